@@ -1,0 +1,34 @@
+#include "ReportError.h"
+
+#include "../db/DbError.h"
+#include "Services.h"
+#include "SessionValues.h"
+
+ErrorInfo ErrorInfo::From(const DbError& error)
+{
+    return ErrorInfo{error.number(), error.message(), error.source()};
+}
+
+QString ReportError(const ErrorInfo& error, const QString& complement)
+{
+    QString text = QStringLiteral("Error #  %1\r").arg(error.number);
+    text += QStringLiteral("    %1\r").arg(error.description);
+    text += QStringLiteral("    (Origem : %1)\r").arg(error.source);
+    text += QStringLiteral("  (Programa : %1)\r").arg(Session().ActiveScreenName);
+    if (!complement.trimmed().isEmpty())
+        text += QStringLiteral("  %1 \r").arg(complement);
+    if (MessageService* messages = AppServices().messages)
+        messages->show(text, MessageIcon::None, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
+    return text;
+}
+
+QString ReportError(const DbError& error, const QString& complement)
+{
+    return ReportError(ErrorInfo::From(error), complement);
+}
+
+void ShowLockWarning()
+{
+    if (MessageService* messages = AppServices().messages)
+        messages->show(LockWarningText, MessageIcon::Warning, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class DbError;
+
+// What the standard error message shows of an error.
+struct ErrorInfo {
+    int number = 0;
+    QString description;
+    QString source;
+
+    static ErrorInfo From(const DbError& error);
+};
+
+// Builds the standard error message, shows it with only an OK button and no icon, and returns it.
+QString ReportError(const ErrorInfo& error, const QString& complement = {});
+QString ReportError(const DbError& error, const QString& complement = {});
+
+// The lock warning shown when another user's lock refused a write.
+void ShowLockWarning();
+inline const QString LockWarningText = QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário");

@@ -1,0 +1,130 @@
+#include "SqlDialect.h"
+
+#include "DbKind.h"
+#include "SessionValues.h"
+
+#include <QDateTime>
+
+namespace {
+
+bool allDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+std::optional<QDateTime> readDigits(const QString& digits, bool withTime)
+{
+    if (digits.size() != (withTime ? 14 : 8) || !allDigits(digits))
+        return std::nullopt;
+    const QDate date(digits.mid(4, 4).toInt(), digits.mid(2, 2).toInt(), digits.left(2).toInt());
+    const QTime time = withTime ? QTime(digits.mid(8, 2).toInt(), digits.mid(10, 2).toInt(), digits.mid(12, 2).toInt())
+                                : QTime(0, 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+QString iso(const QDateTime& dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace
+
+QString SqlDate(const QString& ddmmyyyy, const QString& dbKind)
+{
+    const std::optional<QDateTime> dt = readDigits(ddmmyyyy, false);
+    if (!dt)
+        return {};
+    const QDate d = dt->date();
+    if (dbKind == DbKind::Oracle)
+        return QStringLiteral("TO_DATE('%1','DDMMYYYY')").arg(d.toString(QStringLiteral("ddMMyyyy")));
+    if (DbKind::isTransactSql(dbKind))
+        return QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy/MM/dd")));
+    if (dbKind == DbKind::SybaseAny)
+        return QStringLiteral("DATE ('%1')").arg(d.toString(QStringLiteral("yyyy/MM/dd")));
+    if (dbKind == DbKind::SqlBase)
+        return d.toString(QStringLiteral("MM/dd/yyyy"));
+    if (dbKind == DbKind::Access)
+        return QStringLiteral("#%1#").arg(d.toString(QStringLiteral("MM/dd/yyyy")));
+    if (dbKind == DbKind::Sqlite)
+        return QStringLiteral("'%1'").arg(iso(*dt));
+    if (dbKind == DbKind::Postgresql)
+        return QStringLiteral("TIMESTAMP '%1'").arg(iso(*dt));
+    return {};
+}
+
+QString SqlDate(const QString& ddmmyyyy)
+{
+    return SqlDate(ddmmyyyy, Session().DbKind);
+}
+
+QString SqlDateTime(const QString& ddmmyyyyhhnnss, const QString& dbKind)
+{
+    const std::optional<QDateTime> dt = readDigits(ddmmyyyyhhnnss, true);
+    if (!dt)
+        return {};
+    if (dbKind == DbKind::Oracle)
+        return QStringLiteral("TO_DATE('%1','DDMMYYYY HH24MISS')").arg(dt->toString(QStringLiteral("ddMMyyyy HHmmss")));
+    if (DbKind::isTransactSql(dbKind))
+        return QStringLiteral("'%1'").arg(dt->toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    if (dbKind == DbKind::SybaseAny)
+        return QStringLiteral("DATETIME ('%1')").arg(dt->toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    if (dbKind == DbKind::Sqlite)
+        return QStringLiteral("'%1'").arg(iso(*dt));
+    if (dbKind == DbKind::Postgresql)
+        return QStringLiteral("TIMESTAMP '%1'").arg(iso(*dt));
+    return {};
+}
+
+QString SqlDateTime(const QString& ddmmyyyyhhnnss)
+{
+    return SqlDateTime(ddmmyyyyhhnnss, Session().DbKind);
+}
+
+QString SqlDialect::Concat(const QString& dbKind, const QString& a, const QString& b)
+{
+    if (DbKind::isTransactSql(dbKind))
+        return a + QLatin1Char('+') + b;
+    if (dbKind == DbKind::SybaseAny)
+        return QStringLiteral("CAST(%1 AS CHAR) + CAST(%2 AS CHAR)").arg(a, b);
+    return a + QStringLiteral("||") + b;
+}
+
+QString SqlDialect::Substring(const QString& dbKind, const QString& x, int start, int length)
+{
+    const QString function = DbKind::isTransactSql(dbKind) ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");
+    return QStringLiteral("%1(%2,%3,%4)").arg(function, x).arg(start).arg(length);
+}
+
+QString SqlDialect::TrimmedLength(const QString& dbKind, const QString& x)
+{
+    if (DbKind::isTransactSql(dbKind))
+        return QStringLiteral("LEN(RTRIM(%1))").arg(x);
+    return QStringLiteral("LENGTH(TRIM(%1))").arg(x);
+}
+
+QString SqlDialect::Upper(const QString& dbKind, const QString& x)
+{
+    if (dbKind == DbKind::SybaseAny)
+        return QStringLiteral("UCASE(%1)").arg(x);
+    return QStringLiteral("UPPER(%1)").arg(x);
+}
+
+QString SqlDialect::CurrentDateTime(const QString& dbKind)
+{
+    if (dbKind == DbKind::Oracle)
+        return QStringLiteral("SYSDATE");
+    if (DbKind::isTransactSql(dbKind))
+        return QStringLiteral("GETDATE()");
+    if (dbKind == DbKind::SybaseAny)
+        return QStringLiteral("NOW(*)");
+    if (dbKind == DbKind::Sqlite)
+        return QStringLiteral("DATETIME('now','localtime')");
+    if (dbKind == DbKind::Postgresql)
+        return QStringLiteral("LOCALTIMESTAMP(0)");
+    return {};
+}

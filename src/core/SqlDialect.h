@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// SQL fragments that differ between the database products. Every screen asks here instead of
+// switching on the product itself.
+
+// A date literal from "DDMMYYYY". Empty for a product without a date form, or for digits that are
+// no calendar date (callers validate dates before they build SQL).
+QString SqlDate(const QString& ddmmyyyy, const QString& dbKind);
+QString SqlDate(const QString& ddmmyyyy);  // with the session's product
+
+// A date-time literal from "DDMMYYYYHHNNSS"; empty as SqlDate.
+QString SqlDateTime(const QString& ddmmyyyyhhnnss, const QString& dbKind);
+QString SqlDateTime(const QString& ddmmyyyyhhnnss);
+
+namespace SqlDialect {
+
+QString Concat(const QString& dbKind, const QString& a, const QString& b);
+QString Substring(const QString& dbKind, const QString& x, int start, int length);
+QString TrimmedLength(const QString& dbKind, const QString& x);
+QString Upper(const QString& dbKind, const QString& x);
+QString CurrentDateTime(const QString& dbKind);
+
+}  // namespace SqlDialect

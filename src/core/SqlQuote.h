@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The one way values enter SQL text. Apostrophes become blanks (the suite's own rule: stored text never
+// holds one) and NUL characters, which would end the statement early, become blanks too; everything
+// else is kept, so backslashes, line breaks and accents reach the column unchanged.
+
+// Every apostrophe replaced by one blank; the length does not change.
+QString StripQuotes(const QString& text);
+
+namespace Sql {
+
+// '{value}' with the value neutralised.
+QString Text(const QString& value);
+
+// '{value}' blank-padded on the right, or cut, to the column width.
+QString Padded(const QString& value, int width);
+
+// '{value}' zero-padded on the left to the width (codes made of digits); longer values are cut on the left.
+QString ZeroPadded(const QString& value, int width);
+
+// The neutralised text, padded or cut to the width (for values compared or stored without quotes added here).
+QString PadRight(const QString& value, int width);
+QString PadLeftZeros(const QString& value, int width);
+
+}  // namespace Sql

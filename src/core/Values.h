@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Conversions of dates, amounts, tax numbers and texts between the screens, the files and SQL.
+// Regional conventions are always the Brazilian ones: "," decimal and "." thousands.
+
+// "DDMMYY" becomes "DDMMYYYY" (YY below "90" is 20YY, else 19YY); any other length is returned as is.
+QString ExpandShortDate(const QString& text);
+
+// The date of a field's digits (after ExpandShortDate), or nothing when they are no valid date.
+std::optional<QDate> DateFromDigits(const QString& digits);
+
+// Amount typed or read as text; the meaning of "." and "," follows the database's decimal separator.
+Currency ParseAmount(const QString& text, const QString& decimalSeparator);
+Currency ParseAmount(const QString& text);  // with the session's separator
+
+// Amounts as written into SQL: digits, the database's decimal separator, two decimals.
+QString AmountToSql(const QString& text, const QString& decimalSeparator);
+QString AmountToSql(const QString& text);
+QString AmountToSql(Currency amount);
+QString PositiveAmountToSql(const QString& text, const QString& decimalSeparator);
+QString PositiveAmountToSql(const QString& text);
+QString PositiveAmountToSql(Currency amount);
+
+// An amount as plain text with a decimal comma and no grouping ("1234,5"), as typed by a user.
+QString AmountToPlainText(Currency amount);
+
+// Display patterns "#,##0.00", "###,##0.00", "#,###", "##,##0" and "#########0.00".
+QString FormatPattern(Currency value, const QString& pattern);
+
+QString FormatCpf(const QString& text);
+QString FormatCnpj(const QString& text);
+QString RemoveAccents(const QString& text);
+QString RemoveAmpersands(const QString& text);
+QString BlankControlChars(const QString& text);
+QString DoubleBackslashes(const QString& text);
+QString CollapseBackslashes(const QString& text);
+bool PathExists(const QString& path);
+bool FileMissing(const QString& path);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Transaction;
+
+// The one ODBC connection of the program. Statements go out as text exactly as built; every failure
+// becomes a DbError carrying the module's error number (see DbError.h).
+class Database {
+public:
+    enum class Engine { Other, Sqlite, Postgresql };
+
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the connection without any login dialog and with no login time-out. Bounds the wait for
+    // another connection's lock to a few seconds on the engines that would otherwise wait long.
+    void open(const QString& connectString);
+    void close();
+    bool isOpen() const;
+    Engine engine() const;
+    QString dbmsName() const;
+
+    // A snapshot of the whole result; an empty result is no error.
+    ResultSet read(const QString& sql);
+
+    // Reads row by row without keeping the rows; the callback answers false to stop early.
+    void readEach(const QString& sql, const std::function<bool(const RowView&)>& onRow);
+
+    // Runs one statement in the current mode (inside a Transaction, or committed at once) and returns
+    // the rows it touched (0 when the driver cannot tell).
+    long long execute(const QString& sql);
+
+    // Runs the statements in one transaction: all of them are kept, or none.
+    void write(const QString& sql);
+    void write(const QStringList& statements);
+
+    // How long a write waits for another connection's lock before it reports RecordLocked.
+    static constexpr int LockWaitMilliseconds = 2000;
+
+private:
+    friend class Transaction;
+    void connect(const QString& connectString);
+    void setAutoCommit(bool on);
+    void endTransaction(bool commit);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// One level of transaction on the connection: rolled back unless commit() is reached.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& db_;
+    bool open_ = true;
+};

@@ -1,0 +1,215 @@
+#include "core/SqlQuote.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <future>
+
+namespace {
+
+class DatabaseTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        target = std::make_unique<TestDatabase>(GetParam());
+        db = target->connect();
+        db->write(QStringList{
+            QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY, Nome VARCHAR(40))"),
+            QStringLiteral("CREATE TABLE Filho (Codigo VARCHAR(5) NOT NULL PRIMARY KEY, Pai VARCHAR(2) NOT NULL "
+                           "REFERENCES Pai (Codigo), Texto TEXT)"),
+            QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('01', 'Matriz')"),
+            QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('02', 'Filial')"),
+            QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00001', '01', 'primeiro')")});
+    }
+
+    long long count(const QString& table)
+    {
+        return db->read(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(table)).value(0, 0).toLongLong();
+    }
+
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+};
+
+TEST_P(DatabaseTest, EmptyResultIsNoErrorAndNullIsNotEmptyText)
+{
+    const ResultSet none = db->read(QStringLiteral("SELECT Codigo FROM Pai WHERE Codigo = '99'"));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.columnCount(), 1);
+
+    db->write(QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('03', NULL)"));
+    db->write(QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('04', '')"));
+    const ResultSet rows = db->read(QStringLiteral("SELECT Codigo, Nome AS NomeDaEmpresa FROM Pai ORDER BY Codigo"));
+    ASSERT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.value(0, u"NOMEDAEMPRESA"), QStringLiteral("Matriz"));  // names compared without case
+    EXPECT_TRUE(rows.isNull(2, u"nomedaempresa"));
+    EXPECT_FALSE(rows.field(2, u"NomeDaEmpresa").has_value());
+    EXPECT_FALSE(rows.isNull(3, u"NomeDaEmpresa"));
+    EXPECT_EQ(rows.field(3, u"NomeDaEmpresa"), QString());
+    EXPECT_EQ(rows.columnIndex(u"Inexistente"), -1);
+}
+
+TEST_P(DatabaseTest, HostileValuesGoThroughTheQuotingHelperUnchangedButForApostrophes)
+{
+    const QStringList values{
+        QStringLiteral("O'Brien"),
+        QStringLiteral("x'); DELETE FROM Pai; --"),
+        QStringLiteral("C:\\Arquivos\\novo\\teste.doc"),
+        QStringLiteral("linha 1\r\nlinha 2\nlinha 3"),
+        QStringLiteral("São Paulo — Ação Ñandú €"),
+        QStringLiteral("{fn NOW()} ? :nome $1 %_ ;"),
+        QStringLiteral("\\'; DROP TABLE Filho; --"),
+        QString(QChar(0)) + QStringLiteral("depois do nulo"),
+    };
+    for (int i = 0; i < values.size(); ++i)
+        db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES (%1, '02', %2)")
+                      .arg(Sql::ZeroPadded(QString::number(i + 10), 5), Sql::Text(values[i])));
+
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    const ResultSet rows = db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Pai = '02' ORDER BY Codigo"));
+    ASSERT_EQ(rows.rowCount(), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        QString expected = StripQuotes(values[i]);
+        expected.replace(QChar(0), QLatin1Char(' '));
+        EXPECT_EQ(rows.value(i, 0), expected) << i;
+    }
+
+    // The same values as search texts find their own row and nothing else.
+    for (int i = 0; i < values.size() - 1; ++i) {
+        const ResultSet found = db->read(
+            QStringLiteral("SELECT Codigo FROM Filho WHERE Texto = %1").arg(Sql::Text(values[i])));
+        EXPECT_EQ(found.rowCount(), 1) << i;
+    }
+}
+
+TEST_P(DatabaseTest, LongTextsArriveWhole)
+{
+    QString text;
+    for (int i = 0; text.size() < 5000; ++i)
+        text += QStringLiteral("ação%1 ").arg(i);
+    text.truncate(5000);
+    db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00002', '01', %1)").arg(Sql::Text(text)));
+    const ResultSet rows = db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Codigo = '00002'"));
+    EXPECT_EQ(rows.value(0, 0), text);
+}
+
+TEST_P(DatabaseTest, AFailedWriteLeavesNothingOfItsTransaction)
+{
+    try {
+        db->write(QStringList{QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('05', 'Nova')"),
+                              QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('01', 'Repetida')")});
+        FAIL() << "duplicate key accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::DuplicateKey) << e.what();
+    }
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    // The connection is back in autocommit mode and usable.
+    db->write(QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('05', 'Nova')"));
+    EXPECT_EQ(count(QStringLiteral("Pai")), 3);
+}
+
+TEST_P(DatabaseTest, DeleteRefusedByAForeignKeyReportsItsNumber)
+{
+    try {
+        db->write(QStringLiteral("DELETE FROM Pai WHERE Codigo = '01'"));
+        FAIL() << "delete of a referenced row accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::DeleteRefused) << e.what();
+    }
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    db->write(QStringLiteral("DELETE FROM Pai WHERE Codigo = '02'"));  // not referenced
+    EXPECT_EQ(count(QStringLiteral("Pai")), 1);
+}
+
+TEST_P(DatabaseTest, WriteBlockedByAnotherConnectionsLockReportsLockedWithinSeconds)
+{
+    auto other = target->connect();
+    Transaction holding(*other);
+    other->execute(QStringLiteral("UPDATE Pai SET Nome = 'Em uso' WHERE Codigo = '01'"));
+
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        db->write(QStringLiteral("UPDATE Pai SET Nome = 'Outra' WHERE Codigo = '01'"));
+        FAIL() << "write through another connection's lock";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::RecordLocked) << e.what();
+    }
+    EXPECT_LT(timer.elapsed(), 10000);
+
+    holding.commit();
+    db->write(QStringLiteral("UPDATE Pai SET Nome = 'Outra' WHERE Codigo = '01'"));
+    EXPECT_EQ(db->read(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '01'")).value(0, 0), QStringLiteral("Outra"));
+}
+
+TEST_P(DatabaseTest, StatementErrorsKeepTheStatementAndTheDriverMessage)
+{
+    try {
+        db->read(QStringLiteral("SELECT Coluna FROM TabelaQueNaoExiste"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::OdbcCallFailed);
+        EXPECT_EQ(e.statement(), QStringLiteral("SELECT Coluna FROM TabelaQueNaoExiste"));
+        EXPECT_TRUE(e.message().contains(QLatin1String("tabelaquenaoexiste"), Qt::CaseInsensitive)) << e.what();
+        EXPECT_EQ(e.source(), QStringLiteral("ODBC ") + e.sqlState());
+    }
+}
+
+TEST_P(DatabaseTest, ReadEachStopsWhenAsked)
+{
+    int seen = 0;
+    db->readEach(QStringLiteral("SELECT Codigo, Nome FROM Pai ORDER BY Codigo"), [&](const RowView& row) {
+        EXPECT_EQ(row.columnCount(), 2);
+        ++seen;
+        return false;
+    });
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_P(DatabaseTest, ALostConnectionIsAnErrorTheCallerCanReport)
+{
+    if (GetParam() == TestEngine::Sqlite)
+        GTEST_SKIP() << "an embedded database has no connection to lose";
+    const QString pid = db->read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
+    Database admin;
+    admin.open(TestDatabase::postgresAdminConnectString());
+    admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+    try {
+        db->read(QStringLiteral("SELECT Codigo FROM Pai"));
+        FAIL() << "read on a terminated connection";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+TEST(DatabaseOpen, AConnectStringThatCannotConnectReportsTheDriversMessage)
+{
+    Database db;
+    for (const QString& cs : {QStringLiteral("Driver={Inexistente};Database=x;"),
+                              QStringLiteral("Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=1;Database=x;")}) {
+        try {
+            db.open(cs);
+            FAIL() << cs.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed);
+            EXPECT_FALSE(e.message().isEmpty());
+            EXPECT_FALSE(db.isOpen());
+        }
+    }
+    try {
+        db.read(QStringLiteral("SELECT 1"));
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed);
+    }
+}
+
+}  // namespace

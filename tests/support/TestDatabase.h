@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+
+// The engines every database test runs on.
+enum class TestEngine { Sqlite, Postgresql };
+
+std::string EngineName(TestEngine engine);
+inline void PrintTo(TestEngine engine, std::ostream* os) { *os << EngineName(engine); }
+
+// A fresh, empty database of the engine, dropped again at the end of the test. PostgreSQL tests reach
+// the throwaway server started by the test command through MIRT_TEST_PG (a connect string without
+// the database name).
+class TestDatabase {
+public:
+    explicit TestDatabase(TestEngine engine);
+    ~TestDatabase();
+
+    TestEngine engine() const { return engine_; }
+    const QString& connectString() const { return connectString_; }
+    QString dbKind() const;  // "SQLITE" or "POSTGRESQL"
+
+    // Creates the suite's tables from the schema file of the engine.
+    void loadSchema(Database& db) const;
+
+    // A new connection to this database.
+    std::unique_ptr<Database> connect() const;
+
+    // Connect string of the PostgreSQL maintenance database (to create, drop or watch databases).
+    static QString postgresAdminConnectString();
+
+private:
+    TestEngine engine_;
+    QString connectString_;
+    QString pgName_;
+    QTemporaryDir dir_;
+};
+
+// Installs the program's keys file of the source tree (once per process).
+void InstallTestKeys();
