@@ -170,25 +170,28 @@ TEST_P(DatabaseTest, ReadEachStopsWhenAsked)
     EXPECT_EQ(seen, 1);
 }
 
-TEST_P(DatabaseTest, ALostConnectionIsAnErrorTheCallerCanReport)
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+// Only a server has a connection to lose.
+TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)
 {
-    if (GetParam() == TestEngine::Sqlite)
-        GTEST_SKIP() << "an embedded database has no connection to lose";
+    TestDatabase target(TestEngine::Postgresql);
+    auto db = target.connect();
     const QString pid = db->read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
     Database admin;
     admin.open(TestDatabase::postgresAdminConnectString());
     admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-    try {
-        db->read(QStringLiteral("SELECT Codigo FROM Pai"));
-        FAIL() << "read on a terminated connection";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
-        EXPECT_FALSE(e.message().isEmpty());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db->read(QStringLiteral("SELECT 1 AS Um"));
+            FAIL() << "read on a terminated connection";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
+            EXPECT_FALSE(e.message().isEmpty());
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
 
 TEST(DatabaseOpen, AConnectStringThatCannotConnectReportsTheDriversMessage)
 {

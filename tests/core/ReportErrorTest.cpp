@@ -1,0 +1,48 @@
+#include "core/ReportError.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "db/DbError.h"
+#include "support/RecordingMessageService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportErrorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppServices().messages = &messages;
+        Session().ActiveScreenName = QStringLiteral("frmMovXaOcor");
+    }
+    void TearDown() override { AppServices().messages = nullptr; }
+    RecordingMessageService messages;
+};
+
+TEST_F(ReportErrorTest, FourLinesWithoutComplementFiveWithIt)
+{
+    const DbError error(3146, QStringLiteral("42P01"), 7, QStringLiteral("relação inexistente"), QStringLiteral("SELECT"));
+    const QString four = ReportError(error);
+    EXPECT_EQ(four, QStringLiteral("Error #  3146\r    relação inexistente\r    (Origem : ODBC 42P01)\r"
+                                   "  (Programa : frmMovXaOcor)\r"));
+    const QString five = ReportError(ErrorInfo{61, QStringLiteral("Disco cheio"), QStringLiteral("Arquivo")},
+                                     QStringLiteral("Dispositivo não esta pronto: D:"));
+    EXPECT_TRUE(five.endsWith(QStringLiteral("  (Programa : frmMovXaOcor)\r  Dispositivo não esta pronto: D: \r")));
+    EXPECT_EQ(ReportError(ErrorInfo{1, {}, {}}, QStringLiteral("   ")).count(QLatin1Char('\r')), 4);
+
+    ASSERT_EQ(messages.shown.size(), 3);
+    EXPECT_EQ(messages.shown[0].text, four);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("MirtXat"));
+}
+
+TEST_F(ReportErrorTest, LockWarning)
+{
+    ShowLockWarning();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário"));
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+}
+
+}  // namespace

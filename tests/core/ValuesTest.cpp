@@ -1,0 +1,129 @@
+#include "core/SessionValues.h"
+#include "core/Values.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(Values, ExpandShortDate)
+{
+    EXPECT_EQ(ExpandShortDate(QStringLiteral("050189")), QStringLiteral("05012089"));
+    EXPECT_EQ(ExpandShortDate(QStringLiteral("050190")), QStringLiteral("05011990"));
+    EXPECT_EQ(ExpandShortDate(QStringLiteral("311299")), QStringLiteral("31121999"));
+    EXPECT_EQ(ExpandShortDate(QStringLiteral("05012024")), QStringLiteral("05012024"));
+    EXPECT_EQ(ExpandShortDate(QStringLiteral("0501")), QStringLiteral("0501"));
+}
+
+TEST(Values, DateFromDigitsAcceptsOnlyCalendarDates)
+{
+    EXPECT_EQ(DateFromDigits(QStringLiteral("29022024")), QDate(2024, 2, 29));
+    EXPECT_EQ(DateFromDigits(QStringLiteral("050124")), QDate(2024, 1, 5));
+    for (const char* bad : {"29022023", "31042024", "00012024", "01132024", "", "12ab2024", "123456789"})
+        EXPECT_FALSE(DateFromDigits(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
+struct AmountCase {
+    const char* text;
+    const char* separator;
+    std::int64_t scaled;
+};
+
+TEST(Values, ParseAmountFollowsTheDatabaseSeparator)
+{
+    const AmountCase cases[] = {
+        {"1.234,56", ",", 12345600}, {"1.234,56", ".", 12345600}, {"1234.56", ".", 12345600},
+        {"1234.56", ",", 1234560000}, {"-12,5", ",", -125000},     {" 7 ", ",", 70000},
+        {"abc", ",", 0},              {"abc", ".", 0},              {"12.5xyz", ".", 125000},
+        {"0,00005", ",", 1},          {"", ".", 0},
+    };
+    for (const AmountCase& c : cases)
+        EXPECT_EQ(ParseAmount(QString::fromUtf8(c.text), QString::fromLatin1(c.separator)).scaled(), c.scaled)
+            << c.text << " sep " << c.separator;
+}
+
+struct SqlAmountCase {
+    const char* text;
+    const char* separator;
+    const char* amount;
+    const char* positive;
+};
+
+TEST(Values, AmountsForSql)
+{
+    const SqlAmountCase cases[] = {
+        {"1234,5", ",", "1234,50", "1234,50"},
+        {"12.5", ".", "12.50", "12.50"},
+        {"abc", ",", "0,00", "0,00"},
+        {"-5", ",", "-5,00", "0,00"},
+        {"-5", ".", "-5.00", "0.00"},
+        {"", ".", "0.00", "0.00"},
+        {"1.234,56", ".", "1234.56", "1234.56"},
+        {"1.234.567", ",", "1234567,00", "1234567,00"},
+        {"0,005", ",", "0,01", "0,01"},
+        {"12,3a", ",", "0,00", "0,00"},
+    };
+    for (const SqlAmountCase& c : cases) {
+        const QString sep = QString::fromLatin1(c.separator);
+        EXPECT_EQ(AmountToSql(QString::fromLatin1(c.text), sep), QString::fromLatin1(c.amount)) << c.text;
+        EXPECT_EQ(PositiveAmountToSql(QString::fromLatin1(c.text), sep), QString::fromLatin1(c.positive)) << c.text;
+    }
+    Session().DecimalSeparator = QStringLiteral(".");
+    EXPECT_EQ(AmountToSql(Currency::FromScaled(12345678)), QStringLiteral("1234.57"));
+    EXPECT_EQ(PositiveAmountToSql(Currency::FromScaled(-10000)), QStringLiteral("0.00"));
+    Session().DecimalSeparator = QStringLiteral(",");
+    EXPECT_EQ(AmountToSql(Currency::FromScaled(-5000)), QStringLiteral("-0,50"));
+}
+
+TEST(Values, DisplayPatterns)
+{
+    const Currency amount = Currency::FromScaled(12345049);  // 1234,5049
+    EXPECT_EQ(FormatPattern(amount, QStringLiteral("#,##0.00")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(FormatPattern(Currency::FromScaled(12345050), QStringLiteral("#,##0.00")), QStringLiteral("1.234,51"));
+    EXPECT_EQ(FormatPattern(Currency::FromUnits(1234567), QStringLiteral("###,##0.00")), QStringLiteral("1.234.567,00"));
+    EXPECT_EQ(FormatPattern(Currency(), QStringLiteral("#,##0.00")), QStringLiteral("0,00"));
+    EXPECT_EQ(FormatPattern(Currency::FromUnits(1234), QStringLiteral("#,###")), QStringLiteral("1.234"));
+    EXPECT_EQ(FormatPattern(Currency(), QStringLiteral("#,###")), QString());
+    EXPECT_EQ(FormatPattern(Currency(), QStringLiteral("##,##0")), QStringLiteral("0"));
+    EXPECT_EQ(FormatPattern(Currency::FromScaled(-12345000), QStringLiteral("#########0.00")), QStringLiteral("-1234,50"));
+}
+
+TEST(Values, TaxNumbers)
+{
+    EXPECT_EQ(FormatCnpj(QStringLiteral("011111111111111")), QStringLiteral("11.111.111/1111-11"));
+    EXPECT_EQ(FormatCnpj(QStringLiteral("012345678000195")), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(FormatCpf(QStringLiteral("12345678909")), QStringLiteral("123.456.789-09"));
+}
+
+TEST(Values, TextHelpers)
+{
+    EXPECT_EQ(RemoveAccents(QStringLiteral("Ação Ângela Müller Ñandú João ÉÊ ~´^`¨")),
+              QStringLiteral("Acao Angela Muller Nandu Joao EE      "));
+    EXPECT_EQ(RemoveAmpersands(QStringLiteral("&Arquivo && &Sair")), QStringLiteral("Arquivo  Sair"));
+    EXPECT_EQ(BlankControlChars(QStringLiteral("a\r\nb\tc")), QStringLiteral("a  b c"));
+    EXPECT_EQ(DoubleBackslashes(QStringLiteral("C:\\x\\y")), QStringLiteral("C:\\\\x\\\\y"));
+    EXPECT_EQ(CollapseBackslashes(QStringLiteral("\\\\x\\\\\\\\")), QStringLiteral("\\x\\\\"));
+    EXPECT_EQ(CollapseBackslashes(QStringLiteral("a\\b")), QStringLiteral("a\\b"));
+}
+
+TEST(Values, PathsAndFiles)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("anexo.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(PathExists(dir.path()));
+    EXPECT_TRUE(PathExists(dir.path() + QLatin1Char('/')));
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_FALSE(PathExists(dir.filePath(QStringLiteral("nada"))));
+    EXPECT_FALSE(FileMissing(file));
+    EXPECT_TRUE(FileMissing(dir.path()));
+    EXPECT_TRUE(FileMissing(dir.filePath(QStringLiteral("nada"))));
+    EXPECT_TRUE(FileMissing(QString()));
+}
+
+}  // namespace

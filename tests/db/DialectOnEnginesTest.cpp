@@ -1,0 +1,93 @@
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SqlDialect.h"
+#include "core/SqlQuote.h"
+#include "db/Database.h"
+#include "support/RecordingMessageService.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialectOnEnginesTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        target = std::make_unique<TestDatabase>(GetParam());
+        db = target->connect();
+        kind = target->dbKind();
+    }
+    QString one(const QString& sql) { return db->read(sql).value(0, 0); }
+
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+    QString kind;
+};
+
+TEST_P(DialectOnEnginesTest, TheSuiteSchemaLoadsAndDateLiteralsCompareAndSort)
+{
+    target->loadSchema(*db);
+    auto insert = [&](const QString& number, const QString& registered, const QString& forecast,
+                      const QString& concluded) {
+        db->write(QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, "
+                                 "TipoOcor, Status, Cadastro, Prevista, Conclusao, Responsavel, Aplicacao, CodigoEmp, "
+                                 "Unidade, MatrCad, MatrConc, DataAtual, CodigoMatricula) VALUES ('C', '00001', %1, "
+                                 "'Teste', 'Cliente', 'SUPORTE   ', '01', %2, %3, %4, 'DEMO           ', "
+                                 "'CONTRATO       ', '01', 'MATRIZ  ', 'DEMO           ', '               ', %5, "
+                                 "'DEMO           ')")
+                      .arg(Sql::ZeroPadded(number, 10), SqlDateTime(registered, kind), SqlDateTime(forecast, kind),
+                           concluded.isEmpty() ? QStringLiteral("NULL") : SqlDate(concluded, kind),
+                           SqlDate(QStringLiteral("05012024"), kind)));
+    };
+    db->write(QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberta', 'S')"));
+    db->write(QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUPORTE   ', 'Suporte', 'S')"));
+    insert(QStringLiteral("1"), QStringLiteral("05012024093000"), QStringLiteral("07012024093000"), QStringLiteral("06012024"));
+    insert(QStringLiteral("2"), QStringLiteral("31122023230000"), QStringLiteral("02012024230000"), QString());
+    insert(QStringLiteral("3"), QStringLiteral("05012024000000"), QStringLiteral("10012024120000"), QStringLiteral("11012024"));
+
+    const ResultSet order = db->read(QStringLiteral("SELECT Ocorrencia, Cadastro FROM CADOCOR ORDER BY Cadastro"));
+    ASSERT_EQ(order.rowCount(), 3);
+    EXPECT_EQ(order.value(0, 0), QStringLiteral("0000000002"));
+    EXPECT_EQ(order.value(1, 0), QStringLiteral("0000000003"));
+    EXPECT_EQ(order.value(2, u"cadastro"), QStringLiteral("2024-01-05 09:30:00"));
+
+    // Equality of a date column with a date literal, ranges, NULL conclusions and "concluded late".
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao = %1").arg(SqlDate("06012024", kind))),
+              QStringLiteral("1"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Cadastro >= %1 AND Cadastro < %2")
+                      .arg(SqlDate("05012024", kind), SqlDate("06012024", kind))),
+              QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao IS NULL")), QStringLiteral("1"));
+    EXPECT_EQ(one(QStringLiteral("SELECT Ocorrencia FROM CADOCOR WHERE Prevista < Conclusao")), QStringLiteral("0000000003"));
+}
+
+TEST_P(DialectOnEnginesTest, DialectFormsRunOnTheEngine)
+{
+    db->write(QStringLiteral("CREATE TABLE T (A VARCHAR(5), B VARCHAR(5))"));
+    db->write(QStringLiteral("INSERT INTO T (A, B) VALUES ('ab   ', 'cd')"));
+    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Concat(kind, "A", "B"))), QStringLiteral("ab   cd"));
+    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Substring(kind, "A", 2, 1))), QStringLiteral("b"));
+    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::TrimmedLength(kind, "A"))), QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Upper(kind, "A"))), QStringLiteral("AB   "));
+    const QDateTime now = QDateTime::fromString(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::CurrentDateTime(kind))),
+                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(now.isValid());
+    EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+TEST_P(DialectOnEnginesTest, ServerNowIsTheWorkstationClockOnTheseEngines)
+{
+    FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    Clock* previous = AppServices().clock;
+    AppServices().clock = &clock;
+    EXPECT_EQ(ServerNow(*db, kind), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    // A product that asks the server falls back to the clock when the statement fails.
+    EXPECT_EQ(ServerNow(*db, QStringLiteral("SQLSERVER")), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    AppServices().clock = previous;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DialectOnEnginesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace
