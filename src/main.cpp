@@ -1,33 +1,53 @@
+#include "core/CommandLine.h"
 #include "core/ProgramKeys.h"
-#include "core/ReportError.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/Startup.h"
+#include "mainwindow/mdiMain.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegionalSettings.h"
 #include "widgets/DialogMessageService.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::ApplicationTitle);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    RegionalSettings::Apply();
 
     DialogMessageService messages;
-    AppServices().messages = &messages;
+    SystemClock clock;
+    DesktopPlatform desktop;
+    Services& services = AppServices();
+    services.messages = &messages;
+    services.clock = &clock;
+    services.desktop = &desktop;
 
     QString error;
     const auto keys = ProgramKeys::Load(QDir(ProgramFolder()).filePath(ProgramKeys::FileName()), &error);
     if (!keys) {
-        messages.show(error, MessageIcon::Critical, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
+        ShowMessage(error, MessageIcon::Critical);
         return 1;
     }
     ProgramKeys::Install(*keys);
+    ScreenRegistry::RegisterAll();
 
-    // The start-up sequence and the main window come next; until then the program only says so.
-    messages.show(QStringLiteral("A janela principal ainda não está disponível nesta versão."), MessageIcon::Information,
-                  MessageButtons::Ok, ProgramInfo::ApplicationTitle);
-    return 0;
+    Startup::Result start = Startup::Start(CommandLine::FromArguments(app.arguments().mid(1)), ProgramFolder(), services);
+    switch (start.next) {
+    case Startup::Result::Next::End:
+        return 1;
+    case Startup::Result::Next::LoginWindow:
+        ShowMessage(QStringLiteral("A janela de login ainda não está disponível nesta versão: inicie o programa "
+                                   "pela linha de comando do lançador (arquivo, empresa, modo e usuário)."),
+                    MessageIcon::Information);
+        return 1;
+    case Startup::Result::Next::MainWindow:
+        break;
+    }
+    start.mainWindow->showMaximized();
+    return app.exec();
 }

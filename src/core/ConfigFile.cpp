@@ -38,7 +38,7 @@ bool looksLikeUtf8Text(const QByteArray& bytes)
 
 }  // namespace
 
-ConfigReadResult ConfigFile::Read(const QString& path)
+ConfigReadResult ConfigFile::Read(const QString& path, ProductCheck productCheck)
 {
     using Status = ConfigReadResult::Status;
     QFile file(path);
@@ -82,7 +82,7 @@ ConfigReadResult ConfigFile::Read(const QString& path)
         else if (key == KeySpecificRoutines)
             result.values.SpecificRoutines = value;
     }
-    if (result.values.DbKind && !DbKind::isKnown(*result.values.DbKind))
+    if (productCheck == ProductCheck::On && result.values.DbKind && !DbKind::isKnown(*result.values.DbKind))
         return failure(Status::UnknownProduct,
                        QStringLiteral("O arquivo de configuração %1 indica um Servidor de Dados SQL desconhecido: \"%2\".")
                            .arg(path, *result.values.DbKind));

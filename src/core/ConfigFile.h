@@ -30,8 +30,10 @@ inline const QString KeyDecimalSeparator = QStringLiteral("Separador Decimal");
 inline const QString KeySpecificRoutines = QStringLiteral("Rotinas Específicas");
 inline const QString EmptyFileMessage = QStringLiteral("Arquivo inválido");
 
-// Reads a configuration file. A file with any fault yields no values at all.
-ConfigReadResult Read(const QString& path);
+// Reads a configuration file. A file with any fault yields no values at all. The configuration screen
+// reads files whose product the program does not know, so that they can be corrected.
+enum class ProductCheck { On, Off };
+ConfigReadResult Read(const QString& path, ProductCheck productCheck = ProductCheck::On);
 
 // Writes the four lines, replacing the file whole; the file is readable by its owner only, since the
 // connect string carries the database login. Returns an empty text or the message of the failure.

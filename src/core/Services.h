@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 // What the program asks of the desktop, behind interfaces with a real and a test implementation.
 
@@ -28,10 +30,30 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// Facts and facilities of the workstation's desktop.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual QSize screenSize() const = 0;
+    // Starts another program without waiting for it; false when it could not be started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Opens a file with the desktop's default program for its type; false when that failed.
+    virtual bool openWithDefaultProgram(const QString& path) = 0;
+    // The calculator program to start, or empty when none is installed.
+    virtual QString calculatorProgram() const = 0;
+    // The folder of the program: configuration files, the key file and the help folder lie there.
+    virtual QString programFolder() const = 0;
+};
+
 // The services the program runs with; installed at start, replaced by tests.
 struct Services {
     MessageService* messages = nullptr;
     Clock* clock = nullptr;
+    Desktop* desktop = nullptr;
 };
 
 Services& AppServices();
+
+// Shows a message through the installed message service with the application title.
+MessageAnswer ShowMessage(const QString& text, MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok, const QString& title = {});

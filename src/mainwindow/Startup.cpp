@@ -1,0 +1,71 @@
+#include "Startup.h"
+
+#include "mdiMain.h"
+#include "core/CommandLine.h"
+#include "core/ConfigFile.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionStart.h"
+#include "core/SessionValues.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "widgets/BusyCursor.h"
+
+#include <QDir>
+
+namespace {
+
+using Next = Startup::Result::Next;
+
+Startup::Result end()
+{
+    return Startup::Result{Next::End, nullptr};
+}
+
+}  // namespace
+
+Startup::Result Startup::Start(const QString& commandLine, const QString& programFolder, Services& services)
+{
+    SessionValues& s = Session();
+    if (!commandLine.trimmed().isEmpty()) {
+        const CommandLine line = CommandLine::Parse(commandLine);
+        s.ConfigFileName = line.ConfigFileName;
+        s.CompanyCode = line.CompanyCode;
+        s.CallMode = line.CallMode;
+        s.UserId = line.UserId;
+
+        const ConfigReadResult config = ConfigFile::Read(QDir(programFolder).filePath(line.ConfigFileName));
+        if (config.status == ConfigReadResult::Status::Empty) {
+            ShowMessage(config.message);  // "Arquivo inválido": no values; the login window follows
+        } else if (!config.ok()) {
+            ShowMessage(config.message, MessageIcon::Critical);
+            return end();
+        } else {
+            ConfigFile::ApplyToSession(config.values);
+        }
+    }
+    if (s.ConnectString.isEmpty() || ConfigFile::IsConfigurationMode(s.ConnectString))
+        return Result{Next::LoginWindow, nullptr};
+
+    BusyCursor busy;
+    Database& db = SessionDatabase();
+    try {
+        db.open(s.ConnectString);
+    } catch (const DbError& e) {
+        ReportError(e);
+        return end();
+    }
+    switch (SessionStart::LoadSessionParameters(db)) {
+    case SessionStart::LoadResult::NoPermission:
+        ShowMessage(QString::fromUtf8(SessionStart::NoPermissionMessage));
+        db.close();
+        return end();
+    case SessionStart::LoadResult::Failed:
+    case SessionStart::LoadResult::Loaded:
+        break;
+    }
+    SessionStart::StampVersion(db);
+    s.CompanyCode.clear();
+    return Result{Next::MainWindow, std::make_unique<mdiMain>(services)};
+}

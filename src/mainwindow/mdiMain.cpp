@@ -1,0 +1,229 @@
+#include "mdiMain.h"
+
+#include "MenuTree.h"
+#include "ScreenRegistry.h"
+#include "core/ReportError.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "platform/HelpFiles.h"
+#include "platform/RegionalSettings.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ChildScreen.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+
+const QString InstallationError = QStringLiteral("Erro na Instalação do Aplicativo");
+
+}  // namespace
+
+mdiMain::mdiMain(Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setAccessibleDescription(objectName());
+    BusyCursor busy;
+    setWindowTitle(QStringLiteral("%1 %2").arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText()));
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea_);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (window)
+            if (auto* screen = qobject_cast<ChildScreen*>(window->widget()))
+                screen->activated();
+    });
+    buildMenus();
+    firstActivation_ = true;
+}
+
+void mdiMain::buildMenus()
+{
+    for (const Menu& menu : MainMenuTree()) {
+        if (menu.items.isEmpty()) {
+            QAction* item = menuBar()->addAction(menu.caption);
+            item->setObjectName(menu.name);
+            actions_.insert(menu.name, item);
+            continue;
+        }
+        QMenu* sub = menuBar()->addMenu(menu.caption);
+        sub->setObjectName(menu.name);
+        sub->menuAction()->setObjectName(menu.name);
+        sub->menuAction()->setProperty("helpContext", menu.helpContext);
+        actions_.insert(menu.name, sub->menuAction());
+        for (const MenuItem& entry : menu.items) {
+            QAction* item = sub->addAction(entry.caption);
+            item->setObjectName(entry.name);
+            item->setProperty("helpContext", entry.helpContext);
+            actions_.insert(entry.name, item);
+            if (!entry.formName.isEmpty()) {
+                item->setCheckable(true);
+                const QString form = entry.formName;
+                connect(item, &QAction::triggered, this, [this, form] { OpenScreen(form); });
+            }
+            if (entry.separatorAfter)
+                sub->addSeparator();
+        }
+        if (menu.name == QLatin1String("mnuJan")) {
+            windowMenu_ = sub;
+            connect(sub, &QMenu::aboutToShow, this, &mdiMain::fillWindowList);
+        }
+    }
+    // "Sobre" is a modal window, not a child window: no check mark.
+    action(QStringLiteral("mnuAjudaSobre"))->setCheckable(false);
+    connect(action(QStringLiteral("mnuJanCas")), &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(action(QStringLiteral("mnuCalculadora")), &QAction::triggered, this, &mdiMain::mnuCalculadora_Click);
+    connect(action(QStringLiteral("mnuAjudaAjuda")), &QAction::triggered, this, &mdiMain::mnuAjudaAjuda_Click);
+    connect(action(QStringLiteral("mnuVolta")), &QAction::triggered, this, &mdiMain::mnuVolta_Click);
+    connect(action(QStringLiteral("mnuSai")), &QAction::triggered, this, &QWidget::close);
+}
+
+ChildScreen* mdiMain::openScreen(const QString& formName) const
+{
+    const QPointer<QMdiSubWindow> window = open_.value(formName);
+    return window ? qobject_cast<ChildScreen*>(window->widget()) : nullptr;
+}
+
+ChildScreen* mdiMain::OpenScreen(const QString& formName)
+{
+    const MenuItem* item = MenuItemOfForm(formName);
+    QAction* menuAction = item ? action(item->name) : nullptr;
+    if (QPointer<QMdiSubWindow> existing = open_.value(formName)) {
+        if (menuAction && menuAction->isCheckable())
+            menuAction->setChecked(true);
+        mdiArea_->setActiveSubWindow(existing);
+        return qobject_cast<ChildScreen*>(existing->widget());
+    }
+    if (menuAction)
+        menuAction->setChecked(false);
+    ChildScreen* screen = ScreenRegistry::Create(formName, services_);
+    if (!screen)
+        return nullptr;
+    if (menuAction && menuAction->isCheckable())
+        menuAction->setChecked(true);
+    connect(screen, &ChildScreen::closed, this, &mdiMain::screenClosed);
+    connect(screen, &ChildScreen::mainWindowCloseRequested, this, &QWidget::close, Qt::QueuedConnection);
+    if (!screen->load()) {
+        screenClosed(formName);
+        screen->deleteLater();
+        return nullptr;
+    }
+    QMdiSubWindow* window = mdiArea_->addSubWindow(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    open_.insert(formName, window);
+    window->show();
+    if (Session().CascadeWindows == QLatin1String("S"))
+        mdiArea_->cascadeSubWindows();
+    else
+        window->move(0, 0);
+    mdiArea_->setActiveSubWindow(window);
+    screen->activated();
+    return screen;
+}
+
+void mdiMain::screenClosed(const QString& formName)
+{
+    if (const MenuItem* item = MenuItemOfForm(formName))
+        if (QAction* a = action(item->name))
+            a->setChecked(false);
+    if (QPointer<QMdiSubWindow> window = open_.take(formName))
+        window->close();
+}
+
+void mdiMain::fillWindowList()
+{
+    for (QAction* a : windowListActions_)
+        windowMenu_->removeAction(a);
+    qDeleteAll(windowListActions_);
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    windowListActions_.append(windowMenu_->addSeparator());
+    for (QMdiSubWindow* window : windows) {
+        QAction* a = windowMenu_->addAction(window->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(window == mdiArea_->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(window)] {
+            if (w)
+                mdiArea_->setActiveSubWindow(w);
+        });
+        windowListActions_.append(a);
+    }
+}
+
+void mdiMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+void mdiMain::Activate()
+{
+    if (activating_)
+        return;  // a message box shown by a step re-activates the window when it closes
+    activating_ = true;
+    if (registerConnection)
+        registerConnection();
+    RegionalSettings::Apply();
+    setWindowTitle(QStringLiteral("%1 - Versão %2 - %3")
+                       .arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText(), Session().CompanyName));
+    {
+        BusyCursor busy;
+        for (const char* name : {"mnuTabXa", "mnuMovXa", "mnuConXa", "mnuEml", "mnuJan"}) {
+            QAction* menu = action(QString::fromLatin1(name));
+            menu->setVisible(true);
+            menu->setEnabled(true);
+            if (QMenu* sub = menu->menu())
+                for (QAction* item : sub->actions()) {
+                    item->setVisible(true);
+                    item->setEnabled(true);
+                }
+        }
+        action(QStringLiteral("mnuVolta"))->setEnabled(!Session().CallMode.trimmed().isEmpty());
+    }
+    if (firstActivation_) {
+        firstActivation_ = false;
+        if (showNotifications)
+            showNotifications();
+    }
+    activating_ = false;
+}
+
+void mdiMain::mnuCalculadora_Click()
+{
+    const QString program = services_.desktop ? services_.desktop->calculatorProgram() : QString();
+    if (program.isEmpty() || !services_.desktop->startProgram(program, {}))
+        ReportError(ErrorInfo{53, QStringLiteral("Calculadora não encontrada"), QStringLiteral("Calculadora")},
+                    InstallationError);
+}
+
+void mdiMain::mnuAjudaAjuda_Click()
+{
+    if (!services_.desktop)
+        return;
+    const QString file = HelpFiles::Find(services_.desktop->programFolder(), ProgramInfo::ApplicationTitle);
+    if (file.isEmpty())
+        return;
+    if (!services_.desktop->openWithDefaultProgram(file))
+        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+                    InstallationError);
+}
+
+void mdiMain::mnuVolta_Click()
+{
+    firstActivation_ = true;
+    if (Session().CallMode == QLatin1String("ChamadaModulo") && showLoginWindow)
+        showLoginWindow();
+}
+
+void mdiMain::closeEvent(QCloseEvent* event)
+{
+    if (unregisterConnection)
+        unregisterConnection();
+    event->accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class ChildScreen;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+struct Services;
+
+// The main window: one child window per screen, opened from the menu.
+class mdiMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit mdiMain(Services& services, QWidget* parent = nullptr);
+
+    // Opens the screen of a menu item (or brings it to the front); nothing for a screen not built.
+    ChildScreen* OpenScreen(const QString& formName);
+    ChildScreen* openScreen(const QString& formName) const;  // the open instance, or null
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    QAction* action(const QString& name) const { return actions_.value(name); }
+
+    // Hooks of the areas that join later: the login window behind Voltar, the workstation's
+    // connection row, and the user's notifications on the first activation.
+    std::function<void()> showLoginWindow;
+    std::function<void()> registerConnection;
+    std::function<void()> unregisterConnection;
+    std::function<void()> showNotifications;
+
+    // The activation steps (run on every activation of the window).
+    void Activate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void mnuCalculadora_Click();
+    void mnuAjudaAjuda_Click();
+    void mnuVolta_Click();
+    void screenClosed(const QString& formName);
+    void fillWindowList();
+
+    Services& services_;
+    QMdiArea* mdiArea_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QPointer<QMdiSubWindow>> open_;
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowListActions_;
+    bool firstActivation_ = true;
+    bool activating_ = false;
+};

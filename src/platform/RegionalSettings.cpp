@@ -1,0 +1,10 @@
+#include "RegionalSettings.h"
+
+#include <QLocale>
+
+void RegionalSettings::Apply()
+{
+    QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    brazil.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(brazil);
+}

@@ -1,0 +1,162 @@
+#include "ChildScreen.h"
+
+#include "ControlNames.h"
+#include "RescaleScreen.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "platform/HelpFiles.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+
+ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
+                         QWidget* parent)
+    : QWidget(parent),
+      formName_(formName),
+      designCaption_(designCaption),
+      helpContext_(helpContext),
+      services_(services),
+      focusHints_(new FocusHints(this))
+{
+    NameControl(this, formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(designCaption);
+}
+
+QLabel* ChildScreen::createStatusLabel()
+{
+    lblComentario_ = new QLabel(this);
+    NameControl(lblComentario_, QStringLiteral("lblComentário"));
+    lblComentario_->setFrameShape(QFrame::Panel);
+    lblComentario_->setFrameShadow(QFrame::Sunken);
+    lblComentario_->setMinimumHeight(22);
+    focusHints_->setStatusLabel(lblComentario_);
+    return lblComentario_;
+}
+
+void ChildScreen::ApplyStandardCaption()
+{
+    const SessionValues& s = Session();
+    const QString now = ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4").arg(designCaption_, s.UserId.trimmed(), s.CompanyShortName, now));
+}
+
+void ChildScreen::activated()
+{
+    Session().ActiveScreenName = formName_;
+    Session().ActiveScreenCaption = windowTitle();
+    if (!rescaled_ && services_.desktop)
+        rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+}
+
+void ChildScreen::DisableEditButtons()
+{
+    for (const char* name : {"cmdIncluir", "cmdAlterar", "cmdExcluir"})
+        if (auto* button = findChild<QPushButton*>(QString::fromUtf8(name)))
+            button->setEnabled(false);
+}
+
+void ChildScreen::SetNavigationButtons(bool enabled, bool arrows)
+{
+    QStringList names{QStringLiteral("cmdLimpar"), QStringLiteral("cmdFim")};
+    if (arrows)
+        names << QStringLiteral("cmdAnterior") << QStringLiteral("cmdPróximo");
+    for (const QString& name : names)
+        if (auto* button = findChild<QPushButton*>(name))
+            button->setEnabled(enabled);
+}
+
+void ChildScreen::SetQueryButtons(bool enabled)
+{
+    for (const char* name : {"cmdConsultar", "cmdImprimir", "cmdGeraArq"})
+        if (auto* button = findChild<QPushButton*>(QString::fromUtf8(name)))
+            button->setEnabled(enabled);
+}
+
+bool ChildScreen::enterPressed(QWidget*)
+{
+    return false;
+}
+
+bool ChildScreen::f2Pressed(QWidget*)
+{
+    return false;
+}
+
+bool ChildScreen::f3Pressed(QWidget*)
+{
+    return false;
+}
+
+bool ChildScreen::escapePressed()
+{
+    return false;
+}
+
+void ChildScreen::f1Pressed()
+{
+    if (helpContext_ <= 0 || !services_.desktop)
+        return;
+    const QString file = HelpFiles::Find(services_.desktop->programFolder(), HelpFiles::TopicOfHelpContext(helpContext_));
+    if (!file.isEmpty() && !services_.desktop->openWithDefaultProgram(file))
+        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+                    QStringLiteral("Erro na Instalação do Aplicativo"));
+}
+
+void ChildScreen::showEvent(QShowEvent* event)
+{
+    installKeyPreview();
+    QWidget::showEvent(event);
+}
+
+void ChildScreen::installKeyPreview()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);  // installing twice keeps one filter
+}
+
+void ChildScreen::closeEvent(QCloseEvent* event)
+{
+    emit closed(formName_);
+    QWidget::closeEvent(event);
+}
+
+bool ChildScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // A key a field leaves alone travels on to its containers: handle it once, at the field.
+        if (!widget || widget->focusPolicy() == Qt::NoFocus)
+            break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* focus = widget;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return enterPressed(focus);
+        case Qt::Key_F1:
+            f1Pressed();
+            return true;
+        case Qt::Key_F2:
+            return f2Pressed(focus);
+        case Qt::Key_F3:
+            return f3Pressed(focus);
+        case Qt::Key_Escape:
+            return escapePressed();
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "FocusHints.h"
+
+#include <QWidget>
+
+class QLabel;
+struct Services;
+
+// The base of every child window of the main window: the standard caption, the active-screen values,
+// the one-time rescale, the focus colour and status-line hint, key preview (Enter, F1, F2, F3, Esc
+// dispatched to the screen), the button groups and the status label along the bottom.
+class ChildScreen : public QWidget {
+    Q_OBJECT
+public:
+    ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
+                QWidget* parent = nullptr);
+
+    const QString& formName() const { return formName_; }
+    const QString& designCaption() const { return designCaption_; }
+    Services& services() const { return services_; }
+
+    // Reads what the screen shows at load. False when the screen must not be shown after all.
+    virtual bool load() { return true; }
+
+    // Run by the main window whenever the screen becomes the active child window.
+    void activated();
+
+    QLabel* statusLabel() const { return lblComentario_; }
+
+    // The button groups, addressed by the buttons' names.
+    void DisableEditButtons();                            // cmdIncluir, cmdAlterar, cmdExcluir
+    void SetNavigationButtons(bool enabled, bool arrows);  // cmdLimpar, cmdFim (+ cmdAnterior, cmdPróximo)
+    void SetQueryButtons(bool enabled);                   // cmdConsultar, cmdImprimir, cmdGeraArq
+
+signals:
+    void closed(const QString& formName);
+    // The screen met an error after which the program cannot go on: the main window closes.
+    void mainWindowCloseRequested();
+
+protected:
+    // "{design caption} - {user} ({company short name}) - {server date and time}".
+    void ApplyStandardCaption();
+
+    // A control that colours itself and shows its hint in the status label while it has the focus.
+    void RegisterField(QWidget* control, const QString& hint) { focusHints_->registerField(control, hint); }
+    void MarkFocus(QWidget* control, const QString& hint) { focusHints_->MarkFocus(control, hint); }
+    void UnmarkFocus(QWidget* control) { focusHints_->UnmarkFocus(control); }
+    void setClearHintOnFocusOut(bool clear) { focusHints_->setClearOnFocusOut(clear); }
+
+    // Lays the status label along the bottom of the screen's own layout.
+    QLabel* createStatusLabel();
+
+    // Key preview. Return true when the key was handled (it then goes no further).
+    virtual bool enterPressed(QWidget* field);
+    virtual bool f2Pressed(QWidget* field);
+    virtual bool f3Pressed(QWidget* field);
+    virtual bool escapePressed();
+    virtual void f1Pressed();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void installKeyPreview();
+
+    QString formName_;
+    QString designCaption_;
+    int helpContext_;
+    Services& services_;
+    QLabel* lblComentario_ = nullptr;
+    FocusHints* focusHints_;
+    bool rescaled_ = false;
+};

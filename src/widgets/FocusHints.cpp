@@ -1,0 +1,70 @@
+#include "FocusHints.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+void FocusHints::registerField(QWidget* control, const QString& hint)
+{
+    if (hints_.isEmpty())
+        firstField_ = control;
+    hints_.insert(control, hint);
+    control->installEventFilter(this);
+}
+
+void FocusHints::MarkFocus(QWidget* control, const QString& hint)
+{
+    setTextColour(control, QColor(0, 0, 192));
+    if (status_)
+        status_->setText(hint);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // Fields after the first lose their trailing blanks when entered, so that typing appends.
+        if (control != firstField_ && edit->inputMask().isEmpty()) {
+            QString text = edit->text();
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            if (text != edit->text())
+                edit->setText(text);
+        }
+        // After the mouse press that may have given the focus has placed the cursor.
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+}
+
+void FocusHints::UnmarkFocus(QWidget* control)
+{
+    setTextColour(control, Qt::black);
+    if (clearOnFocusOut_ && status_)
+        status_->clear();
+}
+
+bool FocusHints::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && hints_.contains(widget)) {
+        if (event->type() == QEvent::FocusIn)
+            MarkFocus(widget, hints_.value(widget));
+        else if (event->type() == QEvent::FocusOut)
+            UnmarkFocus(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusHints::setStatusLabel(QLabel* label)
+{
+    status_ = label;
+}

@@ -1,0 +1,72 @@
+#include "RescaleScreen.h"
+
+#include "core/Values.h"
+
+#include <QLayout>
+#include <QMenu>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// Both factors go through the amount conversion of the program, as text with a decimal comma.
+double rounded(double value, int decimals)
+{
+    const QString text = FormatPattern(Currency::FromScaled(std::llround(value * Currency::Scale)),
+                                       decimals == 4 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
+    return ParseAmount(text, QStringLiteral(",")).toDouble();
+}
+
+}  // namespace
+
+RescaleFactors ComputeRescaleFactors(QSize screen)
+{
+    RescaleFactors f;
+    f.x = rounded(screen.width() / 1024.0, 4);
+    f.y = rounded(screen.height() / 796.0, 2);
+    f.font = (f.x + f.y) / 2;
+    return f;
+}
+
+bool RescaleScreen(QWidget* window, QSize screen, const QString& adjustedResolution)
+{
+    if (adjustedResolution == QLatin1String("N"))
+        return true;
+    if (screen == QSize(1024, 796))
+        return false;
+    const RescaleFactors f = ComputeRescaleFactors(screen);
+
+    // Remember every control's geometry and font first, then set them scaled.
+    struct Saved {
+        QWidget* widget;
+        QRect geometry;
+        qreal pointSize;
+        bool positioned;
+    };
+    QList<Saved> saved;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QMenu*>(child))
+            continue;
+        const QWidget* parent = child->parentWidget();
+        const bool positioned = parent && !parent->layout();
+        saved.append({child, child->geometry(), child->font().pointSizeF(), positioned});
+    }
+    const QSize size(int(std::lround(window->width() * f.x)), int(std::lround(window->height() * f.y)));
+    for (const Saved& s : saved) {
+        if (s.positioned)
+            s.widget->setGeometry(int(std::lround(s.geometry.x() * f.x)), int(std::lround(s.geometry.y() * f.y)),
+                                  int(std::lround(s.geometry.width() * f.x)),
+                                  int(std::lround(s.geometry.height() * f.y)));
+        if (s.pointSize > 0) {
+            QFont font = s.widget->font();
+            font.setPointSizeF(s.pointSize * f.font);
+            s.widget->setFont(font);
+        }
+    }
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(size);
+    else
+        window->resize(size);
+    return true;
+}

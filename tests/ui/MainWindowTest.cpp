@@ -1,0 +1,188 @@
+#include "ScreenTestBase.h"
+#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/mdiMain.h"
+#include "widgets/ChildScreen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class MainWindowTest : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        openSessionDatabase();
+        ScreenRegistry::RegisterAll();
+        window = std::make_unique<mdiMain>(AppServices());
+        window->resize(1000, 700);
+        window->show();
+        window->Activate();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ScreenTestBase::TearDown();
+    }
+
+    std::unique_ptr<mdiMain> window;
+};
+
+TEST_P(MainWindowTest, TheMenuHasEveryCaptionAndHelpNumber)
+{
+    // Menu bar in order, then the items of each menu.
+    const QStringList bar{"10.1- &Tabelas", "10.2- &Movimento", "10.3- &Consultas", "C&alculadora", "&EMail",
+                          "&Janela", "&?", "&Voltar", "&Sair"};
+    QStringList shown;
+    for (QAction* a : window->menuBar()->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, bar);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        int help;
+    } items[] = {
+        {"mnuTabImpEmail", "10.1.1- Parâmetros para anexos de Emails", 1011},
+        {"mnuTabXaSta", "10.1.2- Status da Ocorrência", 1012},
+        {"mnuTabXaSth", "10.1.3- Status do Histórico", 1013},
+        {"mnuTabXaTip", "10.1.4- Tipo da Ocorrência", 1014},
+        {"mnuTabXaTac", "10.1.5- Tipo da Ação Comercial", 1015},
+        {"mnuTabXaApT", "10.1.6- Aplicação x Tipo da Ocorrência", 1016},
+        {"mnuTabXaEEm", "10.1.7- Emails das Empresas", 1017},
+        {"mnuMovXaOcor", "10.2.1- Ocorrências", 1021},
+        {"mnuMovXaMAco", "10.2.2- Acompanhamento de Ocorrências", 1022},
+        {"mnuMovXaMRes", "10.2.3- Respostas de Ocorrências", 1023},
+        {"mnuMovXaApo", "10.2.4- Recursos em Ocorrências", 1024},
+        {"mnuMovXaAbr", "10.2.5- Reabertura de Ocorrências", 1025},
+        {"mnuMovXaAcc", "10.2.6- Ação Comercial", 1026},
+        {"mnuConXaTap", "10.3.1- Consulta Ocorrências", 1031},
+        {"mnuConXaTad", "10.3.2- Situação das Ocorrências", 1032},
+        {"mnuConXaAco", "10.3.3- Acompanhamento do Cliente por Ocorrência", 1033},
+        {"mnuConXaApB", "10.3.4- Bens Alocados por Aplicação", 1034},
+        {"mnuConXaStO", "10.3.5- Situação Geral de Ocorrências", 1035},
+        {"mnuMovEmlEn", "Novo", 0},
+        {"mnuConEMLGer", "Consulta", 0},
+        {"mnuJanCas", "&Cascata", 0},
+        {"mnuTabAmb", "Parâmetros de Telas", 0},
+        {"mnuAjudaAjuda", "Ajuda", 0},
+        {"mnuAjudaSobre", "Sobre", 0},
+        {"mnuGridConFun", "Consulta Funções", 0},
+        {"mnuGridCNoti", "Notificações", 0},
+        {"mnuTabXa", "10.1- &Tabelas", 101},
+        {"mnuMovXa", "10.2- &Movimento", 102},
+        {"mnuConXa", "10.3- &Consultas", 103},
+        {"mnuCalculadora", "C&alculadora", 0},
+        {"mnuVolta", "&Voltar", 0},
+        {"mnuSai", "&Sair", 0},
+    };
+    for (const auto& item : items) {
+        QAction* a = window->action(QString::fromLatin1(item.name));
+        ASSERT_TRUE(a) << item.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(a->property("helpContext").toInt(), item.help) << item.name;
+        EXPECT_TRUE(a->isVisible()) << item.name;
+        EXPECT_EQ(a->isEnabled(), QLatin1String(item.name) != QLatin1String("mnuVolta")) << item.name;  // no call mode
+    }
+    // Each numbered group closes with a separator.
+    for (const char* menu : {"mnuTabXa", "mnuMovXa", "mnuConXa"})
+        EXPECT_TRUE(window->action(QString::fromLatin1(menu))->menu()->actions().last()->isSeparator());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MIRT Atendimento a Contratos - Versão 6.4 Rev. 3 - "));
+}
+
+TEST_P(MainWindowTest, OneInstancePerScreenWithItsCheckMark)
+{
+    QAction* item = window->action(QStringLiteral("mnuTabAmb"));
+    item->trigger();
+    item->trigger();
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(item->isChecked());
+    ChildScreen* screen = window->openScreen(QStringLiteral("frmTabAmb"));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Session().ActiveScreenName, QStringLiteral("frmTabAmb"));
+    EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("Parâmetros para Telas - DEMO () - 10/12/2026 09:30")));
+
+    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdFim")), Qt::LeftButton);
+    QTRY_COMPARE(window->mdiArea()->subWindowList().size(), 0);
+    EXPECT_FALSE(item->isChecked());
+
+    // A screen not built yet stays in the menu and opens nothing.
+    window->action(QStringLiteral("mnuMovXaOcor"))->trigger();
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 0);
+    EXPECT_FALSE(window->action(QStringLiteral("mnuMovXaOcor"))->isChecked());
+}
+
+TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)
+{
+    Session().CascadeWindows = QStringLiteral("N");
+    window->action(QStringLiteral("mnuTabAmb"))->trigger();
+    QMdiSubWindow* sub = window->mdiArea()->subWindowList().value(0);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    sub->move(200, 150);
+    window->action(QStringLiteral("mnuJanCas"))->trigger();
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));  // the cascade of one window starts at the corner
+}
+
+TEST_P(MainWindowTest, VoltarFollowsTheCallMode)
+{
+    int loginShown = 0;
+    window->showLoginWindow = [&] { ++loginShown; };
+    const struct {
+        QString callMode;
+        bool enabled;
+        int shows;
+    } cases[] = {{QString(8, QLatin1Char(' ')), false, 0},
+                 {QStringLiteral("ABCDEFGH"), true, 0},
+                 {QStringLiteral("ChamadaModulo"), true, 1}};
+    for (const auto& c : cases) {
+        Session().CallMode = c.callMode;
+        window->Activate();
+        QAction* voltar = window->action(QStringLiteral("mnuVolta"));
+        EXPECT_EQ(voltar->isEnabled(), c.enabled) << c.callMode.toStdString();
+        loginShown = 0;
+        voltar->trigger();
+        EXPECT_EQ(loginShown, c.shows) << c.callMode.toStdString();
+    }
+}
+
+TEST_P(MainWindowTest, CalculatorAndHelpFailuresShowTheInstallationError)
+{
+    desktop.calculator.clear();
+    window->action(QStringLiteral("mnuCalculadora"))->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("  Erro na Instalação do Aplicativo \r")));
+
+    desktop.calculator = QStringLiteral("/usr/bin/calc");
+    window->action(QStringLiteral("mnuCalculadora"))->trigger();
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_EQ(desktop.started[0].first, QStringLiteral("/usr/bin/calc"));
+
+    // No HELP folder: nothing happens and nothing is said.
+    const QString help = QDir(desktop.programFolder()).filePath(QStringLiteral("HELP"));
+    window->action(QStringLiteral("mnuAjudaAjuda"))->trigger();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    ASSERT_TRUE(QDir().mkpath(help));
+    QFile(QDir(help).filePath(QStringLiteral("MirtXat.pdf"))).open(QIODevice::WriteOnly);
+    QFile(QDir(help).filePath(QStringLiteral("MIRTXAT.TXT"))).open(QIODevice::WriteOnly);
+    window->action(QStringLiteral("mnuAjudaAjuda"))->trigger();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("/MIRTXAT.TXT")));  // .TXT comes before .PDF
+    desktop.canStart = false;
+    window->action(QStringLiteral("mnuAjudaAjuda"))->trigger();
+    EXPECT_EQ(messages.shown.size(), 2);
+}
+
+INSTANTIATE_ON_BOTH_ENGINES(MainWindowTest);
+
+}  // namespace
