@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo database with its connection configuration file
-# in the program folder, and starts the program.
+# in the program folder, and starts the program on it. Extra arguments go to the demo builder
+# (for example --companies 5000 --occurrences 250000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,10 @@ bash scripts/build.sh
 bin=build/bin
 "$bin/mirtxat-demo" --sqlite "$bin/demo.db" --replace "$@"
 
-echo
-echo "Demo database ready: $bin/demo.db (configuration file $bin/DEMO.INI)."
-echo "The start-up sequence and the main window are not built yet: the program stops here."
+# The suite's launcher contract: columns 1-20 configuration file, 21-22 company, 23-30 call mode,
+# 31-45 user.
+launch=$(printf '%-20s%-2s%-8s%-15s' DEMO.INI 01 '' DEMO)
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: set DISPLAY (for example, run under Xvfb) to see the program." >&2
+fi
+exec "$bin/mirtxat" "$launch"

@@ -9,6 +9,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
 #include "widgets/DialogMessageService.h"
+#include "widgets/PrintDialogService.h"
+#include "widgets/QtFileDialogService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,10 +24,14 @@ int main(int argc, char* argv[])
     DialogMessageService messages;
     SystemClock clock;
     DesktopPlatform desktop;
+    QtFileDialogService fileDialogs;
+    QtPrintDialogService printDialog;
     Services& services = AppServices();
     services.messages = &messages;
     services.clock = &clock;
     services.desktop = &desktop;
+    services.fileDialogs = &fileDialogs;
+    services.printDialog = &printDialog;
 
     QString error;
     const auto keys = ProgramKeys::Load(QDir(ProgramFolder()).filePath(ProgramKeys::FileName()), &error);

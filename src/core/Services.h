@@ -45,11 +45,24 @@ public:
     virtual QString programFolder() const = 0;
 };
 
+// The open and save file dialogs; an empty answer means the user cancelled.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
+};
+
+class PrintDialogService;  // widgets/PrintDialogService.h: it works on a QPrinter
+
 // The services the program runs with; installed at start, replaced by tests.
 struct Services {
     MessageService* messages = nullptr;
     Clock* clock = nullptr;
     Desktop* desktop = nullptr;
+    FileDialogService* fileDialogs = nullptr;
+    PrintDialogService* printDialog = nullptr;
 };
 
 Services& AppServices();

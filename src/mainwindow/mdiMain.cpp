@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPrinter>
 
 namespace {
 
@@ -22,7 +23,8 @@ const QString InstallationError = QStringLiteral("Erro na Instalação do Aplica
 
 }  // namespace
 
-mdiMain::mdiMain(Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
+mdiMain::mdiMain(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("mdiMain"));
     setAccessibleDescription(objectName());
@@ -39,6 +41,8 @@ mdiMain::mdiMain(Services& services, QWidget* parent) : QMainWindow(parent), ser
     buildMenus();
     firstActivation_ = true;
 }
+
+mdiMain::~mdiMain() = default;
 
 void mdiMain::buildMenus()
 {
@@ -172,6 +176,8 @@ void mdiMain::Activate()
     RegionalSettings::Apply();
     setWindowTitle(QStringLiteral("%1 - Versão %2 - %3")
                        .arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText(), Session().CompanyName));
+    // The print dialog's options for the reports: copies are left to the printer driver.
+    printer_->setCopyCount(1);
     {
         BusyCursor busy;
         for (const char* name : {"mnuTabXa", "mnuMovXa", "mnuConXa", "mnuEml", "mnuJan"}) {

@@ -5,12 +5,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class ChildScreen;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 struct Services;
 
 // The main window: one child window per screen, opened from the menu.
@@ -18,12 +20,15 @@ class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit mdiMain(Services& services, QWidget* parent = nullptr);
+    ~mdiMain() override;
 
     // Opens the screen of a menu item (or brings it to the front); nothing for a screen not built.
     ChildScreen* OpenScreen(const QString& formName);
     ChildScreen* openScreen(const QString& formName) const;  // the open instance, or null
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
+    // The printer of the print dialog "TelaOptImp", shared by the reports of every screen.
+    QPrinter& printer() { return *printer_; }
 
     // Hooks of the areas that join later: the login window behind Voltar, the workstation's
     // connection row, and the user's notifications on the first activation.
@@ -49,6 +54,7 @@ private:
 
     Services& services_;
     QMdiArea* mdiArea_;
+    std::unique_ptr<QPrinter> printer_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QPointer<QMdiSubWindow>> open_;
     QMenu* windowMenu_ = nullptr;

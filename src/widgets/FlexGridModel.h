@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <functional>
+
 #include <vector>
 
 // The cells of a FlexGrid, addressed like the grid: row 0 is the first fixed (header) row. The item

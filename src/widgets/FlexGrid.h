@@ -1,0 +1,130 @@
+#pragma once
+
+#include "FlexGridTypes.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <memory>
+#include <vector>
+
+class FlexGridModel;
+class FlexGridTextMeter;
+
+// The result grid of the query and register screens: a table of text cells addressed by row and
+// column, where the first fixedRows() rows are header rows and the first fixedCols() columns are
+// frozen at the left. Rows and columns count from 0 and include the fixed ones: row 0 is the first
+// header row. Widths are in twips (1440 per inch); a column of width 0 is hidden.
+//
+// The fixed rows are drawn as the horizontal header (two fixed rows give two-line sections); the
+// fixed columns are drawn again by a second view laid over the left edge, which scrolls only
+// vertically. The cells live in a compact model of the grid's own, so that 100,000 rows of 25
+// columns fill quickly and take little memory.
+//
+// The current cell is (row(), col()); the selection spans from it to (rowSel(), colSel()). Setting
+// the current row or column collapses the selection to the current cell. Writes and moves of the
+// current cell reach the screen when control returns to the event loop.
+class FlexGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    using Align = FlexGridAlign;
+    using SortKind = FlexGridSort;
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    int rows() const;
+    void setRows(int count);
+    int cols() const;
+    void setCols(int count);
+    int fixedRows() const;
+    void setFixedRows(int count);
+    int fixedCols() const;
+    void setFixedCols(int count);
+    int addRow();  // the new row's number
+    void removeRow(int row);
+    void clear();  // every text and cell style; rows, columns and widths stay
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, QStringView text);
+
+    // Header texts and column alignments in one go: "<Código|^Ativo|>Valor" ('<' left, '^' centre,
+    // '>' right). Writes row 0, adds columns when needed and fits each column to its header.
+    void setFormatString(const QString& format);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    Align colAlignment(int col) const;
+    void setColAlignment(int col, Align alignment);
+    void setRowHeightTwips(int twips);  // every row
+
+    // The width a column needs to show `sample` with a blank before and after, or `atLeastTwips`
+    // when that is enough already (the text is then not measured).
+    int fitWidthTwips(QStringView sample, int atLeastTwips) const;
+    int widthTwips() const;
+    int twipsToPixels(int twips) const;
+
+    Align cellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, Align alignment);
+    QColor cellBackColor(int row, int col) const;  // the colour shown, own or default
+    void setCellBackColor(int row, int col, const QColor& color);  // an invalid colour restores the default
+    QColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    bool cellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+    bool cellFontUnderline(int row, int col) const;
+    void setCellFontUnderline(int row, int col, bool underline);
+
+    int row() const { return row_; }
+    void setRow(int row);
+    int col() const { return col_; }
+    void setCol(int col);
+    int rowSel() const { return rowSel_; }
+    void setRowSel(int row);
+    int colSel() const { return colSel_; }
+    void setColSel(int col);
+
+    // Reorders the rows below the fixed rows by column `col`, which may be hidden; rows with equal
+    // keys keep their order. Numeric sorts read "1.234,56" and take blanks as 0.
+    void sortRows(int col, SortKind kind, Qt::SortOrder order);
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+signals:
+    void headerClicked(int col);
+    void cellDoubleClicked(int row, int col);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    bool isCell(int row, int col, const char* caller) const;
+    const FlexGridTextMeter& meter() const;
+    void schedule();
+    void applyPending();
+    void applyColWidth(int col);
+    void applyColWidths();
+    void applyRowHeight();
+    void applyFixedColors();
+    void showSelection();
+    void readSelection();
+    void placeFrozenView();
+    int frozenWidth() const;
+    void clampCurrentCell();
+
+    FlexGridModel* model_;
+    QTableView* frozen_;  // the fixed columns, laid over the left edge
+    mutable std::unique_ptr<FlexGridTextMeter> meter_;
+    std::vector<int> widths_;  // twips per column
+    int rowHeightTwips_ = 0;   // 0: from the font
+    int row_ = 0;
+    int col_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    bool pending_ = false;
+    bool selectionPending_ = false;
+    bool showingSelection_ = false;
+};
