@@ -15,25 +15,13 @@
 
 namespace {
 
-class MainWindowTest : public ScreenTestBase {
+class MainWindowTest : public MainWindowTestBase {
 protected:
     void SetUp() override
     {
-        ScreenTestBase::SetUp();
-        openSessionDatabase();
-        ScreenRegistry::RegisterAll();
-        window = std::make_unique<mdiMain>(AppServices());
-        window->resize(1000, 700);
-        window->show();
+        MainWindowTestBase::SetUp();
         window->Activate();
     }
-    void TearDown() override
-    {
-        window.reset();
-        ScreenTestBase::TearDown();
-    }
-
-    std::unique_ptr<mdiMain> window;
 };
 
 TEST_P(MainWindowTest, TheMenuHasEveryCaptionAndHelpNumber)

@@ -4,6 +4,8 @@
 #include "core/Services.h"
 #include "core/SessionValues.h"
 #include "db/Database.h"
+#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/mdiMain.h"
 #include "support/FakeDesktop.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
@@ -60,6 +62,27 @@ protected:
     FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30))};
     FakeDesktop desktop;
     Services saved;
+};
+
+// The session's database open and the main window shown, with every screen of the program registered.
+class MainWindowTestBase : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        openSessionDatabase();
+        ScreenRegistry::RegisterAll();
+        window = std::make_unique<mdiMain>(AppServices());
+        window->resize(1000, 700);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ScreenTestBase::TearDown();
+    }
+
+    std::unique_ptr<mdiMain> window;
 };
 
 #define INSTANTIATE_ON_BOTH_ENGINES(Suite)                                                                      \

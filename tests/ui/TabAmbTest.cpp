@@ -12,23 +12,8 @@
 
 namespace {
 
-class TabAmbTest : public ScreenTestBase {
+class TabAmbTest : public MainWindowTestBase {
 protected:
-    void SetUp() override
-    {
-        ScreenTestBase::SetUp();
-        openSessionDatabase();
-        ScreenRegistry::RegisterAll();
-        window = std::make_unique<mdiMain>(AppServices());
-        window->resize(1000, 700);
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        ScreenTestBase::TearDown();
-    }
-
     ChildScreen* open()
     {
         window->action(QStringLiteral("mnuTabAmb"))->trigger();
@@ -41,7 +26,6 @@ protected:
         return rows.isEmpty() ? QStringLiteral("<none>") : rows.value(0, 0);
     }
 
-    std::unique_ptr<mdiMain> window;
     const QString arrangement = QStringLiteral("SELECT AMBTELAS FROM PARAMAMB WHERE USUARIO = 'DEMO           '");
     const QString rescale = QStringLiteral(
         "SELECT RESAJUSTADA FROM PARAMAMBMR WHERE USUARIO = 'DEMO           ' AND MODULO = 'MIRTXAT        '");
