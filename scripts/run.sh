@@ -11,10 +11,9 @@ bash scripts/build.sh
 bin=build/bin
 "$bin/mirtxat-demo" --sqlite "$bin/demo.db" --replace "$@"
 
-# The suite's launcher contract: columns 1-20 configuration file, 21-22 company, 23-30 call mode,
-# 31-45 user.
-launch=$(printf '%-20s%-2s%-8s%-15s' DEMO.INI 01 '' DEMO)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY (for example, run under Xvfb) to see the program." >&2
 fi
-exec "$bin/mirtxat" "$launch"
+# Started without a command line, the program shows the login window on the configuration files
+# of its folder (DEMO.INI alone here, so it connects at once).
+exec "$bin/mirtxat"

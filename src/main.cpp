@@ -2,7 +2,9 @@
 #include "core/ProgramKeys.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+#include "login/MDIMainLog.h"
 #include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/frmSplash.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/mdiMain.h"
 #include "platform/DesktopPlatform.h"
@@ -14,6 +16,35 @@
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+
+// The stand-alone start: the splash, then the login window, which shows the main window after each
+// login; Voltar in the main window brings the login window back.
+int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
+{
+    frmSplash splash;
+    splash.show();
+    app.processEvents();
+    MDIMainLog login(services, ProgramFolder(), commandLineStart);
+    std::unique_ptr<mdiMain> main;
+    login.showMainWindow = [&] {
+        if (!main) {
+            main = std::make_unique<mdiMain>(services);
+            main->showLoginWindow = [&login] {
+                login.show();
+                login.activateWindow();
+            };
+        }
+        main->showMaximized();
+        main->activateWindow();
+    };
+    login.show();
+    splash.close();
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -42,15 +73,13 @@ int main(int argc, char* argv[])
     ProgramKeys::Install(*keys);
     ScreenRegistry::RegisterAll();
 
-    Startup::Result start = Startup::Start(CommandLine::FromArguments(app.arguments().mid(1)), ProgramFolder(), services);
+    const QString commandLine = CommandLine::FromArguments(app.arguments().mid(1));
+    Startup::Result start = Startup::Start(commandLine, ProgramFolder(), services);
     switch (start.next) {
     case Startup::Result::Next::End:
         return 1;
     case Startup::Result::Next::LoginWindow:
-        ShowMessage(QStringLiteral("A janela de login ainda não está disponível nesta versão: inicie o programa "
-                                   "pela linha de comando do lançador (arquivo, empresa, modo e usuário)."),
-                    MessageIcon::Information);
-        return 1;
+        return RunLoginStart(app, services, !commandLine.trimmed().isEmpty());
     case Startup::Result::Next::MainWindow:
         break;
     }

@@ -43,6 +43,8 @@ public:
     virtual QString calculatorProgram() const = 0;
     // The folder of the program: configuration files, the key file and the help folder lie there.
     virtual QString programFolder() const = 0;
+    // The workstation's IPv4 addresses in dotted decimal, ascending.
+    virtual QStringList ipv4Addresses() const = 0;
 };
 
 // The open and save file dialogs; an empty answer means the user cancelled.

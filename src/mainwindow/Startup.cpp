@@ -10,6 +10,7 @@
 #include "core/SessionValues.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "login/LoginSql.h"
 #include "widgets/BusyCursor.h"
 
 #include <QDir>
@@ -21,6 +22,16 @@ using Next = Startup::Result::Next;
 Startup::Result end()
 {
     return Startup::Result{Next::End, nullptr};
+}
+
+bool userExists(Database& db, const QString& userId)
+{
+    try {
+        return !db.read(LoginSql::UserExists(userId)).isEmpty();
+    } catch (const DbError& e) {
+        ReportError(e);
+        return false;
+    }
 }
 
 }  // namespace
@@ -62,7 +73,16 @@ Startup::Result Startup::Start(const QString& commandLine, const QString& progra
         db.close();
         return end();
     case SessionStart::LoadResult::Failed:
+        break;
     case SessionStart::LoadResult::Loaded:
+        // The launcher's user is trusted by the contract, but must at least be a user of the suite.
+        if (!userExists(db, s.UserId)) {
+            ShowMessage(QStringLiteral("O usuário \"%1\" informado pelo lançador não está cadastrado.")
+                            .arg(s.UserId.trimmed()),
+                        MessageIcon::Critical);
+            db.close();
+            return end();
+        }
         break;
     }
     SessionStart::StampVersion(db);

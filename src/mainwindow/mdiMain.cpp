@@ -2,6 +2,8 @@
 
 #include "MenuTree.h"
 #include "ScreenRegistry.h"
+#include "core/ServerNow.h"
+#include "login/ConnectionRegister.h"
 #include "core/ReportError.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -171,8 +173,13 @@ void mdiMain::Activate()
     if (activating_)
         return;  // a message box shown by a step re-activates the window when it closes
     activating_ = true;
-    if (registerConnection)
-        registerConnection();
+    const QString address =
+        ConnectionRegister::WorkstationAddress(services_.desktop ? services_.desktop->ipv4Addresses() : QStringList());
+    if (!ConnectionRegister::RegisterConnection(SessionDatabase(), address)) {
+        activating_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     RegionalSettings::Apply();
     setWindowTitle(QStringLiteral("%1 - Versão %2 - %3")
                        .arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText(), Session().CompanyName));
@@ -194,8 +201,7 @@ void mdiMain::Activate()
     }
     if (firstActivation_) {
         firstActivation_ = false;
-        if (showNotifications)
-            showNotifications();
+        ConnectionRegister::ShowNotifications(SessionDatabase());
     }
     activating_ = false;
 }
@@ -229,7 +235,6 @@ void mdiMain::mnuVolta_Click()
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
-    if (unregisterConnection)
-        unregisterConnection();
+    ConnectionRegister::UnregisterConnection(SessionDatabase());
     event->accept();
 }

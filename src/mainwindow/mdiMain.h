@@ -30,12 +30,8 @@ public:
     // The printer of the print dialog "TelaOptImp", shared by the reports of every screen.
     QPrinter& printer() { return *printer_; }
 
-    // Hooks of the areas that join later: the login window behind Voltar, the workstation's
-    // connection row, and the user's notifications on the first activation.
+    // Shows the login window again (Voltar), when the program was started through it.
     std::function<void()> showLoginWindow;
-    std::function<void()> registerConnection;
-    std::function<void()> unregisterConnection;
-    std::function<void()> showNotifications;
 
     // The activation steps (run on every activation of the window).
     void Activate();

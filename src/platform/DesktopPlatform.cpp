@@ -1,6 +1,7 @@
 #include "DesktopPlatform.h"
 
 #include "ProgramFolder.h"
+#include "WorkstationAddress.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -28,6 +29,11 @@ bool DesktopPlatform::openWithDefaultProgram(const QString& path)
 QString DesktopPlatform::programFolder() const
 {
     return ProgramFolder();
+}
+
+QStringList DesktopPlatform::ipv4Addresses() const
+{
+    return WorkstationIPv4Addresses();
 }
 
 QString DesktopPlatform::calculatorProgram() const

@@ -10,4 +10,5 @@ public:
     bool openWithDefaultProgram(const QString& path) override;
     QString calculatorProgram() const override;
     QString programFolder() const override;
+    QStringList ipv4Addresses() const override;
 };

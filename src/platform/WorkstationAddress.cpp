@@ -9,7 +9,7 @@ QStringList WorkstationIPv4Addresses()
 {
     QList<QHostAddress> addresses;
     for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol)
             addresses.append(a);
     std::sort(addresses.begin(), addresses.end(),
               [](const QHostAddress& x, const QHostAddress& y) { return x.toIPv4Address() < y.toIPv4Address(); });

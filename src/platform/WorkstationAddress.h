@@ -2,5 +2,5 @@
 
 #include <QStringList>
 
-// The workstation's IPv4 addresses in ascending order, loopback left out.
+// The workstation's IPv4 addresses in dotted decimal, in ascending order (loopback included).
 QStringList WorkstationIPv4Addresses();

@@ -102,6 +102,7 @@ protected:
 
 private:
     bool isCell(int row, int col, const char* caller) const;
+    bool isCol(int col, const char* caller) const;
     const FlexGridTextMeter& meter() const;
     void schedule();
     void applyPending();

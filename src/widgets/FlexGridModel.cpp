@@ -154,18 +154,25 @@ void FlexGridModel::touch(int row)
 
 void FlexGridModel::finishGrowingRow()
 {
-    if (growingRow_ >= 0 && growingRow_ < rows())
-        rows_[size_t(growingRow_)].releaseSpareCapacity();
+    if (growingRow_ >= 0 && growingRow_ < rows()) {
+        FlexGridRow& finished = rows_[size_t(growingRow_)];
+        finished.releaseSpareCapacity();
+        lastRowLength_ = finished.textLength();
+    }
     growingRow_ = -1;
 }
 
 void FlexGridModel::setText(int row, int col, QStringView text)
 {
+    FlexGridRow& cells = rows_[size_t(row)];
     if (row != growingRow_) {
         finishGrowingRow();
         growingRow_ = row;
+        // Rows of one grid tend to be alike: one allocation for the whole row, most of the time.
+        if (cells.textLength() == 0)
+            cells.reserve(lastRowLength_ + lastRowLength_ / 4);
     }
-    rows_[size_t(row)].setCell(col, text);
+    cells.setCell(col, text);
     touch(row);
 }
 

@@ -87,4 +87,5 @@ private:
     bool cellsDirty_ = false;
     bool headerDirty_ = false;
     int growingRow_ = -1;  // the row being filled by appends, to be trimmed when the fill moves on
+    qsizetype lastRowLength_ = 0;  // what a new row is likely to need, from the row filled last
 };

@@ -29,6 +29,8 @@ public:
     void setCell(int col, QStringView text);
     void clearText();
     void dropCellsFrom(int col);   // when the grid loses columns
+    qsizetype textLength() const { return text_.size(); }
+    void reserve(qsizetype characters) { text_.reserve(characters); }
     void releaseSpareCapacity();   // after a row has been filled by appends
 
     const FlexGridCellStyle* style(int col) const;

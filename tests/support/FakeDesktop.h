@@ -23,11 +23,13 @@ public:
     }
     QString calculatorProgram() const override { return calculator; }
     QString programFolder() const override { return folder.path(); }
+    QStringList ipv4Addresses() const override { return addresses; }
 
     QSize screen{1024, 796};
     bool canStart = true;
     QString calculator = QStringLiteral("/usr/bin/calculadora");
     QList<QPair<QString, QStringList>> started;
     QStringList opened;
+    QStringList addresses{QStringLiteral("127.0.0.1"), QStringLiteral("192.168.10.20")};
     QTemporaryDir folder;
 };

@@ -104,6 +104,17 @@ TEST_P(StartupTest, AShortCommandLineKeepsItsUserPaddedAndNoCallMode)
     EXPECT_EQ(Session().UserId, QString(15, QLatin1Char(' ')));
 }
 
+TEST_P(StartupTest, TheLaunchersUserMustBeAUserOfTheSuite)
+{
+    writeConfig(QStringLiteral("SUITE.INI"), target->connectString());
+    target->connect()->write(QStringLiteral(
+        "INSERT INTO Permissao (Matricula, CodigoEmp, Prioridade) VALUES ('FANTASMA       ', '01', 1)"));
+    EXPECT_EQ(start(QStringLiteral("SUITE.INI           01        FANTASMA")).next, Next::End);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("O usuário \"FANTASMA\" informado pelo lançador não está cadastrado."));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocNumero")), 0);
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(StartupTest);
 
 }  // namespace

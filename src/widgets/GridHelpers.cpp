@@ -1,0 +1,59 @@
+#include "GridHelpers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+void ClearGridWidths(FlexGrid& grid, int count)
+{
+    for (int col = 0; col < count; ++col)
+        grid.setColWidth(col, 0);
+}
+
+void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)
+{
+    const int width = grid.colWidth(col);
+    const int fitted = grid.fitWidthTwips(sample, width);
+    if (fitted > width)
+        grid.setColWidth(col, fitted);
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setCellAlignment(row, col, alignment);
+}
+
+QString GridSelectionText(const FlexGrid& grid)
+{
+    const int firstRow = std::min(grid.row(), grid.rowSel());
+    const int lastRow = std::max(grid.row(), grid.rowSel());
+    const int firstCol = grid.fixedCols() > 0 ? 0 : grid.col();
+    QString text;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= grid.colSel(); ++col) {
+            if (grid.colWidth(col) > 0) {
+                text += grid.textMatrix(row, col);
+                text += QLatin1Char('\t');
+            }
+        }
+        text += QLatin1Char('\r');
+    }
+    return text;
+}
+
+void CopyGridSelection(const FlexGrid& grid)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(GridSelectionText(grid));
+}
+
+void SortGridByColumn(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool ascending)
+{
+    grid.sortRows(keyCol, kind, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void SortGridByToggle(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool ascendingWhenOff, bool& toggle)
+{
+    SortGridByColumn(grid, keyCol, kind, toggle ? !ascendingWhenOff : ascendingWhenOff);
+    toggle = !toggle;
+}

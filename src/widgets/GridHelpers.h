@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FlexGrid.h"
+
+#include <QString>
+#include <QStringView>
+
+// The helpers the screens use on their result grids. Widths are never set from constants: a query
+// hides every column first and lets each header and each row's sample widen its column.
+
+// Columns 0 to count - 1 get width 0.
+void ClearGridWidths(FlexGrid& grid, int count);
+
+// Widens the column to the sample with one blank before and after (a column never narrows here),
+// then makes (row, col) the current cell and gives it the alignment. The caller writes the text.
+void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample);
+
+// The selected block as the clipboard gets it: the rows from the smaller to the larger of row() and
+// rowSel(); the columns from col() to colSel(), or from column 0 when the grid has fixed columns, so
+// that the frozen key columns always come along; hidden columns left out. Every cell is followed by
+// a TAB, the last one too, and every row by a carriage return alone.
+QString GridSelectionText(const FlexGrid& grid);
+
+// Empties the clipboard and puts GridSelectionText on it.
+void CopyGridSelection(const FlexGrid& grid);
+
+void SortGridByColumn(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool ascending);
+
+// A header click on a screen whose grid sorts in both directions by turns: one toggle, shared by all
+// the screen's columns, picks the direction and flips after each sort. `ascendingWhenOff` is the
+// direction the screen gives this kind of column while its toggle is off.
+void SortGridByToggle(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool ascendingWhenOff, bool& toggle);
