@@ -16,8 +16,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 namespace {
+
+// Maximised, also where no window manager does it for the program.
+void ShowMaximized(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    window.activateWindow();
+}
 
 // The stand-alone start: the splash, then the login window, which shows the main window after each
 // login; Voltar in the main window brings the login window back.
@@ -36,8 +46,7 @@ int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
                 login.activateWindow();
             };
         }
-        main->showMaximized();
-        main->activateWindow();
+        ShowMaximized(*main);
     };
     login.show();
     splash.close();
@@ -83,6 +92,6 @@ int main(int argc, char* argv[])
     case Startup::Result::Next::MainWindow:
         break;
     }
-    start.mainWindow->showMaximized();
+    ShowMaximized(*start.mainWindow);
     return app.exec();
 }

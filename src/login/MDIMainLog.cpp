@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -142,6 +143,8 @@ void MDIMainLog::warn(const QString& message)
 
 void MDIMainLog::EnterConnectionList()
 {
+    if (connected_ || !flConexao->isEnabled())
+        return;
     QDir folder(programFolder_);
     folder.setNameFilters({QStringLiteral("*.INI")});  // matched without regard to case
     folder.setFilter(QDir::Files);
@@ -379,6 +382,24 @@ bool MDIMainLog::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MDIMainLog::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    centre();
+    if (!shownOnce_) {
+        // The list is the first control: entering it at start lists the connections.
+        shownOnce_ = true;
+        flConexao->setFocus();
+        QMetaObject::invokeMethod(this, &MDIMainLog::EnterConnectionList, Qt::QueuedConnection);
+    }
+}
+
+void MDIMainLog::centre()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
 void MDIMainLog::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -387,8 +408,7 @@ void MDIMainLog::changeEvent(QEvent* event)
     setWindowTitle(QStringLiteral("%1 - Versão %2").arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText()));
     if (!rescaled_ && services_.desktop)
         rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centre();
 }
 
 void MDIMainLog::closeEvent(QCloseEvent* event)

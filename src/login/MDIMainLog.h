@@ -33,6 +33,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -44,6 +45,7 @@ private:
     void mnuConfig_Click();
     void selectByLetter(QChar letter);
     void warn(const QString& message);
+    void centre();
 
     Services& services_;
     QString programFolder_;
@@ -51,6 +53,7 @@ private:
     int failedAttempts_ = 0;
     bool connected_ = false;
     bool rescaled_ = false;
+    bool shownOnce_ = false;
     QListWidget* flConexao;
     QLabel* lblConexao;
     QLineEdit* txtNome;

@@ -33,7 +33,7 @@ frmTabAmb::frmTabAmb(Services& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkAmbTelas);
     layout->addWidget(chkResAju);
-    layout->addSpacing(12);
+    layout->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
     setFixedSize(360, 170);

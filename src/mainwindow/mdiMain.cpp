@@ -66,7 +66,6 @@ void mdiMain::buildMenus()
             item->setProperty("helpContext", entry.helpContext);
             actions_.insert(entry.name, item);
             if (!entry.formName.isEmpty()) {
-                item->setCheckable(true);
                 const QString form = entry.formName;
                 connect(item, &QAction::triggered, this, [this, form] { OpenScreen(form); });
             }
@@ -78,8 +77,6 @@ void mdiMain::buildMenus()
             connect(sub, &QMenu::aboutToShow, this, &mdiMain::fillWindowList);
         }
     }
-    // "Sobre" is a modal window, not a child window: no check mark.
-    action(QStringLiteral("mnuAjudaSobre"))->setCheckable(false);
     connect(action(QStringLiteral("mnuJanCas")), &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     connect(action(QStringLiteral("mnuCalculadora")), &QAction::triggered, this, &mdiMain::mnuCalculadora_Click);
     connect(action(QStringLiteral("mnuAjudaAjuda")), &QAction::triggered, this, &mdiMain::mnuAjudaAjuda_Click);
@@ -98,18 +95,14 @@ ChildScreen* mdiMain::OpenScreen(const QString& formName)
     const MenuItem* item = MenuItemOfForm(formName);
     QAction* menuAction = item ? action(item->name) : nullptr;
     if (QPointer<QMdiSubWindow> existing = open_.value(formName)) {
-        if (menuAction && menuAction->isCheckable())
-            menuAction->setChecked(true);
+        setMenuCheck(menuAction, true);
         mdiArea_->setActiveSubWindow(existing);
         return qobject_cast<ChildScreen*>(existing->widget());
     }
-    if (menuAction)
-        menuAction->setChecked(false);
     ChildScreen* screen = ScreenRegistry::Create(formName, services_);
     if (!screen)
         return nullptr;
-    if (menuAction && menuAction->isCheckable())
-        menuAction->setChecked(true);
+    setMenuCheck(menuAction, true);
     connect(screen, &ChildScreen::closed, this, &mdiMain::screenClosed);
     connect(screen, &ChildScreen::mainWindowCloseRequested, this, &QWidget::close, Qt::QueuedConnection);
     if (!screen->load()) {
@@ -133,10 +126,18 @@ ChildScreen* mdiMain::OpenScreen(const QString& formName)
 void mdiMain::screenClosed(const QString& formName)
 {
     if (const MenuItem* item = MenuItemOfForm(formName))
-        if (QAction* a = action(item->name))
-            a->setChecked(false);
+        setMenuCheck(action(item->name), false);
     if (QPointer<QMdiSubWindow> window = open_.take(formName))
         window->close();
+}
+
+// A menu item shows a check mark while its screen is open ("Sobre" is modal and never gets one).
+void mdiMain::setMenuCheck(QAction* item, bool open)
+{
+    if (!item || item->objectName() == QLatin1String("mnuAjudaSobre"))
+        return;
+    item->setCheckable(open);
+    item->setChecked(open);
 }
 
 void mdiMain::fillWindowList()

@@ -47,6 +47,7 @@ private:
     void mnuVolta_Click();
     void screenClosed(const QString& formName);
     void fillWindowList();
+    void setMenuCheck(QAction* item, bool open);
 
     Services& services_;
     QMdiArea* mdiArea_;

@@ -9,7 +9,10 @@ MessageAnswer DialogMessageService::show(const QString& text, MessageIcon icon, 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     // Lines of the suite's messages end with CR alone.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setText(QString(text)
+                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
