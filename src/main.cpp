@@ -8,6 +8,7 @@
 #include "mainwindow/Startup.h"
 #include "mainwindow/mdiMain.h"
 #include "platform/DesktopPlatform.h"
+#include "queries/ReportPrinterService.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
 #include "widgets/DialogMessageService.h"
@@ -66,12 +67,14 @@ int main(int argc, char* argv[])
     DesktopPlatform desktop;
     QtFileDialogService fileDialogs;
     QtPrintDialogService printDialog;
+    QtReportPrinterService reportPrinter(printDialog);
     Services& services = AppServices();
     services.messages = &messages;
     services.clock = &clock;
     services.desktop = &desktop;
     services.fileDialogs = &fileDialogs;
     services.printDialog = &printDialog;
+    services.reportPrinter = &reportPrinter;
 
     QString error;
     const auto keys = ProgramKeys::Load(QDir(ProgramFolder()).filePath(ProgramKeys::FileName()), &error);

@@ -56,7 +56,8 @@ public:
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
 };
 
-class PrintDialogService;  // widgets/PrintDialogService.h: it works on a QPrinter
+class PrintDialogService;    // widgets/PrintDialogService.h: it works on a QPrinter
+class ReportPrinterService;  // queries/ReportPrinterService.h: the print job of a report
 
 // The services the program runs with; installed at start, replaced by tests.
 struct Services {
@@ -65,6 +66,7 @@ struct Services {
     Desktop* desktop = nullptr;
     FileDialogService* fileDialogs = nullptr;
     PrintDialogService* printDialog = nullptr;
+    ReportPrinterService* reportPrinter = nullptr;
 };
 
 Services& AppServices();

@@ -1,6 +1,7 @@
 #include "ScreenRegistry.h"
 
 #include "frmTabAmb.h"
+#include "login/frmGridCNoti.h"
 
 #include <QHash>
 
@@ -33,4 +34,5 @@ ChildScreen* ScreenRegistry::Create(const QString& formName, Services& services)
 void ScreenRegistry::RegisterAll()
 {
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
+    Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
 }

@@ -25,8 +25,7 @@ const QString InstallationError = QStringLiteral("Erro na Instalação do Aplica
 
 }  // namespace
 
-mdiMain::mdiMain(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+mdiMain::mdiMain(Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
 {
     setObjectName(QStringLiteral("mdiMain"));
     setAccessibleDescription(objectName());
@@ -184,8 +183,6 @@ void mdiMain::Activate()
     RegionalSettings::Apply();
     setWindowTitle(QStringLiteral("%1 - Versão %2 - %3")
                        .arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText(), Session().CompanyName));
-    // The print dialog's options for the reports: copies are left to the printer driver.
-    printer_->setCopyCount(1);
     {
         BusyCursor busy;
         for (const char* name : {"mnuTabXa", "mnuMovXa", "mnuConXa", "mnuEml", "mnuJan"}) {

@@ -27,8 +27,6 @@ public:
     ChildScreen* openScreen(const QString& formName) const;  // the open instance, or null
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
-    // The printer of the print dialog "TelaOptImp", shared by the reports of every screen.
-    QPrinter& printer() { return *printer_; }
 
     // Shows the login window again (Voltar), when the program was started through it.
     std::function<void()> showLoginWindow;
@@ -51,7 +49,6 @@ private:
 
     Services& services_;
     QMdiArea* mdiArea_;
-    std::unique_ptr<QPrinter> printer_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QPointer<QMdiSubWindow>> open_;
     QMenu* windowMenu_ = nullptr;

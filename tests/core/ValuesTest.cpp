@@ -127,3 +127,31 @@ TEST(Values, PathsAndFiles)
 }
 
 }  // namespace
+
+#include "core/BusinessDays.h"
+
+namespace {
+
+TEST(BusinessDays, ElapsedDaysWithoutWeekends)
+{
+    // 2026-12-11 is a Friday.
+    const QDate friday(2026, 12, 11);
+    const struct {
+        QDateTime from, to;
+        double days;
+    } cases[] = {
+        {{friday, {10, 0}}, {friday.addDays(3), {10, 0}}, 1.0},                 // 72 / 24 - 2
+        {{friday.addDays(3), {8, 0}}, {friday.addDays(4), {14, 0}}, 1.25},      // Monday to Tuesday
+        {{friday.addDays(1), {9, 0}}, {friday.addDays(1), {17, 0}}, 0.0},       // within a Saturday
+        {{friday.addDays(1), {9, 0}}, {friday.addDays(3), {9, 0}}, 0.0},        // 48 / 24 - 2
+        {{friday.addDays(5), {8, 30}}, {friday.addDays(5), {9, 10}}, 1.0 / 24}, // one hour boundary
+        {{friday, {17, 59}}, {friday, {18, 1}}, 1.0 / 24},
+        {{friday, {9, 0}}, {friday, {9, 45}}, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(BusinessDaysElapsed(c.from, c.to), c.days)
+            << c.from.toString().toStdString() << " -> " << c.to.toString().toStdString();
+    EXPECT_EQ(BusinessDaysElapsed(QDateTime(), QDateTime(friday, {9, 0})), 0.0);
+}
+
+}  // namespace

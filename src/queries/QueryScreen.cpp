@@ -1,0 +1,264 @@
+#include "QueryScreen.h"
+
+#include "PrintFrame.h"
+#include "ReportDevice.h"
+#include "ReportJob.h"
+#include "ReportPrinterService.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/GridHelpers.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    NameControl(b, QString::fromUtf8(name), b->text());
+    return b;
+}
+
+}  // namespace
+
+QueryScreen::QueryScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
+                         QWidget* parent)
+    : ChildScreen(formName, designCaption, helpContext, services, parent)
+{
+    setClearHintOnFocusOut(true);
+    parameters_ = new QVBoxLayout;
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    cmdConsultar = button(this, "cmdConsultar", "&Consultar");
+    cmdImprimir = button(this, "cmdImprimir", "&Imprimir");
+    cmdGeraArq = button(this, "cmdGeraArq", "&Gera Arq.");
+    cmdLimpar = button(this, "cmdLimpar", "&Limpar");
+    cmdFim = button(this, "cmdFim", "&Fim");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdConsultar, cmdImprimir, cmdGeraArq, cmdLimpar, cmdFim})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(parameters_);
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(createStatusLabel());
+
+    RegisterField(cmdConsultar, QStringLiteral("Iniciar a consulta conforme parâmetros informados"));
+    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
+    RegisterField(cmdFim, QStringLiteral("Termina o programa"));
+
+    connect(cmdConsultar, &QPushButton::clicked, this, &QueryScreen::Consultar);
+    connect(cmdImprimir, &QPushButton::clicked, this, &QueryScreen::Imprimir);
+    connect(cmdGeraArq, &QPushButton::clicked, this, &QueryScreen::GeraArq);
+    connect(cmdLimpar, &QPushButton::clicked, this, &QueryScreen::Limpar);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool QueryScreen::load()
+{
+    BusyCursor busy;
+    ApplyStandardCaption();
+    printingRefresh_ = false;
+    cmdImprimir->setEnabled(false);
+    cmdGeraArq->setEnabled(false);
+    grdconsulta->setEnabled(false);
+    grdconsulta->hide();
+    return true;
+}
+
+void QueryScreen::setPrintOptionBoxes(QList<QAbstractButton*> boxes)
+{
+    optionBoxes_ = std::move(boxes);
+    for (QAbstractButton* box : optionBoxes_)
+        connect(box, &QAbstractButton::toggled, this, &QueryScreen::printOptionChanged);
+}
+
+void QueryScreen::setOptionBoxesEnabled(bool enabled)
+{
+    for (QAbstractButton* box : optionBoxes_)
+        box->setEnabled(enabled);
+}
+
+void QueryScreen::printOptionChanged()
+{
+    if (clearing_)
+        return;
+    if (cmdImprimir->isEnabled())
+        Consultar();
+    else if (FirstParameter())
+        FirstParameter()->setFocus();
+}
+
+void QueryScreen::AddEmptyResultRow(FlexGrid& grid)
+{
+    grid.addRow();
+}
+
+void QueryScreen::Consultar()
+{
+    std::optional<BusyCursor> busy;
+    if (!printingRefresh_)
+        SetNavigationButtons(false, false);
+    if (!ValidateParameters()) {
+        if (!printingRefresh_)
+            SetNavigationButtons(true, false);
+        return;
+    }
+    queryNow_ = ServerNow();
+    if (!printingRefresh_) {
+        SetQueryButtons(false);
+        setOptionBoxesEnabled(false);
+        busy.emplace();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!runQuery())
+        return;  // the main window is closing
+    if (!printingRefresh_) {
+        cmdConsultar->setEnabled(true);
+        SetNavigationButtons(true, false);
+    }
+}
+
+// Fills the grid from the statement. False after an error that closes the main window.
+bool QueryScreen::runQuery()
+{
+    FlexGrid& grid = *grdconsulta;
+    grid.setEnabled(false);
+    grid.hide();
+    grid.setRows(0);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    PrepareGrid(grid);
+    const int headerRows = grid.rows();
+
+    bool full = false;
+    bool any = false;
+    try {
+        qint64 rowsRead = 0;
+        SessionDatabase().readEach(Statement(), [&](const RowView& row) {
+            if (qint64(grid.rows() + 1) * grid.cols() > GridCellCapacity) {
+                full = true;
+                return false;
+            }
+            AddRows(grid, row);
+            any = true;
+            if (++rowsRead % 2000 == 0)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    } catch (const DbError& e) {
+        ReportError(e);
+        emit mainWindowCloseRequested();
+        return false;
+    }
+    if (!any)
+        AddEmptyResultRow(grid);
+    if (any && !printingRefresh_) {
+        cmdImprimir->setEnabled(true);
+        cmdGeraArq->setEnabled(true);
+        setOptionBoxesEnabled(true);
+    }
+    if (full)
+        ShowMessage(CapacityMessage);
+    if (grid.rows() > headerRows) {
+        grid.setFixedRows(headerRows);
+        grid.setFixedCols(FixedColumns());
+        grid.setRow(headerRows);
+        grid.setCol(0);
+        grid.setEnabled(true);
+        grid.show();
+    }
+    return true;
+}
+
+void QueryScreen::Limpar()
+{
+    {
+        BusyCursor busy;
+        SetQueryButtons(false);
+        setOptionBoxesEnabled(false);
+        grdconsulta->setEnabled(false);
+        grdconsulta->hide();
+        clearing_ = true;
+        ResetParameters();
+        clearing_ = false;
+    }
+    cmdConsultar->setEnabled(true);
+    if (QWidget* first = FirstParameter())
+        first->setFocus();
+    else
+        cmdConsultar->setFocus();
+}
+
+int QueryScreen::PrintPageHeader(ReportJob& job, int page)
+{
+    return PrintFrame::PrintPageHeader(job, page, MenuCaption(), ReportTitle(), services().clock->now(),
+                                       [this](ReportJob& j) { PrintHeaderLines(j); });
+}
+
+void QueryScreen::PrintRows(ReportJob&) {}
+
+void QueryScreen::Imprimir()
+{
+    SetNavigationButtons(false, false);
+    if (RefreshBeforePrinting() && !ValidateParameters()) {
+        SetNavigationButtons(true, false);
+        return;
+    }
+    std::unique_ptr<ReportDevice> device =
+        services().reportPrinter ? services().reportPrinter->Begin(this, PrintFrame::Landscape) : nullptr;
+    if (!device) {
+        SetNavigationButtons(true, false);
+        return;
+    }
+    {
+        BusyCursor busy;
+        SetQueryButtons(false);
+        setOptionBoxesEnabled(false);
+        ReportJob job(*device, [this](ReportJob& j, int page) { return PrintPageHeader(j, page); });
+        bool closing = false;
+        if (RefreshBeforePrinting()) {
+            printingRefresh_ = true;
+            closing = !runQuery();
+            printingRefresh_ = false;
+        }
+        if (closing)
+            return;
+        PrintRows(job);
+        device->end();  // the end of the print job
+        if (!device->ok())
+            ReportError(ErrorInfo{482, QStringLiteral("Erro de impressora"), QStringLiteral("Impressora")});
+    }
+    SetQueryButtons(true);
+    setOptionBoxesEnabled(true);
+    SetNavigationButtons(true, false);
+    cmdFim->setFocus();
+}
+
+void QueryScreen::GeraArq()
+{
+    // The export window joins the query screens with the export of the grid.
+}
+
+bool QueryScreen::f2Pressed(QWidget* field)
+{
+    if (field == grdconsulta) {
+        CopyGridSelection(*grdconsulta);
+        return true;
+    }
+    return false;
+}

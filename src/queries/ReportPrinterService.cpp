@@ -1,0 +1,19 @@
+#include "ReportPrinterService.h"
+
+#include "PrintFrame.h"
+#include "PrinterReportDevice.h"
+#include "widgets/PrintDialogService.h"
+
+QtReportPrinterService::QtReportPrinterService(PrintDialogService& dialog) : dialog_(dialog)
+{
+    printer_.setCopyCount(1);
+}
+
+std::unique_ptr<ReportDevice> QtReportPrinterService::Begin(QWidget* parent, int wantedOrientation)
+{
+    if (!dialog_.choosePrinter(printer_, parent))
+        return nullptr;
+    if (!PrintFrame::PreparePrinter(printer_, wantedOrientation))
+        return nullptr;
+    return std::make_unique<PrinterReportDevice>(printer_);
+}

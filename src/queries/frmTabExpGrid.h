@@ -1,0 +1,47 @@
+#pragma once
+
+#include "widgets/ChildScreen.h"
+
+#include <QPointer>
+
+class FlexGrid;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// Writes the result grid of a query screen to a text file, delimited or in fixed width. The window
+// stays open beside the query screen and exports that screen's grid as it is at the moment of the
+// export; the folder of the last export is kept per user.
+class frmTabExpGrid : public ChildScreen {
+    Q_OBJECT
+public:
+    frmTabExpGrid(Services& services, FlexGrid& grid, QWidget* parent = nullptr);
+
+    // The `Gera Arq.` button of a query screen: a grid without a data row gets "Dados insuficientes para
+    // gerar arquivo" and null; otherwise the export window of that grid, loaded, for the caller to show.
+    static frmTabExpGrid* OpenFor(Services& services, FlexGrid& grid, QWidget* parent = nullptr);
+
+    bool load() override;
+
+protected:
+    bool enterPressed(QWidget* field) override;
+    bool f2Pressed(QWidget* field) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdbArqLog_Show();
+    bool txtDelimitador_Check();
+    void cmdIncluir_Click();
+    void cmdLimpar_Click();
+
+    QPointer<FlexGrid> grid_;  // the query screen may close first
+    QString startFolder_;      // where the file dialog opens
+
+    QLineEdit* txtArqLog;
+    QCheckBox* chkSemAcento;
+    QCheckBox* chkDelimitar;
+    QLineEdit* txtDelimitador;
+    QPushButton* cmdIncluir;
+    QPushButton* cmdLimpar;
+    QPushButton* cmdFim;
+};
