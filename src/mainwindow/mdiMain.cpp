@@ -102,16 +102,30 @@ ChildScreen* mdiMain::OpenScreen(const QString& formName)
     if (!screen)
         return nullptr;
     setMenuCheck(menuAction, true);
-    connect(screen, &ChildScreen::closed, this, &mdiMain::screenClosed);
-    connect(screen, &ChildScreen::mainWindowCloseRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connectScreen(screen);
     if (!screen->load()) {
         screenClosed(formName);
         screen->deleteLater();
         return nullptr;
     }
+    AddScreen(screen);
+    return screen;
+}
+
+void mdiMain::connectScreen(ChildScreen* screen)
+{
+    connect(screen, &ChildScreen::closed, this, &mdiMain::screenClosed, Qt::UniqueConnection);
+    connect(screen, &ChildScreen::mainWindowCloseRequested, this, &QWidget::close,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(screen, &ChildScreen::siblingOpened, this, &mdiMain::AddScreen, Qt::UniqueConnection);
+}
+
+void mdiMain::AddScreen(ChildScreen* screen)
+{
+    connectScreen(screen);
     QMdiSubWindow* window = mdiArea_->addSubWindow(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    open_.insert(formName, window);
+    open_.insert(screen->formName(), window);
     window->show();
     if (Session().CascadeWindows == QLatin1String("S"))
         mdiArea_->cascadeSubWindows();
@@ -119,7 +133,6 @@ ChildScreen* mdiMain::OpenScreen(const QString& formName)
         window->move(0, 0);
     mdiArea_->setActiveSubWindow(window);
     screen->activated();
-    return screen;
 }
 
 void mdiMain::screenClosed(const QString& formName)

@@ -25,6 +25,9 @@ public:
     // Opens the screen of a menu item (or brings it to the front); nothing for a screen not built.
     ChildScreen* OpenScreen(const QString& formName);
     ChildScreen* openScreen(const QString& formName) const;  // the open instance, or null
+    // Shows a loaded screen as a child window: placed by the user's arrangement, connected to the
+    // main window, and unchecked in the menu when it closes.
+    void AddScreen(ChildScreen* screen);
     QMdiArea* mdiArea() const { return mdiArea_; }
     QAction* action(const QString& name) const { return actions_.value(name); }
 
@@ -46,6 +49,7 @@ private:
     void screenClosed(const QString& formName);
     void fillWindowList();
     void setMenuCheck(QAction* item, bool open);
+    void connectScreen(ChildScreen* screen);
 
     Services& services_;
     QMdiArea* mdiArea_;

@@ -4,6 +4,7 @@
 #include "ReportDevice.h"
 #include "ReportJob.h"
 #include "ReportPrinterService.h"
+#include "frmTabExpGrid.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -150,7 +151,7 @@ bool QueryScreen::runQuery()
     try {
         qint64 rowsRead = 0;
         SessionDatabase().readEach(Statement(), [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * grid.cols() > GridCellCapacity) {
+            if (qint64(grid.rows() + 1) * grid.cols() > gridCellCapacity()) {
                 full = true;
                 return false;
             }
@@ -251,7 +252,12 @@ void QueryScreen::Imprimir()
 
 void QueryScreen::GeraArq()
 {
-    // The export window joins the query screens with the export of the grid.
+    setEnabled(false);
+    frmTabExpGrid* window = frmTabExpGrid::OpenFor(services(), *grdconsulta);
+    setEnabled(true);
+    if (!window)
+        return;
+    ShowSibling(window);
 }
 
 bool QueryScreen::f2Pressed(QWidget* field)

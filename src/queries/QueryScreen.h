@@ -17,7 +17,8 @@ class RowView;
 class QueryScreen : public ChildScreen {
     Q_OBJECT
 public:
-    // The most cells the grid takes; past it the query stops and says so.
+    // The most cells the grid takes (about 160,000 rows of 25 columns); past it the query stops and
+    // says so.
     static constexpr qint64 GridCellCapacity = 4'000'000;
     inline static const QString CapacityMessage = QStringLiteral(
         "Informação selecionada excede a capacidade da consulta, delimite a seleção através dos parâmetros");
@@ -41,6 +42,7 @@ protected:
     virtual void AddRows(FlexGrid& grid, const RowView& row) = 0;
     virtual void AddEmptyResultRow(FlexGrid& grid);  // one row of empty cells
     virtual int FixedColumns() const { return 0; }
+    virtual qint64 gridCellCapacity() const { return GridCellCapacity; }
     virtual void ResetParameters() {}
     virtual QWidget* FirstParameter() { return nullptr; }
     // The menu caption behind the report's title prefix, the report title, and the screen's lines of

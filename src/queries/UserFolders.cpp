@@ -85,7 +85,8 @@ bool SaveUserFolder(const QString& user, const QString& option, const QString& f
 
 QString ReadUsableUserFolder(const QString& user, const QString& option)
 {
-    // The suite asked for a drive (":" after the first character); the Linux equivalent is an absolute path.
+    // On Windows a usable folder began with a drive (":" after its first character); here it has to be
+    // an absolute path.
     const QString folder = ReadUserFolder(user, option);
     return folder.startsWith(QLatin1Char('/')) && PathExists(folder) ? folder : QString();
 }

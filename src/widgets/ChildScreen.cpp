@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMetaMethod>
 #include <QPushButton>
 
 
@@ -38,6 +39,16 @@ QLabel* ChildScreen::createStatusLabel()
     lblComentario_->setMinimumHeight(22);
     focusHints_->setStatusLabel(lblComentario_);
     return lblComentario_;
+}
+
+void ChildScreen::ShowSibling(ChildScreen* screen)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&ChildScreen::siblingOpened))) {
+        emit siblingOpened(screen);
+    } else {
+        screen->show();
+        screen->activated();
+    }
 }
 
 void ChildScreen::ApplyStandardCaption()

@@ -37,6 +37,8 @@ signals:
     void closed(const QString& formName);
     // The screen met an error after which the program cannot go on: the main window closes.
     void mainWindowCloseRequested();
+    // Another screen, loaded by this one, to be shown beside it as a child window.
+    void siblingOpened(ChildScreen* screen);
 
 protected:
     // "{design caption} - {user} ({company short name}) - {server date and time}".
@@ -47,6 +49,9 @@ protected:
     void MarkFocus(QWidget* control, const QString& hint) { focusHints_->MarkFocus(control, hint); }
     void UnmarkFocus(QWidget* control) { focusHints_->UnmarkFocus(control); }
     void setClearHintOnFocusOut(bool clear) { focusHints_->setClearOnFocusOut(clear); }
+
+    // Shows a screen this one loaded beside it (on its own when there is no main window).
+    void ShowSibling(ChildScreen* screen);
 
     // Lays the status label along the bottom of the screen's own layout.
     QLabel* createStatusLabel();

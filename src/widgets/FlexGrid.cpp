@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "FlexGridFrozenView.h"
 #include "FlexGridModel.h"
 #include "FlexGridTextMeter.h"
 
@@ -32,24 +33,15 @@ void SetUpView(QTableView* view)
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent)
-    : QTableView(parent), model_(new FlexGridModel(this)), frozen_(new QTableView(this))
+    : QTableView(parent), model_(new FlexGridModel(this))
 {
     SetUpView(this);
     setModel(model_);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);  // so that no column stays behind the frozen ones
-
+    frozen_ = new FlexGridFrozenView(this);
     SetUpView(frozen_);
-    frozen_->setModel(model_);
-    frozen_->setSelectionModel(selectionModel());
-    frozen_->setFocusPolicy(Qt::NoFocus);  // a click there gives the focus to the grid
-    frozen_->setFrameShape(QFrame::NoFrame);
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->stackUnder(frozen_);
 
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(), &QAbstractSlider::setValue);
-    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
-    for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozen_)}) {
         connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::headerClicked);
         connect(view, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex& index) { emit cellDoubleClicked(index.row() + fixedRows(), index.column()); });
@@ -67,7 +59,7 @@ FlexGrid::FlexGrid(QWidget* parent)
 
     applyFixedColors();
     applyRowHeight();
-    // A new grid has the shape of the classic flex grid: two rows and two columns, one of each fixed.
+    // A new grid: a header row over one data row, a key column beside one other column.
     setCols(2);
     setRows(2);
     setFixedRows(1);
@@ -173,8 +165,10 @@ int FlexGrid::addRow()
 
 void FlexGrid::removeRow(int row)
 {
-    if (!isCell(row, 0, "removeRow"))
+    if (row < 0 || row >= rows()) {
+        qWarning("FlexGrid::removeRow: row %d is outside the grid of %d rows", row, rows());
         return;
+    }
     model_->removeRow(row);
     clampCurrentCell();
 }
@@ -257,10 +251,7 @@ void FlexGrid::applyColWidth(int col)
     setColumnHidden(col, hidden);
     if (!hidden)
         setColumnWidth(col, pixels);
-    const bool frozen = col < fixedCols() && !hidden;
-    frozen_->setColumnHidden(col, !frozen);
-    if (frozen)
-        frozen_->setColumnWidth(col, pixels);
+    frozen_->mirrorColumn(col, col < fixedCols() && !hidden, pixels);
 }
 
 void FlexGrid::applyColWidths()
@@ -293,7 +284,7 @@ void FlexGrid::applyRowHeight()
 {
     const int pixels = rowHeightTwips_ > 0 ? twipsToPixels(rowHeightTwips_) : fontMetrics().height() + 2 * RowPaddingPixels;
     verticalHeader()->setDefaultSectionSize(pixels);
-    frozen_->verticalHeader()->setDefaultSectionSize(pixels);
+    placeFrozenView();
 }
 
 void FlexGrid::applyFixedColors()
@@ -500,16 +491,8 @@ int FlexGrid::frozenWidth() const
 
 void FlexGrid::placeFrozenView()
 {
-    const int width = frozenWidth();
-    if (width == 0) {
-        frozen_->hide();
-        return;
-    }
-    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
-    frozen_->horizontalHeader()->setVisible(header > 0);
-    frozen_->horizontalHeader()->setFixedHeight(header);
-    frozen_->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + header);
-    frozen_->show();
+    if (frozen_)
+        frozen_->cover(frozenWidth());
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class FlexGridFrozenView;
 class FlexGridModel;
 class FlexGridTextMeter;
 
@@ -23,7 +24,9 @@ class FlexGridTextMeter;
 //
 // The current cell is (row(), col()); the selection spans from it to (rowSel(), colSel()). Setting
 // the current row or column collapses the selection to the current cell. Writes and moves of the
-// current cell reach the screen when control returns to the event loop.
+// current cell reach the screen when control returns to the event loop. A new grid has two rows and
+// two columns, one of each fixed. Cells outside the grid are not written and read as empty, with a
+// warning in the log.
 class FlexGrid : public QTableView {
     Q_OBJECT
 
@@ -86,14 +89,16 @@ public:
     void setColSel(int col);
 
     // Reorders the rows below the fixed rows by column `col`, which may be hidden; rows with equal
-    // keys keep their order. Numeric sorts read "1.234,56" and take blanks as 0.
+    // keys keep their order. Texts compare as a Brazilian reader expects (accented letters beside
+    // their plain ones, case counting); numbers are read the Brazilian way, "1.234,56", and blanks and
+    // other texts count as 0.
     void sortRows(int col, SortKind kind, Qt::SortOrder order);
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
-    void headerClicked(int col);
-    void cellDoubleClicked(int row, int col);
+    void headerClicked(int col);                // a click on the fixed rows
+    void cellDoubleClicked(int row, int col);   // in grid rows: the fixed rows count
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,7 +122,7 @@ private:
     void clampCurrentCell();
 
     FlexGridModel* model_;
-    QTableView* frozen_;  // the fixed columns, laid over the left edge
+    FlexGridFrozenView* frozen_ = nullptr;  // made once the grid has its model
     mutable std::unique_ptr<FlexGridTextMeter> meter_;
     std::vector<int> widths_;  // twips per column
     int rowHeightTwips_ = 0;   // 0: from the font

@@ -1,42 +1,15 @@
 #include "FlexGridModel.h"
 
+#include "core/Values.h"
+
 #include <QCollator>
 #include <QFont>
 #include <QLocale>
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 
 namespace {
-
-// A number as the screens write it: "1.234,56", "-12", "20240105". Reading stops at the first
-// character that cannot belong to it; blanks and texts that do not start with a number count as 0.
-double BrazilianNumber(QStringView text)
-{
-    text = text.trimmed();
-    std::string digits;
-    digits.reserve(size_t(text.size()));
-    bool decimals = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128)
-            digits += char(c.unicode());
-        else if (c == QLatin1Char('.'))
-            continue;  // thousands separator
-        else if (c == QLatin1Char(',') && !decimals) {
-            decimals = true;
-            digits += '.';
-        } else if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
-            if (c == QLatin1Char('-'))
-                digits += '-';
-        } else
-            break;
-    }
-    double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 template <typename Key, typename Less>
 std::vector<int> StableOrder(const std::vector<Key>& keys, Qt::SortOrder order, Less less)
@@ -56,7 +29,6 @@ FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FlexGridModel::resetWith(const std::function<void()>& change)
 {
-    finishGrowingRow();
     beginResetModel();
     change();
     shownRows_ = rows();
@@ -72,15 +44,20 @@ void FlexGridModel::setRows(int count)
         return;
     }
     flush();
+    const auto dropRows = [&] {
+        for (size_t row = size_t(count); row < rows_.size(); ++row)
+            rows_[row].clearText(texts_);
+        rows_.resize(size_t(count));
+    };
     if (count < fixedRows_) {
         resetWith([&] {
-            rows_.resize(size_t(count));
+            dropRows();
             fixedRows_ = count;
         });
         return;
     }
     beginRemoveRows({}, count - fixedRows_, rows() - fixedRows_ - 1);
-    rows_.resize(size_t(count));
+    dropRows();
     shownRows_ = count;
     endRemoveRows();
 }
@@ -93,7 +70,7 @@ void FlexGridModel::setCols(int count)
     resetWith([&] {
         if (count < cols_)
             for (FlexGridRow& row : rows_)
-                row.dropCellsFrom(count);
+                row.dropCellsFrom(texts_, count);
         colAlignments_.resize(size_t(count), FlexGridAlign::Left);
         cols_ = count;
         fixedCols_ = std::min(fixedCols_, count);
@@ -122,6 +99,7 @@ int FlexGridModel::appendRow()
 void FlexGridModel::removeRow(int row)
 {
     flush();
+    rows_[size_t(row)].clearText(texts_);
     if (row < fixedRows_) {
         resetWith([&] {
             rows_.erase(rows_.begin() + row);
@@ -138,9 +116,10 @@ void FlexGridModel::removeRow(int row)
 void FlexGridModel::clearCells()
 {
     for (FlexGridRow& row : rows_) {
-        row.clearText();
+        row.clearText(texts_);
         row.clearStyles();
     }
+    texts_ = FlexGridTextStore();
     cellsDirty_ = headerDirty_ = true;
 }
 
@@ -152,28 +131,20 @@ void FlexGridModel::touch(int row)
         cellsDirty_ = true;
 }
 
-void FlexGridModel::finishGrowingRow()
-{
-    if (growingRow_ >= 0 && growingRow_ < rows()) {
-        FlexGridRow& finished = rows_[size_t(growingRow_)];
-        finished.releaseSpareCapacity();
-        lastRowLength_ = finished.textLength();
-    }
-    growingRow_ = -1;
-}
-
 void FlexGridModel::setText(int row, int col, QStringView text)
 {
-    FlexGridRow& cells = rows_[size_t(row)];
-    if (row != growingRow_) {
-        finishGrowingRow();
-        growingRow_ = row;
-        // Rows of one grid tend to be alike: one allocation for the whole row, most of the time.
-        if (cells.textLength() == 0)
-            cells.reserve(lastRowLength_ + lastRowLength_ / 4);
-    }
-    cells.setCell(col, text);
+    rows_[size_t(row)].setCell(texts_, col, text);
     touch(row);
+    if (texts_.wantsCompaction())
+        compactTexts();
+}
+
+void FlexGridModel::compactTexts()
+{
+    FlexGridTextStore fresh;
+    for (FlexGridRow& row : rows_)
+        row.moveText(fresh);
+    texts_ = std::move(fresh);
 }
 
 void FlexGridModel::setColAlignment(int col, FlexGridAlign alignment)
@@ -275,7 +246,6 @@ void FlexGridModel::setFixedCellColors(const QColor& back, const QColor& fore)
 
 void FlexGridModel::sortRows(int col, FlexGridSort kind, Qt::SortOrder order)
 {
-    finishGrowingRow();
     const int count = rows() - fixedRows_;
     if (count < 2)
         return;
@@ -283,11 +253,13 @@ void FlexGridModel::sortRows(int col, FlexGridSort kind, Qt::SortOrder order)
 
     std::vector<int> positions;
     if (kind == FlexGridSort::Numeric) {
-        std::vector<double> keys;
+        // The screens write their numbers the Brazilian way; blanks and other texts count as 0.
+        const QString decimalComma = QStringLiteral(",");
+        std::vector<Currency> keys;
         keys.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
-            keys.push_back(BrazilianNumber(data[i].cell(col)));
-        positions = StableOrder(keys, order, std::less<double>());
+            keys.push_back(ParseAmount(data[i].cell(col).toString(), decimalComma));
+        positions = StableOrder(keys, order, std::less<Currency>());
     } else {
         // Texts sort as a Brazilian reader expects ("Ângela" beside "Angela"), case counting.
         QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -310,7 +282,6 @@ void FlexGridModel::sortRows(int col, FlexGridSort kind, Qt::SortOrder order)
 
 void FlexGridModel::flush()
 {
-    finishGrowingRow();
     if (rows() > shownRows_) {
         beginInsertRows({}, shownRows_ - fixedRows_, rows() - fixedRows_ - 1);
         shownRows_ = rows();

@@ -7,7 +7,6 @@
 #include <QColor>
 
 #include <functional>
-
 #include <vector>
 
 // The cells of a FlexGrid, addressed like the grid: row 0 is the first fixed (header) row. The item
@@ -16,7 +15,8 @@
 //
 // Filling a grid writes millions of cells, so writes and appended rows are not announced one by one:
 // they are announced together by flush(), which the grid calls once control returns to the event
-// loop. Every other change of shape flushes first and is announced at once.
+// loop. Every other change of shape flushes first and is announced at once. The texts of all rows
+// live in one text store; when rewrites have left much of it unused, the live texts move to a new one.
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -72,9 +72,10 @@ private:
     QVariant cellData(int row, int col, int role) const;
     void setCellColor(int row, int col, FlexGridCellStyle::Flag flag, const QColor& color);
     void touch(int row);
-    void finishGrowingRow();
+    void compactTexts();
     void resetWith(const std::function<void()>& change);
 
+    FlexGridTextStore texts_;  // before the rows, which point into it
     std::vector<FlexGridRow> rows_;
     std::vector<FlexGridAlign> colAlignments_;
     int cols_ = 0;
@@ -86,6 +87,4 @@ private:
     int shownRows_ = 0;    // rows the views know of
     bool cellsDirty_ = false;
     bool headerDirty_ = false;
-    int growingRow_ = -1;  // the row being filled by appends, to be trimmed when the fill moves on
-    qsizetype lastRowLength_ = 0;  // what a new row is likely to need, from the row filled last
 };

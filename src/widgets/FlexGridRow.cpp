@@ -1,82 +1,114 @@
 #include "FlexGridRow.h"
 
+#include <QString>
+
 #include <algorithm>
 
 FlexGridRow::Span FlexGridRow::span(int col) const
 {
     if (col >= storedCells_)
         return {-1, -1};
+    const QStringView all = text();
     qsizetype begin = 0;
     for (int i = 0; i < col; ++i)
-        begin = text_.indexOf(Separator, begin) + 1;
-    const qsizetype end = text_.indexOf(Separator, begin);
-    return {begin, end < 0 ? text_.size() : end};
+        begin = all.indexOf(QChar(Separator), begin) + 1;
+    const qsizetype end = all.indexOf(QChar(Separator), begin);
+    return {begin, end < 0 ? length_ : end};
 }
 
 QStringView FlexGridRow::cell(int col) const
 {
     const Span s = span(col);
-    return s.begin < 0 ? QStringView() : QStringView(text_).sliced(s.begin, s.end - s.begin);
+    return s.begin < 0 ? QStringView() : text().sliced(s.begin, s.end - s.begin);
 }
 
-void FlexGridRow::setCell(int col, QStringView text)
+void FlexGridRow::setCell(FlexGridTextStore& store, int col, QStringView text)
 {
-    if (text.contains(Separator)) {
+    if (text.contains(QChar(Separator))) {
         QString clean = text.toString();
-        clean.replace(Separator, QLatin1Char(' '));
-        setCell(col, clean);
+        clean.replace(QChar(Separator), QLatin1Char(' '));
+        setCell(store, col, clean);
         return;
     }
     if (col >= storedCells_) {
         if (text.isEmpty())
             return;
         const int separators = storedCells_ == 0 ? col : col - storedCells_ + 1;
-        text_.reserve(text_.size() + separators + text.size());
-        for (int i = 0; i < separators; ++i)
-            text_.append(Separator);
-        text_.append(text);
+        replace(store, length_, length_, text, separators);
         storedCells_ = col + 1;
         return;
     }
     const Span s = span(col);
-    text_.replace(s.begin, s.end - s.begin, text.data(), text.size());
+    replace(store, s.begin, s.end, text, 0);
     if (text.isEmpty() && col == storedCells_ - 1)
-        trimTrailingEmptyCells();
+        trimTrailingEmptyCells(store);
 }
 
-void FlexGridRow::clearText()
+void FlexGridRow::replace(FlexGridTextStore& store, qsizetype begin, qsizetype end, QStringView text, int separatorsBefore)
 {
-    text_ = QString();
+    const qsizetype inserted = separatorsBefore + text.size();
+    const qsizetype newLength = length_ - (end - begin) + inserted;
+    char16_t* piece = text_;
+    if (end - begin == inserted) {
+        // Same length: in place.
+    } else if (begin == length_ && store.growInPlace(text_ + length_, inserted)) {
+        // Appended where the row ends.
+    } else {
+        piece = newLength > 0 ? store.allocate(newLength) : nullptr;
+        std::copy_n(text_, begin, piece);
+        std::copy(text_ + end, text_ + length_, piece + begin + inserted);
+        store.discard(length_);
+    }
+    std::fill_n(piece + begin, separatorsBefore, Separator);
+    std::copy_n(text.utf16(), text.size(), piece + begin + separatorsBefore);
+    text_ = piece;
+    length_ = newLength;
+}
+
+void FlexGridRow::clearText(FlexGridTextStore& store)
+{
+    store.discard(length_);
+    text_ = nullptr;
+    length_ = 0;
     storedCells_ = 0;
 }
 
-void FlexGridRow::dropCellsFrom(int col)
+void FlexGridRow::dropCellsFrom(FlexGridTextStore& store, int col)
 {
     std::erase_if(styles_, [col](const FlexGridCellStyle& s) { return s.col >= col; });
     if (col >= storedCells_)
         return;
     if (col == 0) {
-        clearText();
+        clearText(store);
         return;
     }
-    text_.truncate(span(col).begin - 1);
+    const qsizetype kept = span(col).begin - 1;
+    store.discard(length_ - kept);
+    length_ = kept;
     storedCells_ = col;
-    trimTrailingEmptyCells();
+    trimTrailingEmptyCells(store);
 }
 
-void FlexGridRow::trimTrailingEmptyCells()
+void FlexGridRow::trimTrailingEmptyCells(FlexGridTextStore& store)
 {
-    while (storedCells_ > 1 && text_.endsWith(Separator)) {
-        text_.chop(1);
+    qsizetype kept = length_;
+    while (storedCells_ > 1 && text_[kept - 1] == Separator) {
+        --kept;
         --storedCells_;
     }
-    if (storedCells_ == 1 && text_.isEmpty())
-        clearText();
+    store.discard(length_ - kept);
+    length_ = kept;
+    if (storedCells_ == 1 && length_ == 0)
+        clearText(store);
 }
 
-void FlexGridRow::releaseSpareCapacity()
+void FlexGridRow::moveText(FlexGridTextStore& fresh)
 {
-    text_.squeeze();
+    if (length_ == 0)
+        return;
+    char16_t* piece = fresh.allocate(length_);
+    std::copy_n(text_, length_, piece);
+    text_ = piece;
 }
 
 const FlexGridCellStyle* FlexGridRow::style(int col) const

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FlexGridTextStore.h"
+
 #include <QRgb>
-#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -12,26 +13,25 @@ struct FlexGridCellStyle {
 
     quint16 col = 0;
     quint8 flags = 0;
-    quint8 alignment = 0;  // a FlexGrid::Align, valid with HasAlignment
+    quint8 alignment = 0;  // a FlexGridAlign, valid with HasAlignment
     QRgb backColor = 0;
     QRgb foreColor = 0;
 };
 
 // One row of a FlexGrid, kept small because a grid may hold 100,000 of them: the texts of its cells
-// in one string, separated by a control character that no cell can contain, with the trailing empty
-// cells left out (an empty row allocates nothing), and a style entry only for the cells that have one.
-// Cells are mostly written left to right, so writing past the last stored cell appends in place.
+// as one piece of the grid's text store, separated by a control character that no cell can contain,
+// with the trailing empty cells left out (an empty row takes no text at all), and a style entry only
+// for the cells that have one. Cells are mostly written left to right, so writing past the last
+// stored cell appends, in place when the row is the store's last piece.
 class FlexGridRow {
 public:
-    static constexpr QChar Separator = QChar(0x1F);
+    static constexpr char16_t Separator = 0x1F;
 
     QStringView cell(int col) const;
-    void setCell(int col, QStringView text);
-    void clearText();
-    void dropCellsFrom(int col);   // when the grid loses columns
-    qsizetype textLength() const { return text_.size(); }
-    void reserve(qsizetype characters) { text_.reserve(characters); }
-    void releaseSpareCapacity();   // after a row has been filled by appends
+    void setCell(FlexGridTextStore& store, int col, QStringView text);
+    void clearText(FlexGridTextStore& store);
+    void dropCellsFrom(FlexGridTextStore& store, int col);  // when the grid loses columns
+    void moveText(FlexGridTextStore& fresh);                 // when the grid compacts its store
 
     const FlexGridCellStyle* style(int col) const;
     FlexGridCellStyle& editStyle(int col);  // the cell's entry, created when missing
@@ -39,12 +39,15 @@ public:
     void clearStyles() { styles_.clear(); }
 
 private:
-    // Where the cell's text begins and ends in text_; begin is -1 when the cell is not stored.
+    // Where the cell's text begins and ends in the row's text; begin is -1 when the cell is not stored.
     struct Span { qsizetype begin; qsizetype end; };
     Span span(int col) const;
-    void trimTrailingEmptyCells();
+    QStringView text() const { return QStringView(text_, length_); }
+    void replace(FlexGridTextStore& store, qsizetype begin, qsizetype end, QStringView text, int separatorsBefore);
+    void trimTrailingEmptyCells(FlexGridTextStore& store);
 
-    QString text_;
-    std::vector<FlexGridCellStyle> styles_;
+    char16_t* text_ = nullptr;  // a piece of the grid's text store
+    qsizetype length_ = 0;
     int storedCells_ = 0;
+    std::vector<FlexGridCellStyle> styles_;
 };

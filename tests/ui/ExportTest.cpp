@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/WaitUntil.h"
 #include "queries/GridExport.h"
 #include "queries/UserFolders.h"
 #include "queries/UserFoldersSql.h"
@@ -187,23 +188,23 @@ TEST(UserFoldersSql, StatementsKeepTheSuiteTextAndNeutraliseTheValues)
 {
     const QString key = QStringLiteral(
         "WHERE CodigoEmp = '01' AND CodigoMatricula = 'DEMO           ' AND OPCAO = 'EXPGRID   '");
-    const QString folder = QStringLiteral("C:\\a' b").leftJustified(150);  // the apostrophe becomes a blank
-    const QString doubled = QStringLiteral("C:\\\\a' b").leftJustified(150);
-    const auto user = QStringLiteral("DEMO");
-    const auto option = UserFoldersSql::ExportOption;
-    const auto value = QStringLiteral("C:\\a'' b");
+    const QString user = QStringLiteral("DEMO");
+    const QString option = UserFoldersSql::ExportOption;
+    const QString folder = QStringLiteral("C:\\a'b");  // the apostrophe is stored as a blank
     const struct {
         QString sql;
         QString expected;
     } cases[] = {
-        {UserFoldersSql::Read(QStringLiteral("01"), user, option), QStringLiteral("SELECT LocalAnexo FROM PARAMIMPINT ") + key},
+        {UserFoldersSql::Read(QStringLiteral("01"), user, option),
+         QStringLiteral("SELECT LocalAnexo FROM PARAMIMPINT ") + key},
         {UserFoldersSql::Find(QStringLiteral("01"), user, option), QStringLiteral("SELECT * FROM PARAMIMPINT ") + key},
-        {UserFoldersSql::Update(QStringLiteral("01"), user, option, value, QStringLiteral("POSTGRESQL")),
-         QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = '%1' ").arg(QString(folder).replace('\'', ' ')) + key},
-        {UserFoldersSql::Insert(QStringLiteral(""), user, option, value, QStringLiteral("SYBASEANY")),
+        {UserFoldersSql::Update(QStringLiteral("01"), user, option, folder, QStringLiteral("POSTGRESQL")),
+         QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = '%1' ").arg(QStringLiteral("C:\\a b").leftJustified(150)) +
+             key},
+        {UserFoldersSql::Insert(QString(), user, option, folder, QStringLiteral("SYBASEANY")),
          QStringLiteral("INSERT INTO PARAMIMPINT ( CodigoEmp, CodigoMatricula, OPCAO, LOCALANEXO ) VALUES ( '', "
                         "'DEMO           ', 'EXPGRID   ', '%1') ")
-             .arg(QString(doubled).replace('\'', ' '))},
+             .arg(QStringLiteral("C:\\\\a b").leftJustified(150))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.sql, c.expected);
@@ -465,7 +466,7 @@ TEST_P(ExportWindowTest, ExportsTheGridDelimitedAndKeepsTheFolder)
     EXPECT_EQ(control<QLineEdit>("txtDelimitador")->text(), QString());  // emptied by the check
 
     QTest::mouseClick(button("cmdFim"), Qt::LeftButton);
-    QTRY_VERIFY(window.isNull());
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }));
 }
 
 TEST_P(ExportWindowTest, ADelimitedExportWithoutDelimiterStopsBeforeStoringTheFolder)
@@ -526,7 +527,7 @@ TEST_P(ExportWindowTest, AnUnwritableFolderGivesThePermissionMessageClosesAndLea
 
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Diretorio selecionado não possui permissão de gravação"));
-    QTRY_VERIFY(window.isNull());
+    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

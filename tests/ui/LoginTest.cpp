@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/WaitUntil.h"
 #include "core/ConfigFile.h"
 #include "core/PasswordCipher.h"
 #include "core/SqlQuote.h"
@@ -154,7 +155,7 @@ TEST_P(LoginTest, ExpiredPasswordsAndMissingCompaniesCountAsFailures)
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("Sinto muito!!!"));
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::Critical);
     EXPECT_EQ(login->failedAttempts(), 3);
-    QTRY_VERIFY(!login->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return !login->isVisible(); }));
     EXPECT_EQ(mainWindowShown, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/WaitUntil.h"
 #include "mainwindow/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "widgets/ChildScreen.h"
@@ -99,7 +100,7 @@ TEST_P(MainWindowTest, OneInstancePerScreenWithItsCheckMark)
     EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("Parâmetros para Telas - DEMO () - 10/12/2026 09:30")));
 
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdFim")), Qt::LeftButton);
-    QTRY_COMPARE(window->mdiArea()->subWindowList().size(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return window->mdiArea()->subWindowList().size() == 0; }));
     EXPECT_FALSE(item->isChecked());
 
     // A screen not built yet stays in the menu and opens nothing.

@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/WaitUntil.h"
 #include "mainwindow/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "widgets/ChildScreen.h"
@@ -46,7 +47,7 @@ TEST_P(TabAmbTest, AUserWithoutRowsGetsBothWithYesAndChangesApplyToTheNextScreen
     cascade->setChecked(false);
     resize->setChecked(false);
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdAlterar")), Qt::LeftButton);
-    QTRY_COMPARE(window->mdiArea()->subWindowList().size(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return window->mdiArea()->subWindowList().size() == 0; }));
     EXPECT_EQ(value(arrangement), QStringLiteral("N"));
     EXPECT_EQ(value(rescale), QStringLiteral("N"));
     EXPECT_EQ(Session().CascadeWindows, QStringLiteral("N"));
@@ -77,7 +78,7 @@ TEST_P(TabAmbTest, ALockedRowWarnsClosesTheScreenAndWritesNothing)
 
     screen->findChild<QCheckBox*>(QStringLiteral("chkAmbTelas"))->setChecked(false);
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdAlterar")), Qt::LeftButton);
-    QTRY_COMPARE(window->mdiArea()->subWindowList().size(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return window->mdiArea()->subWindowList().size() == 0; }));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário"));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
@@ -98,7 +99,7 @@ TEST_P(TabAmbTest, AMissingTableShowsTheStandardErrorAndClosesTheMainWindow)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #  ")));
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("(Programa : ")));
-    QTRY_VERIFY(!window->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(TabAmbTest);

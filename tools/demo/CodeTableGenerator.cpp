@@ -31,7 +31,7 @@ void CodeTableGenerator::suiteTables()
 
     const int stem = w.table(QStringLiteral("GRLASTEM"), QStringLiteral("ASTEM_CODIGO, ASTEM_DESCRICAO, ASTEM_ABREVIADA, ASTEM_INATIVO"));
     // Active and inactive statuses, so that the company search's Ativas/Inativas filters both matter.
-    const Code statuses[] = {{"01", "Ativa", "N"},     {"02", "Em prospecção", "N"}, {"03", "Inadimplente", "N"},
+    const Code statuses[] = {{"01", "Ativa", "N"},     {"02", "Em negociação", "N"}, {"03", "Inadimplente", "N"},
                              {"04", "Inativa", "S"},   {"05", "Encerrada", "S"},     {"06", "Bloqueada pelo financeiro", "S"}};
     for (const Code& s : statuses)
         w.row(stem, {DemoSql::padded(utf8(s.code), 2), DemoSql::text(utf8(s.description)),
@@ -39,7 +39,7 @@ void CodeTableGenerator::suiteTables()
 
     const int zona = w.table(QStringLiteral("GRLAZONA"), QStringLiteral("AZONA_CODIGO, AZONA_DESCRICAO, AZONA_ABREVIADA"));
     const Code zones[] = {{"01", "Grande São Paulo", "GDE SP"},       {"02", "Interior de São Paulo", "INT SP"},
-                          {"03", "Rio de Janeiro e Espírito Santo", "RJ/ES"}, {"04", "Minas Gerais", "MG"},
+                          {"03", "Rio de Janeiro e Espírito Sto.", "RJ/ES"}, {"04", "Minas Gerais", "MG"},
                           {"05", "Região Sul", "SUL"},               {"06", "Região Nordeste", "NORDESTE"},
                           {"07", "Centro-Oeste e Norte", "CO/NORTE"}};
     for (const Code& z : zones)
@@ -160,7 +160,7 @@ void CodeTableGenerator::occurrenceTables()
                                {"005", "Plantão de fim de semana", "100"}, {"006", "Deslocamento", "0"},
                                {"007", "Desenvolvimento", "0"},           {"008", "Treinamento", "0"}};
     for (const Code& a : activities) {
-        w.row(ativ, {DemoSql::padded(utf8(a.code), 3), DemoSql::padded(utf8(a.description), 40),
+        w.row(ativ, {DemoSql::padded(utf8(a.code), 3), DemoSql::text(utf8(a.description).left(40)),
                      DemoSql::amount(QByteArray(a.extra).toLongLong() * 100)});
         c_.world.activities << utf8(a.code);
     }
@@ -200,7 +200,7 @@ void CodeTableGenerator::resources()
                 const bool inactive = extraRow && gi % 2 == 0;
                 const QString name = gi < 3 ? DemoVocabulary::PersonName(c_.random) + QStringLiteral(" - ") + utf8(g.role)
                                             : utf8(g.role) + QStringLiteral(" %1").arg(i + 1);
-                w.row(recurso, {DemoSql::padded(company, 2), DemoSql::padded(code, 10), DemoSql::padded(name, 60),
+                w.row(recurso, {DemoSql::padded(company, 2), DemoSql::padded(code, 10), DemoSql::text(name.left(60)),
                                 DemoSql::padded(utf8(g.code), 10), extraRow && !inactive ? QStringLiteral("'N'") : QStringLiteral("'S'"),
                                 inactive ? QStringLiteral("'S'") : QStringLiteral("'N'")});
                 if (extraRow)

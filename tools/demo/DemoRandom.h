@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-// The one source of chance of the demo data. The engine is fully specified by the standard; the
+// The one source of chance of the demo data. The engine is fully defined by the standard; the
 // distributions are our own, because the standard library's differ between implementations and the
 // same seed must give the same database everywhere.
 class DemoRandom {

@@ -1,5 +1,6 @@
 #include "DemoSql.h"
 
+#include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
@@ -12,6 +13,17 @@ QString DemoSql::text(const QString& value)
 
 QString DemoSql::padded(const QString& value, int width)
 {
+    return Sql::Padded(value, width);
+}
+
+QString DemoSql::longPadded(const QString& value, int width) const
+{
+    const QString cut = value.left(width);
+    if (dbKind_ == DbKind::Sqlite)  // "!": width and precision in characters, not bytes
+        return QStringLiteral("printf('%!-") + QString::number(width) + QLatin1Char('.') + QString::number(width) +
+               QStringLiteral("s', ") + Sql::Text(cut) + QLatin1Char(')');
+    if (dbKind_ == DbKind::Postgresql)
+        return QStringLiteral("rpad(") + Sql::Text(cut) + QStringLiteral(", ") + QString::number(width) + QLatin1Char(')');
     return Sql::Padded(value, width);
 }
 

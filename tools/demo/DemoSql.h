@@ -15,6 +15,10 @@ public:
 
     static QString text(const QString& value);                // 'value'
     static QString padded(const QString& value, int width);   // 'value' blank-padded or cut to width
+
+    // The same for the long texts (5,000 characters): the database pads, so that the statements
+    // do not carry megabytes of blanks. The stored value is the same as with padded().
+    QString longPadded(const QString& value, int width) const;
     static QString zeroPadded(qint64 number, int width);      // '00042'
     static QString blanks(int width);                         // 'width blanks'
     static QString amount(qint64 cents);                      // 1234.50

@@ -56,7 +56,7 @@ const std::vector<City>& cities()
     return list;
 }
 
-const QStringList& firstNames()
+const QStringList& femaleNames()
 {
     static const QStringList list = {
         QStringLiteral("Ana"),      QStringLiteral("Beatriz"),  QStringLiteral("Camila"),   QStringLiteral("Daniela"),
@@ -64,22 +64,35 @@ const QStringList& firstNames()
         QStringLiteral("Isabela"),  QStringLiteral("Juliana"),  QStringLiteral("Larissa"),  QStringLiteral("Mariana"),
         QStringLiteral("Natália"),  QStringLiteral("Patrícia"), QStringLiteral("Renata"),   QStringLiteral("Simone"),
         QStringLiteral("Tatiane"),  QStringLiteral("Vanessa"),  QStringLiteral("Luciana"),  QStringLiteral("Cláudia"),
+        QStringLiteral("Aline"),    QStringLiteral("Débora"),
+    };
+    return list;
+}
+
+const QStringList& maleNames()
+{
+    static const QStringList list = {
         QStringLiteral("André"),    QStringLiteral("Bruno"),    QStringLiteral("Carlos"),   QStringLiteral("Diego"),
         QStringLiteral("Eduardo"),  QStringLiteral("Felipe"),   QStringLiteral("Gustavo"),  QStringLiteral("Henrique"),
         QStringLiteral("Igor"),     QStringLiteral("João"),     QStringLiteral("José"),     QStringLiteral("Leonardo"),
         QStringLiteral("Marcelo"),  QStringLiteral("Marcos"),   QStringLiteral("Paulo"),    QStringLiteral("Rafael"),
         QStringLiteral("Rodrigo"),  QStringLiteral("Sérgio"),   QStringLiteral("Thiago"),   QStringLiteral("Vinícius"),
-        QStringLiteral("Antônio"),  QStringLiteral("Fábio"),    QStringLiteral("Márcio"),   QStringLiteral("Otávio"),
+        QStringLiteral("Antônio"),  QStringLiteral("Fábio"),
     };
     return list;
 }
 
-const QStringList& secondNames()
+const QStringList& femaleSecondNames()
 {
-    static const QStringList list = {
-        QStringLiteral("Paula"), QStringLiteral("Cristina"), QStringLiteral("Maria"),  QStringLiteral("Luiza"),
-        QStringLiteral("Carlos"), QStringLiteral("Henrique"), QStringLiteral("Augusto"), QStringLiteral("Eduardo"),
-    };
+    static const QStringList list = {QStringLiteral("Paula"), QStringLiteral("Cristina"), QStringLiteral("Maria"),
+                                     QStringLiteral("Luiza"), QStringLiteral("Carolina"), QStringLiteral("Fernanda")};
+    return list;
+}
+
+const QStringList& maleSecondNames()
+{
+    static const QStringList list = {QStringLiteral("Carlos"), QStringLiteral("Henrique"), QStringLiteral("Augusto"),
+                                     QStringLiteral("Eduardo"), QStringLiteral("Antônio"), QStringLiteral("Roberto")};
     return list;
 }
 
@@ -335,7 +348,7 @@ const QStringList& actionNotes()
         QStringLiteral("Apresentação do novo módulo de gestão de estoques para a diretoria."),
         QStringLiteral("Oferta de treinamento gratuito para novos usuários."),
         QStringLiteral("Visita do promotor com demonstração do aplicativo móvel."),
-        QStringLiteral("Condição especial de parcelamento válida durante o período."),
+        QStringLiteral("Condição diferenciada de parcelamento válida durante o período."),
     };
     return list;
 }
@@ -357,7 +370,7 @@ const City& RandomCity(DemoRandom& random)
 
 QString FirstName(DemoRandom& random)
 {
-    return random.pick(firstNames());
+    return random.pick(random.chance(0.5) ? femaleNames() : maleNames());
 }
 
 QString Surname(DemoRandom& random)
@@ -367,13 +380,27 @@ QString Surname(DemoRandom& random)
 
 QString PersonName(DemoRandom& random)
 {
-    QString name = FirstName(random);
-    if (random.chance(0.2))
-        name += QLatin1Char(' ') + random.pick(secondNames());
-    name += QLatin1Char(' ') + Surname(random);
-    if (random.chance(0.3))
-        name += QLatin1Char(' ') + Surname(random);
-    return name;
+    const bool female = random.chance(0.5);
+    QString name = random.pick(female ? femaleNames() : maleNames());
+    if (random.chance(0.2)) {
+        const QString second = random.pick(female ? femaleSecondNames() : maleSecondNames());
+        if (second != name)
+            name += QLatin1Char(' ') + second;
+    }
+    const QString surname = Surname(random);
+    if (random.chance(0.3)) {
+        const QString other = Surname(random);
+        if (other != surname)
+            name += QLatin1Char(' ') + other;
+    }
+    return name + QLatin1Char(' ') + surname;
+}
+
+QString ShortPersonName(const QString& name, int width)
+{
+    const QStringList parts = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString shortName = parts.size() > 1 ? parts.first() + QLatin1Char(' ') + parts.last() : name;
+    return shortName.size() <= width ? shortName : shortName.left(width);
 }
 
 QString Street(DemoRandom& random)
@@ -466,18 +493,31 @@ QString CompanyName(DemoRandom& random, QChar kind, QString* shortName)
         case 2:
             distinctive = random.pick(placeWords());
             name = QStringLiteral("%1 %2 %3").arg(activity, distinctive, form);
-            distinctive = activity + QLatin1Char(' ') + distinctive;
+            distinctive += QLatin1Char(' ') + activity;
             break;
         default:
             distinctive = Surname(random);
-            name = QStringLiteral("Comercial %1 de %2 %3").arg(distinctive, activity, form);
-            distinctive = QStringLiteral("Com. ") + distinctive;
+            name = QStringLiteral("%1 %2 & Filhos %3").arg(activity, distinctive, form);
+            distinctive += QLatin1Char(' ') + activity;
             break;
         }
     }
     }
-    if (shortName)
-        *shortName = distinctive.toUpper().left(20).trimmed();
+    if (shortName) {
+        // Too long for its 20 characters: the last word is abbreviated ("PRIMAVERA DISTRIB."), or dropped.
+        QStringList words = distinctive.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        while (words.join(QLatin1Char(' ')).size() > 20) {
+            const qsizetype room = 20 - (words.join(QLatin1Char(' ')).size() - words.last().size()) - 1;
+            if (words.size() > 1 && room >= 4 && !words.last().endsWith(QLatin1Char('.'))) {
+                words.last() = words.last().left(room) + QLatin1Char('.');
+            } else if (words.size() > 1) {
+                words.removeLast();
+            } else {
+                words.last() = words.last().left(20);
+            }
+        }
+        *shortName = words.join(QLatin1Char(' '));
+    }
     return name.left(55).trimmed();
 }
 

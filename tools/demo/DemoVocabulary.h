@@ -21,6 +21,7 @@ const City& RandomCity(DemoRandom& random);
 QString FirstName(DemoRandom& random);
 QString Surname(DemoRandom& random);
 QString PersonName(DemoRandom& random);  // "Ana Paula Ribeiro"
+QString ShortPersonName(const QString& name, int width);  // first and last name, cut to the width
 
 // "Rua Sete de Setembro", "Avenida Brasil", ...
 QString Street(DemoRandom& random);

@@ -100,6 +100,12 @@ void RegisterGenerator::company(QChar kind, int code, bool rich)
     } else {
         co.legalName = DemoVocabulary::CompanyName(r, kind, &co.shortName);
     }
+    // Short names stay apart, as the company search lists them side by side.
+    if (shortNames_.contains(co.shortName))
+        co.shortName = (co.shortName.left(17) + QLatin1Char(' ') + co.city->state).left(20);
+    for (int n = 2; shortNames_.contains(co.shortName); ++n)
+        co.shortName = co.shortName.left(20 - 1 - int(QString::number(n).size())) + QLatin1Char(' ') + QString::number(n);
+    shortNames_.insert(co.shortName);
     co.person = person;
     co.domain = DemoVocabulary::Slug(co.shortName, QChar()).left(24) + QStringLiteral(".com.br");
     const int contacts = rich ? r.between(1, 3) : 1;
@@ -156,7 +162,7 @@ void RegisterGenerator::company(QChar kind, int code, bool rich)
                     lastUpdate,
                     co.representative >= 0 ? DemoSql::zeroPadded(c_.world.companies[co.representative].code, 5) : DemoSql::null()};
     for (int i = 0; i < 3; ++i)
-        row << (i < contacts ? DemoSql::text(co.contacts[i]) : DemoSql::null());
+        row << (i < contacts ? DemoSql::text(co.contacts[i].left(40)) : DemoSql::null());
     for (int i = 0; i < 3; ++i)
         row << (i < contacts ? DemoSql::text(DemoVocabulary::Phone(r, city)) : DemoSql::null());
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 struct DemoContext;
@@ -19,6 +20,7 @@ private:
     QString newCnpj();
 
     DemoContext& c_;
+    QSet<QString> shortNames_;
     int supaempr_ = -1, supaendr_ = -1, supadrep_ = -1, infoExt_ = -1, infoCob_ = -1, infoPix_ = -1, infoCred_ = -1,
         cpaaemdf_ = -1, infoEmail_ = -1;
 };

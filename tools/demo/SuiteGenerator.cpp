@@ -13,7 +13,7 @@ namespace {
 
 const QString Domain = QStringLiteral("atlanticasistemas.com.br");
 
-struct UserSpec {
+struct StaffMember {
     const char* id;
     const char* name;
     const char* password;
@@ -25,7 +25,7 @@ struct UserSpec {
 
 // The staff of the demo. Besides the demo login: a user who must change the password, one whose
 // password expired, an inactive user and one without e-mail address.
-const UserSpec Staff[] = {
+const StaffMember Staff[] = {
     {SuiteGenerator::DemoUser, "Usuário Demonstração", SuiteGenerator::DemoPassword, 0, true, true, "11111"},
     {"ANA.RIBEIRO", "Ana Paula Ribeiro", "SUPORTE1", 12, true, true, "11111"},
     {"BRUNO.MARTINS", "Bruno Martins", "SUPORTE1", 30, true, true, "10001"},
@@ -76,7 +76,7 @@ void SuiteGenerator::companies()
         const char* name;
         const char* shortName;
     };
-    struct Spec {
+    struct CompanyData {
         const char* code;
         const char* name;
         const char* shortName;
@@ -85,7 +85,7 @@ void SuiteGenerator::companies()
         const char* bank;
         const char* agency;
     };
-    const Spec specs[] = {
+    const CompanyData companies[] = {
         {"01", "Atlântica Sistemas e Serviços de Informática Ltda", "ATLANTICA SP",
          "Avenida Paulista, 1500 - 12º andar - Bela Vista - São Paulo/SP - 01310-100",
          {{"MATRIZ", "Matriz São Paulo", "MATRIZ SP"}, {"FILRJ", "Filial Rio de Janeiro", "FILIAL RJ"},
@@ -97,7 +97,7 @@ void SuiteGenerator::companies()
          "001", "3380"},
     };
     int registerCode = 1;
-    for (const Spec& s : specs) {
+    for (const CompanyData& s : companies) {
         DemoWorld::SuiteCompany company;
         company.code = QString::fromLatin1(s.code);
         company.name = QString::fromUtf8(s.name);
@@ -148,7 +148,7 @@ void SuiteGenerator::users()
     };
     std::vector<Person> people;
     QSet<QString> ids;
-    for (const UserSpec& s : Staff) {
+    for (const StaffMember& s : Staff) {
         people.push_back({QString::fromUtf8(s.id), QString::fromUtf8(s.name), QString::fromLatin1(s.password), s.renewedDaysAgo,
                           s.active, s.hasEmail, QString::fromLatin1(s.rights)});
         ids.insert(people.back().id);

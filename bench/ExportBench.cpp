@@ -1,0 +1,169 @@
+// What exporting a result grid to a file costs next to the database engine writing the same rows as
+// CSV, in one run on one statement:
+//   (a) GridExport::Write of a filled FlexGrid, delimited, to a .csv file;
+//   (b) `sqlite3 -csv FILE "<the same SELECT>" > out.csv` as a child process.
+// Goal: (a) no more than twice (b). The fixed-width export is timed too, for information.
+//
+//   export_bench /path/suite.db [ROWS]
+//
+// The database needs the suite schema and at least ROWS occurrences (default 100,000): see
+// make_bench_db.sh beside this file, or the demo builder with a large --occurrences.
+
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "queries/GridExport.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// 25 columns of an occurrence listing: the occurrence with the descriptions of its codes.
+const char* const Statement =
+    "SELECT CADOCOR.Ocorrencia, CADOCOR.Descricao, CADOCOR.RespOcor, CADOCOR.TipoEmpresa, CADOCOR.CodigoEmpresa, "
+    "SUPAEMPR.AEMPR_NOME_ABREV, SUPAEMPR.AEMPR_RAZAO_SOCIAL, SUPAEMPR.AEMPR_CIDADE, CADOCOR.Aplicacao, "
+    "GRLAAPLC.AAPLC_DESCRICAO, CADOCOR.TipoOcor, TIPOOCOR.DESCRICAO AS NomeTipo, CADOCOR.Status, "
+    "STATUSOCOR.DESCRICAO AS NomeStatus, CADOCOR.Cadastro, CADOCOR.Prevista, CADOCOR.Conclusao, CADOCOR.Responsavel, "
+    "GRLAMATR.AMATR_NOME, CADOCOR.MatrCad, CADOCOR.MatrConc, CADOCOR.CodigoEmp, CADOCOR.Unidade, CADOCOR.DataAtual, "
+    "CADOCOR.CodigoMatricula "
+    "FROM CADOCOR "
+    "JOIN TIPOOCOR ON TIPOOCOR.CODIGO = CADOCOR.TipoOcor "
+    "JOIN STATUSOCOR ON STATUSOCOR.CODIGO = CADOCOR.Status "
+    "JOIN SUPAEMPR ON SUPAEMPR.AEMPR_TIPO = CADOCOR.TipoEmpresa AND SUPAEMPR.AEMPR_CODIGO = CADOCOR.CodigoEmpresa "
+    "LEFT JOIN GRLAAPLC ON GRLAAPLC.AAPLC_CODIGO = CADOCOR.Aplicacao "
+    "LEFT JOIN GRLAMATR ON GRLAMATR.AMATR_MATRICULA = CADOCOR.Responsavel "
+    "ORDER BY CADOCOR.TipoEmpresa, CADOCOR.CodigoEmpresa, CADOCOR.Ocorrencia "
+    "LIMIT %1";
+
+const char* const Headers =
+    "<Ocorrência|<Descrição|<Resp. pela Ocor.|<Tp|<Empresa|<Nome|<Razão Social|<Cidade|<Aplicação|<Descrição|"
+    "<Tipo|<Descrição|<St|<Status|^Cadastro|^Retorno Prev.|^Conclusão|<Responsável|<Nome|<Matr. Cad.|"
+    "<Matr. Concl.|<Emp|<Unidade|^Ult. Atualização|<Matrícula";
+
+// As a query screen fills its grid: the headers set the first widths, each cell widens its column.
+long Fill(Database& db, const QString& sql, FlexGrid& grid)
+{
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setRows(1);
+    grid.setCols(25);
+    ClearGridWidths(grid, 25);
+    grid.setFormatString(QString::fromUtf8(Headers));
+    std::vector<FlexGrid::Align> alignments;
+    for (int col = 0; col < grid.cols(); ++col)
+        alignments.push_back(grid.colAlignment(col));
+    long rows = 0;
+    db.readEach(sql, [&](const RowView& row) {
+        const int gridRow = grid.addRow();
+        for (int col = 0; col < row.columnCount(); ++col) {
+            FitGridCell(grid, gridRow, col, alignments[size_t(col)], row.view(col));
+            grid.setTextMatrix(gridRow, col, row.view(col));
+        }
+        ++rows;
+        return true;
+    });
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    return rows;
+}
+
+qint64 TimeExport(const FlexGrid& grid, const GridExport::Options& options, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!GridExport::Write(grid, options, path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return timer.nsecsElapsed();
+}
+
+qint64 TimeSqlite(const QString& database, const QString& sql, const QString& path)
+{
+    QProcess sqlite;
+    sqlite.setStandardOutputFile(path);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), database, sql});
+    if (!sqlite.waitForFinished(-1) || sqlite.exitCode() != 0)
+        std::fprintf(stderr, "sqlite3 failed: %s\n", sqlite.readAllStandardError().constData());
+    return timer.nsecsElapsed();
+}
+
+double Seconds(qint64 nanoseconds) { return double(nanoseconds) / 1e9; }
+
+double MegaBytes(const QString& path) { return double(QFileInfo(path).size()) / (1024 * 1024); }
+
+constexpr int Runs = 3;
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: export_bench DATABASE_FILE [ROWS]\n");
+        return 2;
+    }
+    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const long wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLong() : 100000;
+    const QString sql = QString::fromLatin1(Statement).arg(wanted);
+    QTemporaryDir out;
+
+    FlexGrid grid;
+    try {
+        Database db;
+        db.open(QStringLiteral("Driver={SQLite3};Database=%1;").arg(database));
+        const long rows = Fill(db, sql, grid);
+        std::printf("grid: %ld rows x %d columns\n", rows, grid.cols());
+        if (rows < wanted)
+            std::printf("only %ld rows: the database has fewer occurrences than asked\n", rows);
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "database error: %s\n", qPrintable(error.message()));
+        return 1;
+    }
+
+    GridExport::Options delimited;
+    delimited.delimited = true;
+    delimited.delimiter = QStringLiteral(",");
+    const GridExport::Options fixed;
+    const QString exported = out.filePath(QStringLiteral("grid.csv"));
+    const QString fixedFile = out.filePath(QStringLiteral("grid.txt"));
+    const QString engine = out.filePath(QStringLiteral("sqlite.csv"));
+
+    // Warm-up: the database in the page cache, the program loaded. Then the two take turns; the best
+    // of each counts, as other work on the machine only adds time.
+    TimeSqlite(database, sql, engine);
+    TimeExport(grid, delimited, exported);
+    qint64 bestExport = std::numeric_limits<qint64>::max();
+    qint64 bestSqlite = bestExport;
+    qint64 bestFixed = bestExport;
+    for (int run = 0; run < Runs; ++run) {
+        const qint64 exportTime = TimeExport(grid, delimited, exported);
+        const qint64 sqliteTime = TimeSqlite(database, sql, engine);
+        const qint64 fixedTime = TimeExport(grid, fixed, fixedFile);
+        bestExport = std::min(bestExport, exportTime);
+        bestSqlite = std::min(bestSqlite, sqliteTime);
+        bestFixed = std::min(bestFixed, fixedTime);
+        std::printf("run %d: (a) %.3f s  (b) %.3f s  fixed width %.3f s\n", run + 1, Seconds(exportTime),
+                    Seconds(sqliteTime), Seconds(fixedTime));
+    }
+
+    const double ratio = double(bestExport) / double(bestSqlite);
+    std::printf("\nbest of %d runs\n", Runs);
+    std::printf("(a) grid export, delimited   %.3f s  %.1f MB\n", Seconds(bestExport), MegaBytes(exported));
+    std::printf("(b) sqlite3 -csv             %.3f s  %.1f MB\n", Seconds(bestSqlite), MegaBytes(engine));
+    std::printf("(a) / (b)                    %.2f    goal <= 2.0: %s\n", ratio, ratio <= 2.0 ? "met" : "missed");
+    std::printf("grid export, fixed width     %.3f s  %.1f MB\n", Seconds(bestFixed), MegaBytes(fixedFile));
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DemoOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The demo tool's command line:
+//   mirtxat-demo [--sqlite FILE | --postgres "CONNECT STRING"] [--seed N] [--today YYYY-MM-DD]
+//                [--companies N] [--occurrences N] [--heavy-company N] [--program-folder DIR]
+//                [--config NAME] [--replace]
+struct DemoCommandLine {
+    bool postgres = false;
+    QString sqliteFile;       // empty: demo.db in the program folder
+    QString postgresConnect;
+    DemoOptions options;      // today stays invalid unless given: the current date
+    QString programFolder;    // empty: the folder of the executable
+    QString configName = QStringLiteral("DEMO.INI");
+    bool replace = false;
+    bool help = false;
+
+    // The arguments after the program name. On a fault returns nothing and the message.
+    static std::optional<DemoCommandLine> Parse(const QStringList& arguments, QString* error);
+    static QString Usage();
+};

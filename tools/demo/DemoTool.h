@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// The demo tool as the command line runs it: creates (or replaces) the database, loads the suite
+// schema from the program folder, builds the demo data and writes the connection configuration
+// file. Returns the process exit code; messages go to `out` and `err`.
+class DemoTool {
+public:
+    DemoTool(QString executableFolder, QTextStream& out, QTextStream& err)
+        : executableFolder_(std::move(executableFolder)), out_(out), err_(err) {}
+
+    int run(const QStringList& arguments);
+
+private:
+    QString findFile(const QString& programFolder, const QString& relative) const;
+
+    QString executableFolder_;
+    QTextStream& out_;
+    QTextStream& err_;
+};
