@@ -11,6 +11,7 @@
 // The database needs the suite schema and at least ROWS occurrences (default 100,000); see
 // make_bench_db.sh beside this file, or the demo builder with a large --occurrences.
 
+#include "OccurrenceListing.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "widgets/FlexGrid.h"
@@ -29,28 +30,6 @@
 #include <vector>
 
 namespace {
-
-// 25 columns of an occurrence listing: the occurrence with the descriptions of its codes.
-const char* const Statement =
-    "SELECT CADOCOR.Ocorrencia, CADOCOR.Descricao, CADOCOR.RespOcor, CADOCOR.TipoEmpresa, CADOCOR.CodigoEmpresa, "
-    "SUPAEMPR.AEMPR_NOME_ABREV, SUPAEMPR.AEMPR_RAZAO_SOCIAL, SUPAEMPR.AEMPR_CIDADE, CADOCOR.Aplicacao, "
-    "GRLAAPLC.AAPLC_DESCRICAO, CADOCOR.TipoOcor, TIPOOCOR.DESCRICAO AS NomeTipo, CADOCOR.Status, "
-    "STATUSOCOR.DESCRICAO AS NomeStatus, CADOCOR.Cadastro, CADOCOR.Prevista, CADOCOR.Conclusao, CADOCOR.Responsavel, "
-    "GRLAMATR.AMATR_NOME, CADOCOR.MatrCad, CADOCOR.MatrConc, CADOCOR.CodigoEmp, CADOCOR.Unidade, CADOCOR.DataAtual, "
-    "CADOCOR.CodigoMatricula "
-    "FROM CADOCOR "
-    "JOIN TIPOOCOR ON TIPOOCOR.CODIGO = CADOCOR.TipoOcor "
-    "JOIN STATUSOCOR ON STATUSOCOR.CODIGO = CADOCOR.Status "
-    "JOIN SUPAEMPR ON SUPAEMPR.AEMPR_TIPO = CADOCOR.TipoEmpresa AND SUPAEMPR.AEMPR_CODIGO = CADOCOR.CodigoEmpresa "
-    "LEFT JOIN GRLAAPLC ON GRLAAPLC.AAPLC_CODIGO = CADOCOR.Aplicacao "
-    "LEFT JOIN GRLAMATR ON GRLAMATR.AMATR_MATRICULA = CADOCOR.Responsavel "
-    "ORDER BY CADOCOR.TipoEmpresa, CADOCOR.CodigoEmpresa, CADOCOR.Ocorrencia "
-    "LIMIT %1";
-
-const char* const Headers =
-    "<Ocorrência|<Descrição|<Resp. pela Ocor.|<Tp|<Empresa|<Nome|<Razão Social|<Cidade|<Aplicação|<Descrição|"
-    "<Tipo|<Descrição|<St|<Status|^Cadastro|^Retorno Prev.|^Conclusão|<Responsável|<Nome|<Matr. Cad.|"
-    "<Matr. Concl.|<Emp|<Unidade|^Ult. Atualização|<Matrícula";
 
 // Resident memory in kB, after handing freed heap pages back, so that it counts what is still in use.
 long ResidentKb()
@@ -108,23 +87,8 @@ template <typename ForEachRow>
 Elapsed Fill(FlexGrid& grid, ForEachRow forEachRow)
 {
     const Stopwatch stopwatch;
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setRows(1);
-    grid.setCols(25);
-    ClearGridWidths(grid, 25);
-    grid.setFormatString(QString::fromUtf8(Headers));
-    std::vector<FlexGrid::Align> alignments;
-    for (int col = 0; col < grid.cols(); ++col)
-        alignments.push_back(grid.colAlignment(col));
-
-    forEachRow([&](int columns, auto field) {
-        const int gridRow = grid.addRow();
-        for (int col = 0; col < columns; ++col) {
-            FitGridCell(grid, gridRow, col, alignments[size_t(col)], field(col));
-            grid.setTextMatrix(gridRow, col, field(col));
-        }
-    });
+    const std::vector<FlexGrid::Align> alignments = OccurrenceListing::PrepareGrid(grid);
+    forEachRow([&](int columns, auto field) { OccurrenceListing::AddRow(grid, alignments, columns, field); });
 
     grid.setFixedRows(1);
     grid.setFixedCols(1);
@@ -172,7 +136,7 @@ int main(int argc, char* argv[])
     }
     const QString connectString = QString::fromLocal8Bit(argv[1]);
     const long wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLong() : 100000;
-    const QString sql = QString::fromLatin1(Statement).arg(wanted);
+    const QString sql = QString::fromLatin1(OccurrenceListing::Statement).arg(wanted);
 
     try {
         Database db;

@@ -96,11 +96,7 @@ MDIMainLog::MDIMainLog(Services& services, const QString& programFolder, bool co
     txtSenha->setEchoMode(QLineEdit::Password);
     cmdAlterarSenha = new QPushButton(QStringLiteral("Alterar Senha"), central);
     NameControl(cmdAlterarSenha, QStringLiteral("cmdAlterarSenha"), cmdAlterarSenha->text());
-    lblComentario = new QLabel(central);
-    NameControl(lblComentario, QStringLiteral("lblComentário"));
-    lblComentario->setFrameShape(QFrame::Panel);
-    lblComentario->setFrameShadow(QFrame::Sunken);
-    lblComentario->setMinimumHeight(22);
+    lblComentario = CreateStatusLabel(central);
     focusHints_->setStatusLabel(lblComentario);
 
     auto* grid = new QGridLayout;

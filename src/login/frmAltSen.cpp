@@ -58,11 +58,7 @@ frmAltSen::frmAltSen(Services& services, const QString& name, const QString& cur
     NameControl(cmdConfirma, QStringLiteral("cmdConfirma"), cmdConfirma->text());
     cmdFim = new QPushButton(QStringLiteral("&Fim"), this);
     NameControl(cmdFim, QStringLiteral("cmdFim"), cmdFim->text());
-    lblComentario = new QLabel(this);
-    NameControl(lblComentario, QStringLiteral("lblComentário"));
-    lblComentario->setFrameShape(QFrame::Panel);
-    lblComentario->setFrameShadow(QFrame::Sunken);
-    lblComentario->setMinimumHeight(22);
+    lblComentario = CreateStatusLabel(this);
     focusHints_->setStatusLabel(lblComentario);
 
     auto* fields = new QGridLayout;

@@ -73,11 +73,7 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     NameControl(cmdAltera, QStringLiteral("cmdAltera"), cmdAltera->text());
     cmdFim = new QPushButton(QStringLiteral("&Fim"), this);
     NameControl(cmdFim, QStringLiteral("cmdFim"), cmdFim->text());
-    lblComentario = new QLabel(this);
-    NameControl(lblComentario, QStringLiteral("lblComentário"));
-    lblComentario->setFrameShape(QFrame::Panel);
-    lblComentario->setFrameShadow(QFrame::Sunken);
-    lblComentario->setMinimumHeight(22);
+    lblComentario = CreateStatusLabel(this);
     focusHints_->setStatusLabel(lblComentario);
 
     auto* lists = new QHBoxLayout;

@@ -5,14 +5,12 @@
 #include <QPointer>
 
 #include <functional>
-#include <memory>
 
 class ChildScreen;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QPrinter;
 struct Services;
 
 // The main window: one child window per screen, opened from the menu.

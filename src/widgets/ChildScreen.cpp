@@ -32,11 +32,7 @@ ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, 
 
 QLabel* ChildScreen::createStatusLabel()
 {
-    lblComentario_ = new QLabel(this);
-    NameControl(lblComentario_, QStringLiteral("lblComentário"));
-    lblComentario_->setFrameShape(QFrame::Panel);
-    lblComentario_->setFrameShadow(QFrame::Sunken);
-    lblComentario_->setMinimumHeight(22);
+    lblComentario_ = CreateStatusLabel(this);
     focusHints_->setStatusLabel(lblComentario_);
     return lblComentario_;
 }

@@ -1,5 +1,7 @@
 #include "FocusHints.h"
 
+#include "ControlNames.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,16 @@ void setTextColour(QWidget* control, const QColor& colour)
 }
 
 }  // namespace
+
+QLabel* CreateStatusLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, QStringLiteral("lblComentário"));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumHeight(22);
+    return label;
+}
 
 void FocusHints::registerField(QWidget* control, const QString& hint)
 {

@@ -7,6 +7,9 @@
 class QLabel;
 class QWidget;
 
+// The bordered status label along the bottom of a window, where the focused field's hint shows.
+QLabel* CreateStatusLabel(QWidget* parent);
+
 // The focus convention of every window: a field that gets the focus turns dark blue, shows its hint
 // in the status label and has its text selected; losing the focus turns it black again.
 class FocusHints : public QObject {
