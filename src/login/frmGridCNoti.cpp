@@ -24,7 +24,7 @@ frmGridCNoti::frmGridCNoti(Services& services, QWidget* parent)
     RegisterField(grdconsulta, QStringLiteral("Consultando conforme parâmetros solicitados. F2-Copia seleção"));
     RegisterField(cmdConsultar, QStringLiteral("Iniciar a consulta conforme os parâmetros informados"));
     RegisterField(cmdImprimir, QString());
-    resize(640, 420);
+    setFixedSize(640, 420);
 }
 
 void frmGridCNoti::PrepareGrid(FlexGrid& grid)

@@ -42,6 +42,10 @@ QueryScreen::QueryScreen(const QString& formName, const QString& designCaption, 
     parameters_ = new QVBoxLayout;
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    // The grid is hidden between queries; the window keeps its size meanwhile.
+    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
+    gridPolicy.setRetainSizeWhenHidden(true);
+    grdconsulta->setSizePolicy(gridPolicy);
     cmdConsultar = button(this, "cmdConsultar", "&Consultar");
     cmdImprimir = button(this, "cmdImprimir", "&Imprimir");
     cmdGeraArq = button(this, "cmdGeraArq", "&Gera Arq.");
