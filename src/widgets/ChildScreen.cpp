@@ -152,7 +152,9 @@ bool ChildScreen::eventFilter(QObject* watched, QEvent* event)
             f1Pressed();
             return true;
         case Qt::Key_F2:
-            return f2Pressed(focus);
+            // Lookups or a copy of the grid's selection; the key itself never reaches a field.
+            f2Pressed(focus);
+            return true;
         case Qt::Key_F3:
             return f3Pressed(focus);
         case Qt::Key_Escape:

@@ -56,7 +56,8 @@ protected:
     // Lays the status label along the bottom of the screen's own layout.
     QLabel* createStatusLabel();
 
-    // Key preview. Return true when the key was handled (it then goes no further).
+    // Key preview. Return true when the key was handled (it then goes no further). F2 is discarded
+    // whatever f2Pressed answers: a field that offers a list opens it with Lookup::Show.
     virtual bool enterPressed(QWidget* field);
     virtual bool f2Pressed(QWidget* field);
     virtual bool f3Pressed(QWidget* field);

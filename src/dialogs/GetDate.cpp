@@ -1,0 +1,48 @@
+#include "GetDate.h"
+
+#include "frmCalendar.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "platform/KeyInjection.h"
+#include "widgets/MaskedEdit.h"
+
+namespace {
+
+const QString DateDigits = QStringLiteral("ddMMyyyy");
+
+}  // namespace
+
+bool GetDate(QDate& date, QWidget* caller, const QString& title)
+{
+    return GetDate(AppServices(), date, caller, title);
+}
+
+bool GetDate(Services& services, QDate& date, QWidget* caller, const QString& title)
+{
+    frmCalendar dialog(services, date, caller ? caller->window() : nullptr);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.placeBelow(caller);
+    dialog.exec();
+    if (dialog.enterRequested())
+        PostEnterKey(caller);
+    if (!dialog.confirmed())
+        return false;
+    date = dialog.selectedDate();
+    return true;
+}
+
+void PickDate(MaskedEdit* field)
+{
+    PickDate(AppServices(), field);
+}
+
+void PickDate(Services& services, MaskedEdit* field)
+{
+    if (field->isBlank())
+        field->setDigits(ServerNow().date().toString(DateDigits));
+    QDate date = QDate::fromString(field->digits(), DateDigits);
+    if (date.isValid() && GetDate(services, date, field))
+        field->setDigits(date.toString(DateDigits));
+    field->setFocus();
+}
