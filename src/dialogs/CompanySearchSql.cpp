@@ -1,0 +1,41 @@
+#include "CompanySearchSql.h"
+
+#include "core/SqlQuote.h"
+
+#include <QStringList>
+
+namespace CompanySearchSql {
+
+QString Conditions(const Filter& filter)
+{
+    QStringList letters;
+    for (QChar type : filter.types)
+        letters << Sql::Text(QString(type));
+    QString sql = QStringLiteral("WHERE AEMPR_TIPO IN (%1) ").arg(letters.join(QLatin1Char(',')));
+    const QString code = filter.code == QLatin1String("00000") ? QString() : filter.code;
+    if (code.size() > 1)
+        sql += QStringLiteral(" AND AEMPR_CODIGO LIKE %1 ").arg(Sql::Text(code));
+    if (filter.shortName.size() > 1)
+        sql += QStringLiteral("AND AEMPR_NOME_ABREV LIKE %1 ").arg(Sql::Text(filter.shortName));
+    if (filter.legalName.size() > 1)
+        sql += QStringLiteral("AND AEMPR_RAZAO_SOCIAL LIKE %1 ").arg(Sql::Text(filter.legalName));
+    if (filter.cnpj.size() > 1)
+        sql += QStringLiteral("AND AEMPR_CGC LIKE %1 ").arg(Sql::Text(QLatin1Char('0') + filter.cnpj));
+    if (filter.cpf.size() > 1)
+        sql += QStringLiteral("AND AEMPR_CPF LIKE %1 ").arg(Sql::Text(filter.cpf));
+    if (filter.active != filter.inactive)
+        sql += QStringLiteral("AND EXISTS (SELECT * FROM GRLASTEM WHERE ASTEM_CODIGO = AEMPR_STATUS AND "
+                              "ASTEM_INATIVO = '%1' )")
+                   .arg(filter.active ? QLatin1Char('N') : QLatin1Char('S'));
+    return sql;
+}
+
+QString Statement(const Filter& filter)
+{
+    return QStringLiteral("SELECT AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS, "
+                          "AEMPR_NOME_CONT1, AEMPR_FONE_CONT1, AEMPR_TELEX_CONT1, AEMPR_FAX_CONT1, AEMPR_CGC, "
+                          "AEMPR_CPF FROM SUPAEMPR ") +
+           Conditions(filter) + QStringLiteral(" ORDER BY AEMPR_TIPO, AEMPR_CODIGO");
+}
+
+}  // namespace CompanySearchSql

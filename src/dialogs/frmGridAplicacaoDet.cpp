@@ -1,0 +1,143 @@
+#include "frmGridAplicacaoDet.h"
+
+#include "ContractSearchSql.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "queries/QueryScreen.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/FocusHints.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/RescaleScreen.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Headers = QStringLiteral(
+    "<Unidade|<Centro Contábil|^Contas a Pagar|^Contas a Receber|^Contabilidade|^Orçamento|^Ativo Fixo");
+constexpr int Columns = 7;
+
+}  // namespace
+
+frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& application, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(services),
+      application_(application),
+      cellCapacity_(QueryScreen::GridCellCapacity),
+      focusHints_(new FocusHints(this))
+{
+    NameControl(this, QStringLiteral("frmGridAplicaçãoDet"));
+    setWindowTitle(QStringLiteral("Aplicação %1 nas Unidades").arg(application));
+    setModal(true);
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    cmdFim = new QPushButton(QStringLiteral("&Fim"), this);
+    NameControl(cmdFim, QStringLiteral("cmdFim"), cmdFim->text());
+    lblComentario = CreateStatusLabel(this);
+    focusHints_->setStatusLabel(lblComentario);
+    focusHints_->registerField(grdconsulta, QStringLiteral("Consultando informações da Aplicação por Unidade. Para "
+                                                           "ordenar selecione a coluna. F2-Copia seleção "));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdFim);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(lblComentario);
+    setFixedSize(640, 360);
+    grdconsulta->installEventFilter(this);
+    connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmGridAplicacaoDet::SortByColumn);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, &QDialog::accept);
+}
+
+void frmGridAplicacaoDet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Session().ActiveScreenName = QStringLiteral("frmGridAplicaçãoDet");
+    Session().ActiveScreenCaption = windowTitle();
+    if (services_.desktop) {
+        if (!rescaled_)
+            rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+        const int top = (services_.desktop->screenSize().height() - height()) / 2;
+        move(top, top);
+    }
+    cmdFim->setFocus();
+    if (!filled_)
+        fill();
+}
+
+bool frmGridAplicacaoDet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        CopyGridSelection(*grdconsulta);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmGridAplicacaoDet::fill()
+{
+    BusyCursor busy;
+    filled_ = true;
+    FlexGrid& grid = *grdconsulta;
+    grid.hide();
+    grid.setRows(0);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCols(Columns);
+    grid.setRows(1);
+    ClearGridWidths(grid, Columns);
+    grid.setFormatString(Headers);
+    bool full = false;
+    bool any = false;
+    try {
+        SessionDatabase().readEach(ContractSearchSql::UnitsStatement(application_), [&](const RowView& row) {
+            if (qint64(grid.rows() + 1) * Columns > cellCapacity_) {
+                full = true;
+                return false;
+            }
+            const int r = grid.addRow();
+            for (int c = 0; c < Columns; ++c) {
+                QStringView text = row.view(c);
+                if (c == 1)
+                    while (text.endsWith(QLatin1Char(' ')))
+                        text.chop(1);
+                FitGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
+                grid.setTextMatrix(r, c, text);
+            }
+            any = true;
+            return true;
+        });
+    } catch (const DbError& e) {
+        ReportError(e);
+        return;
+    }
+    if (!any)
+        grid.addRow();
+    if (full)
+        ShowMessage(QStringLiteral(
+            "Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação"));
+    grid.setFixedRows(1);
+    grid.setRow(1);
+    grid.setCol(0);
+    grid.setEnabled(true);
+    grid.show();
+}
+
+void frmGridAplicacaoDet::SortByColumn(int col)
+{
+    if (col >= 0 && col < Columns)
+        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, true, sortDescending_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class FlexGrid;
+class FocusHints;
+class QLabel;
+class QPushButton;
+struct Services;
+
+// The unit rows of one application: unit, accounting centre and the areas each unit allows.
+class frmGridAplicacaoDet : public QDialog {
+    Q_OBJECT
+public:
+    frmGridAplicacaoDet(Services& services, const QString& application, QWidget* parent = nullptr);
+
+    FlexGrid& grid() const { return *grdconsulta; }
+    void SortByColumn(int col);
+
+    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fill();
+
+    Services& services_;
+    QString application_;
+    bool rescaled_ = false;
+    bool filled_ = false;
+    bool sortDescending_ = false;
+    qint64 cellCapacity_;
+    FocusHints* focusHints_;
+    FlexGrid* grdconsulta;
+    QPushButton* cmdFim;
+    QLabel* lblComentario;
+};
