@@ -1,0 +1,85 @@
+// Times the company search listing every company of the register against the plain ODBC read of the
+// same statement, in one run: (a) the read, each field touched and nothing kept, (b) Processar with
+// every filter empty, from the click until the grid is shown.
+//
+//   company_search_bench "Driver={SQLite3};Database=/path/suite.db;"
+//
+// A register of 50,000 companies: mirtxat-demo --sqlite FILE --companies 50000 --occurrences 50000
+
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "db/Database.h"
+#include "dialogs/CompanySearchSql.h"
+#include "dialogs/frmBuscaCFT.h"
+#include "widgets/FlexGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class SilentMessages : public MessageService {
+public:
+    MessageAnswer show(const QString& text, MessageIcon, MessageButtons, const QString&) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return MessageAnswer::Ok;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: company_search_bench CONNECT_STRING\n");
+        return 2;
+    }
+    SilentMessages messages;
+    AppServices().messages = &messages;
+    Session().DbKind = QStringLiteral("SQLITE");
+    Database& db = SessionDatabase();
+    db.open(QString::fromLocal8Bit(argv[1]));
+
+    CompanySearchSql::Filter all;
+    all.types = QStringLiteral("FCTRO");
+    all.code = QStringLiteral("00000");
+    const QString sql = CompanySearchSql::Statement(all);
+
+    double bestRead = 1e9, bestSearch = 1e9;
+    long rows = 0;
+    int gridRows = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        long count = 0;
+        qsizetype characters = 0;
+        db.readEach(sql, [&](const RowView& row) {
+            for (int c = 0; c < row.columnCount(); ++c)
+                characters += row.view(c).size();
+            ++count;
+            return true;
+        });
+        bestRead = std::min(bestRead, timer.elapsed() / 1000.0);
+        rows = count;
+
+        frmBuscaCFT search(AppServices(), nullptr);
+        search.show();
+        QCoreApplication::processEvents();
+        timer.restart();
+        search.Processar();
+        QCoreApplication::processEvents();
+        bestSearch = std::min(bestSearch, timer.elapsed() / 1000.0);
+        gridRows = search.grid().rows();
+    }
+    std::printf("companies read %ld, grid rows %d\n", rows, gridRows);
+    std::printf("(a) plain read    %.3f s\n(b) search fill   %.3f s   goal < 1 s: %s\nratio (b)/(a)     %.2f\n",
+                bestRead, bestSearch, bestSearch < 1.0 ? "met" : "not met", bestSearch / bestRead);
+    return 0;
+}
