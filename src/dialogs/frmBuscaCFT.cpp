@@ -1,6 +1,7 @@
 #include "frmBuscaCFT.h"
 
 #include "CompanySearchSql.h"
+#include "frmConsEmpDetalhe.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -173,6 +174,10 @@ void frmBuscaCFT::buildControls()
     connect(cmdConsultar, &QPushButton::clicked, this, &frmBuscaCFT::Processar);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDetEmpresa, &QPushButton::clicked, this, &frmBuscaCFT::showDetails);
+    connect(this, &frmBuscaCFT::companyDetailsRequested, this, [this] {
+        frmConsEmpDetalhe details(services_, this, this);
+        details.exec();
+    });
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmBuscaCFT::SortByColumn);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
 }
@@ -352,7 +357,7 @@ QLineEdit* frmBuscaCFT::callerEdit(const QString& name) const
     return nullptr;
 }
 
-// Opening the company details belongs to the screens that have them: the search only names the company.
+// "Dados Cadastrais": the hidden fields name the selected company and the details window opens for it.
 void frmBuscaCFT::showDetails()
 {
     const FlexGrid& grid = *grdconsulta;

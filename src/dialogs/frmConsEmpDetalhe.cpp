@@ -1,0 +1,737 @@
+#include "frmConsEmpDetalhe.h"
+
+#include "CompanyDetailsSql.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "core/SqlDialect.h"
+#include "core/Values.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "queries/PrintFrame.h"
+#include "queries/QueryScreen.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/FocusHints.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/PrintDialogService.h"
+#include "widgets/RescaleScreen.h"
+
+#include <QFocusEvent>
+#include <algorithm>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using CompanyDetailsSql::Side;
+
+namespace {
+
+constexpr int AddressColumns = 12;
+const QString NoDefaultAccount = QStringLiteral("SEM CADASTRO DE CONTA PADRAO");
+const QString AmountFormat = QStringLiteral("##,###,##0.00");
+const char* const AddressHeaders[AddressColumns] = {"Código", "Rua",    "Número", "Complemento",
+                                                    "Bairro/Distrito", "Cidade", "UF",     "CEP",
+                                                    "Pais",   "CNPJ",   "CPF",    "Insc. Estadual"};
+
+QLabel* field(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(20);
+    return label;
+}
+
+QLineEdit* lockedBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    NameControl(box, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* caption(QWidget* parent, const QString& text)
+{
+    return new QLabel(text, parent);
+}
+
+QString value(const ResultSet& rs, QStringView column)
+{
+    return rs.isEmpty() ? QString() : rs.value(0, column);
+}
+
+QString trimmed(const ResultSet& rs, QStringView column)
+{
+    return value(rs, column).trimmed();
+}
+
+bool IsZeroCnpj(const QString& cgc)
+{
+    return cgc == QLatin1String("00000000000000");
+}
+
+bool IsZeroCpf(const QString& cpf)
+{
+    return cpf == QLatin1String("00000000000");
+}
+
+}  // namespace
+
+frmConsEmpDetalhe::frmConsEmpDetalhe(Services& services, QWidget* caller, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(services),
+      caller_(caller),
+      cellCapacity_(QueryScreen::GridCellCapacity),
+      focusHints_(new FocusHints(this))
+{
+    NameControl(this, QStringLiteral("frmConsEmpDetalhe"));
+    setModal(true);
+    buildControls();
+    lblPgmChamada->setText(caller ? caller->objectName() : QString());
+}
+
+void frmConsEmpDetalhe::buildControls()
+{
+    lblPgmChamada = new QLabel(this);
+    NameControl(lblPgmChamada, QStringLiteral("lblPgmChamada"));
+    lblPgmChamada->hide();
+
+    // Register data.
+    auto* reg = new QGroupBox(this);
+    auto* rg = new QGridLayout(reg);
+    lblTipoEmpresa = field(reg, QStringLiteral("lblTipoEmpresa"));
+    lblCodigoEmpresa = field(reg, QStringLiteral("lblCodigoEmpresa"));
+    lblRazaoSocial = field(reg, QStringLiteral("lblRazaoSocial"));
+    lblNomeAbreviado = field(reg, QStringLiteral("lblNomeAbreviado"));
+    lblEndereco = field(reg, QStringLiteral("lblEndereco"));
+    lblCNPJ = field(reg, QStringLiteral("lblCNPJ"));
+    lblInscricaoMunicipal = field(reg, QStringLiteral("lblInscricaoMunicipal"));
+    lblInscricaoEstadual = field(reg, QStringLiteral("lblInscricaoEstadual"));
+    lblDataCadastro = field(reg, QStringLiteral("lblDataCadastro"));
+    lblDataAtu = field(reg, QStringLiteral("lblDataAtu"));
+    lblStatus = field(reg, QStringLiteral("lblStatus"));
+    lblCodigoRep = field(reg, QStringLiteral("lblCodigoRep"));
+    lblNomeRep = field(reg, QStringLiteral("lblNomeRep"));
+    lblZonaAtuacao = field(reg, QStringLiteral("lblZonaAtuacao"));
+    lblTipoComissao = field(reg, QStringLiteral("lblTipoComissao"));
+    lblCNPJ->setMinimumWidth(140);
+    rg->addWidget(lblTipoEmpresa, 0, 0);
+    rg->addWidget(lblCodigoEmpresa, 0, 1);
+    rg->addWidget(lblRazaoSocial, 0, 2, 1, 4);
+    rg->addWidget(lblNomeAbreviado, 0, 6, 1, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Endereço")), 1, 0, 1, 2);
+    rg->addWidget(lblEndereco, 1, 2, 1, 6);
+    rg->addWidget(caption(reg, QStringLiteral("CNPJ/CPF")), 2, 0, 1, 2);
+    rg->addWidget(lblCNPJ, 2, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Inscrição Municipal")), 2, 3);
+    rg->addWidget(lblInscricaoMunicipal, 2, 4);
+    rg->addWidget(caption(reg, QStringLiteral("Inscrição Estadual")), 2, 5);
+    rg->addWidget(lblInscricaoEstadual, 2, 6, 1, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Cadastro")), 3, 0, 1, 2);
+    rg->addWidget(lblDataCadastro, 3, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Ult. Atualização")), 3, 3);
+    rg->addWidget(lblDataAtu, 3, 4);
+    rg->addWidget(caption(reg, QStringLiteral("Status")), 3, 5);
+    rg->addWidget(lblStatus, 3, 6, 1, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Representante")), 4, 0, 1, 2);
+    rg->addWidget(lblCodigoRep, 4, 2);
+    rg->addWidget(lblNomeRep, 4, 3, 1, 5);
+    rg->addWidget(caption(reg, QStringLiteral("Zona de Atuação")), 5, 0, 1, 2);
+    rg->addWidget(lblZonaAtuacao, 5, 2, 1, 2);
+    rg->addWidget(caption(reg, QStringLiteral("Tipo de Comissão")), 5, 4);
+    rg->addWidget(lblTipoComissao, 5, 5, 1, 3);
+
+    // Contacts and holders.
+    auto* contacts = new QGroupBox(QStringLiteral("Contatos"), this);
+    auto* cg = new QGridLayout(contacts);
+    cg->addWidget(caption(contacts, QStringLiteral("(Tel., Cel., Fax)")), 0, 1, 1, 3);
+    auto* holders = new QGroupBox(QStringLiteral("Titulares"), this);
+    auto* hg = new QGridLayout(holders);
+    hg->addWidget(caption(holders, QStringLiteral("(CNPJ/CPF, Tel., EMail)")), 0, 1, 1, 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        lblContato[i] = field(contacts, QStringLiteral("lblContato") + n);
+        lblFone[i] = field(contacts, QStringLiteral("lblFone") + n);
+        lblTelex[i] = field(contacts, QStringLiteral("lblTelex") + n);
+        cg->addWidget(lblContato[i], i + 1, 0);
+        cg->addWidget(lblFone[i], i + 1, 1);
+        cg->addWidget(lblTelex[i], i + 1, 2);
+        if (i < 2) {
+            lblFax[i] = field(contacts, QStringLiteral("lblFax") + n);
+            cg->addWidget(lblFax[i], i + 1, 3);
+        }
+        lblTitular[i] = field(holders, QStringLiteral("lblTitular") + n);
+        lblTitCNPJCPF[i] = field(holders, QStringLiteral("lblTitCNPJCPF") + n);
+        lblTitFone[i] = field(holders, QStringLiteral("lblTitFone") + n);
+        lblTitEMail[i] = field(holders, QStringLiteral("lblTitEMail") + n);
+        lblTitCNPJCPF[i]->setMinimumWidth(130);
+        hg->addWidget(lblTitular[i], i + 1, 0);
+        hg->addWidget(lblTitCNPJCPF[i], i + 1, 1);
+        hg->addWidget(lblTitFone[i], i + 1, 2);
+        hg->addWidget(lblTitEMail[i], i + 1, 3);
+    }
+
+    // Bank data and the last documents of each side.
+    auto bankSide = [this](const QString& title, const QString& lastCaption, const QString& formCaption,
+                           const QString& settledCaption, const QString& suffix, QLineEdit*& bank, QLineEdit*& agency,
+                           QLineEdit*& account, QLineEdit*& form, QLineEdit*& adtBank, QLineEdit*& adtAgency,
+                           QLineEdit*& adtAccount, QLabel*& dateReg, QLabel*& valueReg, QLabel*& dateLast,
+                           QLabel*& valueLast) {
+        auto* box = new QGroupBox(title, this);
+        auto* g = new QGridLayout(box);
+        g->addWidget(caption(box, QStringLiteral("Banco")), 0, 1);
+        g->addWidget(caption(box, QStringLiteral("Agência")), 0, 2);
+        g->addWidget(caption(box, QStringLiteral("Conta Corr.")), 0, 3);
+        g->addWidget(caption(box, formCaption), 0, 4);
+        bank = lockedBox(box, QStringLiteral("lblBanco") + suffix);
+        agency = lockedBox(box, QStringLiteral("lblAgencia") + suffix);
+        account = lockedBox(box, QStringLiteral("lblConta") + suffix);
+        form = lockedBox(box, QStringLiteral("lblCart") + suffix);
+        g->addWidget(bank, 1, 1);
+        g->addWidget(agency, 1, 2);
+        g->addWidget(account, 1, 3);
+        g->addWidget(form, 1, 4);
+        g->addWidget(caption(box, QStringLiteral("Adiantamento")), 2, 0);
+        adtBank = lockedBox(box, QStringLiteral("lblBancoAdt") + suffix);
+        adtAgency = lockedBox(box, QStringLiteral("lblAgenciaAdt") + suffix);
+        adtAccount = lockedBox(box, QStringLiteral("lblContaAdt") + suffix);
+        g->addWidget(adtBank, 2, 1);
+        g->addWidget(adtAgency, 2, 2);
+        g->addWidget(adtAccount, 2, 3);
+        g->addWidget(caption(box, lastCaption), 3, 0, 1, 5);
+        g->addWidget(caption(box, QStringLiteral("Ult. Registro")), 4, 0);
+        dateReg = field(box, QStringLiteral("lblDataReg") + suffix);
+        valueReg = field(box, QStringLiteral("lblValorReg") + suffix);
+        valueReg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(dateReg, 4, 1, 1, 2);
+        g->addWidget(valueReg, 4, 3, 1, 2);
+        g->addWidget(caption(box, settledCaption), 5, 0);
+        dateLast = field(box, QStringLiteral("lblDataUlt") + suffix);
+        valueLast = field(box, QStringLiteral("lblValorUlt") + suffix);
+        valueLast->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(dateLast, 5, 1, 1, 2);
+        g->addWidget(valueLast, 5, 3, 1, 2);
+        return box;
+    };
+    QGroupBox* collection = bankSide(
+        QStringLiteral("Cobrança"), QStringLiteral("Contas a Receber na Empr."), QStringLiteral("Cart."),
+        QStringLiteral("Ult. Recebimento"), QStringLiteral("Cob"), lblBancoCob, lblAgenciaCob, lblContaCob, lblCartCob,
+        lblBancoAdtCob, lblAgenciaAdtCob, lblContaAdtCob, lblDataRegCob, lblValorRegCob, lblDataUltCob, lblValorUltCob);
+    QGroupBox* payment = bankSide(
+        QStringLiteral("Pagamento"), QStringLiteral("Contas a Pagar na Empr."), QStringLiteral("F.Pgto"),
+        QStringLiteral("Ult. Pagamento"), QStringLiteral("Pag"), lblBancoPag, lblAgenciaPag, lblContaPag, lblCartPag,
+        lblBancoAdtPag, lblAgenciaAdtPag, lblContaAdtPag, lblDataRegPag, lblValorRegPag, lblDataUltPag, lblValorUltPag);
+
+    // Credit, PIX and market.
+    auto* credit = new QGroupBox(this);
+    auto* crg = new QGridLayout(credit);
+    lblSituacaoCredito = field(credit, QStringLiteral("lblSituacaoCredito"));
+    lblFaixaCredito = field(credit, QStringLiteral("lblFaixaCredito"));
+    lblChavePIX = field(credit, QStringLiteral("lblChavePIX"));
+    lblMercadoCob = field(credit, QStringLiteral("lblMercadoCob"));
+    crg->addWidget(caption(credit, QStringLiteral("Situação de Crédito")), 0, 0);
+    crg->addWidget(lblSituacaoCredito, 0, 1);
+    crg->addWidget(caption(credit, QStringLiteral("Faixa de Limite de Crédito")), 0, 2);
+    crg->addWidget(lblFaixaCredito, 0, 3);
+    crg->addWidget(caption(credit, QStringLiteral("Chave PIX Transferência")), 1, 0);
+    crg->addWidget(lblChavePIX, 1, 1);
+    crg->addWidget(caption(credit, QStringLiteral("Mercado")), 1, 2);
+    crg->addWidget(lblMercadoCob, 1, 3);
+
+    lblTituloGrid = new QLabel(QStringLiteral("Endereços Alternativos"), this);
+    NameControl(lblTituloGrid, QStringLiteral("lblTituloGrid"));
+    lblTituloGrid->setAlignment(Qt::AlignCenter);
+    lblTituloGrid->setFrameShape(QFrame::Panel);
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta->installEventFilter(this);
+
+    cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    NameControl(cmdImprimir, QStringLiteral("cmdImprimir"), cmdImprimir->text());
+    cmdImprimir->setAutoDefault(false);
+    cmdFim = new QPushButton(QStringLiteral("&Fim"), this);
+    NameControl(cmdFim, QStringLiteral("cmdFim"), cmdFim->text());
+    cmdFim->setAutoDefault(false);
+    cmdFim->installEventFilter(this);
+    QLabel* status = CreateStatusLabel(this);
+    focusHints_->setStatusLabel(status);
+    focusHints_->registerField(grdconsulta, QStringLiteral("F2-Copia seleção"));
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(contacts);
+    middle->addWidget(holders);
+    auto* banks = new QHBoxLayout;
+    banks->addWidget(collection);
+    banks->addWidget(payment);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdImprimir);
+    buttons->addWidget(cmdFim);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(reg);
+    layout->addLayout(middle);
+    layout->addLayout(banks);
+    layout->addWidget(credit);
+    layout->addWidget(lblTituloGrid);
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status);
+    setFixedSize(1000, 720);
+
+    // "Fim" comes first in the tab order.
+    setTabOrder(cmdFim, grdconsulta);
+    setTabOrder(grdconsulta, cmdImprimir);
+
+    connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmConsEmpDetalhe::Imprimir);
+}
+
+void frmConsEmpDetalhe::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    const SessionValues& s = Session();
+    setWindowTitle(QStringLiteral(" Consulta Dados Cadastrais da Empresa - %1 (%2) - %3")
+                       .arg(s.UserId.trimmed(), s.CompanyShortName,
+                            ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+    if (services_.desktop) {
+        const int screenHeight = services_.desktop->screenSize().height();
+        move((screenHeight - height()) / 16, (screenHeight - height()) / 2);
+        if (!rescaled_)
+            rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), s.AdjustedResolution);
+        if (rescaled_ && s.AdjustedResolution == QLatin1String("S"))
+            lblTituloGrid->setGeometry(grdconsulta->x(), lblTituloGrid->y(), grdconsulta->width(),
+                                       lblTituloGrid->height());
+    }
+    // "Fim" comes first and has the focus when the window opens: the window fills.
+    cmdFim->setFocus(Qt::OtherFocusReason);
+    fill();
+}
+
+bool frmConsEmpDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    // "Fim" fills the window each time it gets the focus back from another control of the window;
+    // coming back from another window is no new focus.
+    if (watched == cmdFim && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusOut)
+                fimLeft_ = true;
+            else if (fimLeft_) {
+                fimLeft_ = false;
+                fill();
+            }
+        }
+    }
+    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        CopyGridSelection(*grdconsulta);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmConsEmpDetalhe::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QString frmConsEmpDetalhe::callerText(const QString& name) const
+{
+    if (!caller_)
+        return {};
+    auto* edit = caller_->findChild<QLineEdit*>(name);
+    return edit ? edit->text() : QString();
+}
+
+void frmConsEmpDetalhe::fatalError()
+{
+    stopped_ = true;
+    emit mainWindowCloseRequested();
+    reject();
+}
+
+// Runs one step of the filling: a missing row ends only that step; any other failure is reported and
+// ends the program.
+bool frmConsEmpDetalhe::runStep(const std::function<void()>& step)
+{
+    if (stopped_)
+        return false;
+    try {
+        step();
+    } catch (const DbError& e) {
+        if (e.number() == DbErrorNumber::NoCurrentRecord)
+            return true;
+        ReportError(e);
+        fatalError();
+        return false;
+    }
+    return !stopped_;
+}
+
+void frmConsEmpDetalhe::clearFields()
+{
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("lbl")) && label != lblPgmChamada && label != lblTituloGrid)
+            label->clear();
+    }
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->clear();
+}
+
+void frmConsEmpDetalhe::fill()
+{
+    BusyCursor busy;
+    ++fills_;
+    stopped_ = false;
+    clearFields();
+    const QString type = callerText(QStringLiteral("txtTipoEmpresaInicial")).left(1).leftJustified(1, QLatin1Char(' '));
+    const QString code = callerText(QStringLiteral("txtCódigoEmpresaInicial")).rightJustified(5, QLatin1Char('0'));
+    lblTipoEmpresa->setText(type);
+    lblCodigoEmpresa->setText(code);
+
+    QString representative;
+    bool found = false;
+    if (!runStep([&] { fillRegister(type, code, representative, found); }) || !found)
+        return;
+    if (!runStep([&] { fillHolders(type, code); }))
+        return;
+    if (!runStep([&] { fillRepresentative(representative); }))
+        return;
+    if (!runStep([&] { fillCredit(type, code); }))
+        return;
+    if (!runStep([&] { fillCollectionBank(type, code); }))
+        return;
+    if (!runStep([&] { fillAdvance(type, code, lblBancoAdtCob, lblAgenciaAdtCob, lblContaAdtCob); }))
+        return;
+    if (!runStep([&] { fillPaymentBank(type, code); }))
+        return;
+    if (!runStep([&] { fillAdvance(type, code, lblBancoAdtPag, lblAgenciaAdtPag, lblContaAdtPag); }))
+        return;
+    if (!runStep([&] { fillPix(type, code); }))
+        return;
+    if (!runStep([&] {
+            fillLastDocuments(int(Side::Payables), type, code, lblDataRegPag, lblValorRegPag, lblDataUltPag,
+                              lblValorUltPag);
+        }))
+        return;
+    if (!runStep([&] {
+            fillLastDocuments(int(Side::Receivables), type, code, lblDataRegCob, lblValorRegCob, lblDataUltCob,
+                              lblValorUltCob);
+        }))
+        return;
+    runStep([&] { fillAddresses(type, code); });
+}
+
+void frmConsEmpDetalhe::fillRegister(const QString& type, const QString& code, QString& representative, bool& found)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Register(type, code));
+    if (rs.isEmpty())
+        return;
+    found = true;
+    lblRazaoSocial->setText(trimmed(rs, u"AEMPR_RAZAO_SOCIAL"));
+    lblNomeAbreviado->setText(trimmed(rs, u"AEMPR_NOME_ABREV"));
+    const QString number = trimmed(rs, u"AEMPR_NRO").rightJustified(5, QLatin1Char('0'));
+    lblEndereco->setText(QStringList{trimmed(rs, u"AEMPR_RUA_AV"), number, trimmed(rs, u"AEMPR_COMPL"),
+                                     trimmed(rs, u"AEMPR_BAIRRO_DIST"), trimmed(rs, u"AEMPR_CIDADE"),
+                                     CompanyDetailsSql::PostalCode(value(rs, u"AEMPR_CEP")),
+                                     value(rs, u"AEMPR_ESTADO"), value(rs, u"AEMPR_PAIS")}
+                             .join(QLatin1Char(' ')));
+    lblCNPJ->setText(value(rs, u"AEMPR_CGC_CPF") == QLatin1String("F") ? FormatCpf(value(rs, u"AEMPR_CPF"))
+                                                                       : FormatCnpj(value(rs, u"AEMPR_CGC")));
+    lblInscricaoMunicipal->setText(value(rs, u"AEMPR_INSC_MUN"));
+    lblInscricaoEstadual->setText(value(rs, u"AEMPR_INSC_EST"));
+    lblDataCadastro->setText(CompanyDetailsSql::StoredDate(value(rs, u"AEMPR_DT_CADASTRO")));
+    lblDataAtu->setText(CompanyDetailsSql::StoredDate(value(rs, u"AEMPR_DT_ULT_ATUAL")));
+    const QString status = value(rs, u"AEMPR_STATUS");
+    representative = value(rs, u"AEMPR_REPR");
+    lblCodigoRep->setText(representative);
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        lblContato[i]->setText(value(rs, QString(QStringLiteral("AEMPR_NOME_CONT") + n)));
+        lblFone[i]->setText(value(rs, QString(QStringLiteral("AEMPR_FONE_CONT") + n)));
+        lblTelex[i]->setText(value(rs, QString(QStringLiteral("AEMPR_TELEX_CONT") + n)));
+        if (i < 2)
+            lblFax[i]->setText(value(rs, QString(QStringLiteral("AEMPR_FAX_CONT") + n)));
+    }
+    lblStatus->setText(status + QStringLiteral(" - ") +
+                       description(QStringLiteral("STEM"), status.leftJustified(2, QLatin1Char(' '))));
+}
+
+void frmConsEmpDetalhe::fillHolders(const QString& type, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Holders(type, code));
+    if (rs.isEmpty())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        lblTitular[i]->setText(value(rs, QString(QStringLiteral("NomeTitular") + n)));
+        const QString cgc = value(rs, QString(QStringLiteral("CGCTitular") + n));
+        const QString cpf = value(rs, QString(QStringLiteral("CPFTitular") + n));
+        if (IsZeroCnpj(cgc) && !IsZeroCpf(cpf))
+            lblTitCNPJCPF[i]->setText(FormatCpf(cpf));
+        else if (!IsZeroCnpj(cgc) && IsZeroCpf(cpf))
+            lblTitCNPJCPF[i]->setText(FormatCnpj(cgc));
+        const QString phone = value(rs, QString(QStringLiteral("Telefone") + n));
+        if (phone != QLatin1String("0000000000 "))
+            lblTitFone[i]->setText(CompanyDetailsSql::HolderPhone(phone));
+    }
+    // The register keeps two e-mails; the third holder shares the second one.
+    lblTitEMail[0]->setText(value(rs, u"EMail1"));
+    lblTitEMail[1]->setText(value(rs, u"EMail2"));
+    lblTitEMail[2]->setText(value(rs, u"EMail2"));
+}
+
+void frmConsEmpDetalhe::fillRepresentative(const QString& representative)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Representative(representative));
+    if (rs.isEmpty())
+        return;
+    lblNomeRep->setText(value(rs, u"AEMPR_RAZAO_SOCIAL"));
+    const QString zone = value(rs, u"ADREP_ZONA_ATUA");
+    lblZonaAtuacao->setText(zone + QStringLiteral(" - ") +
+                            description(QStringLiteral("ZONA"), zone.leftJustified(2, QLatin1Char(' '))));
+    const QString commission = value(rs, u"ADREP_TIPO_COMI");
+    lblTipoComissao->setText(commission + QStringLiteral(" - ") +
+                             description(QStringLiteral("TICO"), commission.left(1)));
+}
+
+void frmConsEmpDetalhe::fillCredit(const QString& type, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Credit(type, code));
+    if (rs.isEmpty())
+        return;
+    const QString market = value(rs, u"Mercado");
+    lblMercadoCob->setText(market + QStringLiteral(" - ") + description(QStringLiteral("MERC"), market));
+    const QString situation = value(rs, u"SituacaoCred");
+    const ResultSet named = SessionDatabase().read(CompanyDetailsSql::CreditSituation(situation));
+    lblSituacaoCredito->setText(named.isEmpty()
+                                    ? situation
+                                    : value(named, u"Codigo") + QStringLiteral(" - ") + value(named, u"Nome"));
+    const QString limit = PositiveAmountToSql(ParseAmount(value(rs, u"LimiteCred")));
+    const ResultSet range = SessionDatabase().read(CompanyDetailsSql::CreditRange(limit));
+    lblFaixaCredito->setText(range.isEmpty() ? QString()
+                                             : range.value(0, 0) + QStringLiteral(" - ") + range.value(0, 1));
+}
+
+void frmConsEmpDetalhe::fillCollectionBank(const QString& type, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::CollectionBank(type, code));
+    lblBancoCob->setText(value(rs, u"CodigoBanco"));
+    lblAgenciaCob->setText(value(rs, u"CodigoAgencia"));
+    lblContaCob->setText(value(rs, u"CodigoConta"));
+    lblCartCob->setText(value(rs, u"CodigoCarteira"));
+}
+
+void frmConsEmpDetalhe::fillPaymentBank(const QString& type, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::PaymentBank(type, code));
+    lblBancoPag->setText(value(rs, u"AEMDF_BANCO"));
+    lblAgenciaPag->setText(value(rs, u"AEMDF_AGENCIA"));
+    lblContaPag->setText(value(rs, u"AEMDF_CONTA_CORR"));
+    lblCartPag->setText(value(rs, u"AEMDF_FORMA_PGTO"));
+}
+
+void frmConsEmpDetalhe::fillAdvance(const QString& type, const QString& code, QLineEdit* bank, QLineEdit* agency,
+                                    QLineEdit* account)
+{
+    bool fatal = false;
+    const QString joined = advanceAccount(Session().CompanyCode, type, code, fatal);
+    if (fatal) {
+        fatalError();
+        return;
+    }
+    bank->setText(joined.mid(0, 3));
+    agency->setText(joined.mid(3, 10));
+    account->setText(joined.mid(13, 12));
+}
+
+void frmConsEmpDetalhe::fillPix(const QString& type, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Pix(type, code));
+    lblChavePIX->setText(value(rs, u"CHAVEPIX"));
+}
+
+void frmConsEmpDetalhe::fillLastDocuments(int side, const QString& type, const QString& code, QLabel* registered,
+                                          QLabel* registeredValue, QLabel* settled, QLabel* settledValue)
+{
+    const Side s = Side(side);
+    const QString user = Session().UserId;
+    Database& db = SessionDatabase();
+    auto showDay = [&](const QString& dateSql, QLabel* dateLabel, QLabel* valueLabel,
+                       const std::function<QString(const QString&, const QString&)>& valueSql) {
+        const ResultSet dates = db.read(dateSql);
+        const QString digits = dates.isEmpty() ? QString() : CompanyDetailsSql::DatabaseDateDigits(dates.value(0, 0));
+        Currency amount;
+        if (!digits.isEmpty()) {
+            dateLabel->setText(digits.left(2) + QLatin1Char('/') + digits.mid(2, 2) + QLatin1Char('/') + digits.mid(4));
+            const ResultSet values = db.read(valueSql(SqlDateTime(digits + QStringLiteral("000000")),
+                                                      SqlDateTime(digits + QStringLiteral("235959"))));
+            if (!values.isEmpty())
+                amount = ParseAmount(values.value(0, 0));
+        }
+        valueLabel->setText(FormatPattern(amount, AmountFormat).trimmed());
+    };
+    showDay(CompanyDetailsSql::LastRegistration(s, type, code, user), registered, registeredValue,
+            [&](const QString& from, const QString& to) {
+                return CompanyDetailsSql::RegistrationValue(s, type, code, user, from, to);
+            });
+    showDay(CompanyDetailsSql::LastSettlement(s, type, code, user), settled, settledValue,
+            [&](const QString& from, const QString& to) {
+                return CompanyDetailsSql::SettlementValue(s, type, code, user, from, to);
+            });
+}
+
+void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
+{
+    FlexGrid& grid = *grdconsulta;
+    grid.hide();
+    grid.setRows(0);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCols(AddressColumns);
+    grid.setRows(1);
+    ClearGridWidths(grid, AddressColumns);
+    for (int c = 0; c < AddressColumns; ++c) {
+        const QString header = QString::fromUtf8(AddressHeaders[c]);
+        FitGridCell(grid, 0, c, FlexGrid::Align::Left, header);
+        grid.setTextMatrix(0, c, header);
+    }
+    bool any = false;
+    bool full = false;
+    SessionDatabase().readEach(CompanyDetailsSql::AlternativeAddresses(type, code), [&](const RowView& row) {
+        if (qint64(grid.rows() + 1) * AddressColumns > cellCapacity_) {
+            full = true;
+            return false;
+        }
+        const int r = grid.addRow();
+        auto text = [&](int column) { return row.view(column).toString().trimmed(); };
+        const QString number =
+            row.isNull(4) ? QString() : FormatPattern(ParseAmount(text(4)), QStringLiteral("##,###")).trimmed();
+        const QString cells[AddressColumns] = {text(2),  text(3),
+                                               number,   text(5),
+                                               text(6),  text(8),
+                                               text(9),  CompanyDetailsSql::PostalCode(text(7)),
+                                               text(10), FormatCnpj(row.view(12).toString()),
+                                               FormatCpf(row.view(13).toString()), text(14)};
+        for (int c = 0; c < AddressColumns; ++c) {
+            FitGridCell(grid, r, c, FlexGrid::Align::Left, cells[c]);
+            grid.setTextMatrix(r, c, cells[c]);
+        }
+        any = true;
+        return true;
+    });
+    if (full) {
+        ShowMessage(QStringLiteral("Informação selecionada excede a capacidade da consulta"));
+        showGrid();
+        return;
+    }
+    if (!any)
+        grid.addRow();
+    showGrid();
+}
+
+void frmConsEmpDetalhe::showGrid()
+{
+    FlexGrid& grid = *grdconsulta;
+    if (grid.rows() < 2)
+        return;
+    grid.setFixedRows(1);
+    grid.setFixedCols(2);
+    grid.setRow(1);
+    grid.setCol(2);
+    grid.setEnabled(true);
+    grid.show();
+}
+
+QString frmConsEmpDetalhe::description(const QString& tableKey, const QString& code)
+{
+    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Description(tableKey, code));
+    return rs.isEmpty() ? QStringLiteral(" ") : rs.value(0, 0);
+}
+
+QString frmConsEmpDetalhe::defaultAccount(const QString& company, const QString& kind, bool& fatal)
+{
+    try {
+        const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::DefaultAccount(company, kind));
+        if (rs.isEmpty())
+            return NoDefaultAccount;
+        return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"CodigoConta");
+    } catch (const DbError& e) {
+        if (e.number() != DbErrorNumber::NoCurrentRecord) {
+            ReportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
+            fatal = true;
+        }
+        return NoDefaultAccount;
+    }
+}
+
+QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString& type, const QString& code,
+                                          bool& fatal)
+{
+    const QString account = defaultAccount(company, QStringLiteral("AD"), fatal);
+    if (fatal)
+        return {};
+    if (account == NoDefaultAccount) {
+        ShowMessage(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
+                    MessageIcon::Warning);
+        return {};
+    }
+    try {
+        const ResultSet rs = SessionDatabase().read(
+            CompanyDetailsSql::AdvanceAccount(company, account.mid(0, 3), account.mid(3, 10), type, code));
+        if (rs.isEmpty())
+            return {};
+        return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"Codigo");
+    } catch (const DbError& e) {
+        const int n = e.number();
+        if (n != DbErrorNumber::NoCurrentRecord && n != DbErrorNumber::OdbcCallFailed &&
+            n != DbErrorNumber::DeleteRefused && n != DbErrorNumber::RecordLocked)
+            ReportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
+        return {};
+    }
+}
+
+void frmConsEmpDetalhe::Imprimir()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!services_.printDialog || !services_.printDialog->choosePrinter(printer, this))
+        return;
+    if (PrintFrame::PreparePrinter(printer, PrintFrame::Portrait)) {
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            // The window's image, scaled to the page and keeping its proportions.
+            const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+            const double scale = std::min(page.width() / width(), page.height() / height());
+            painter.scale(scale, scale);
+            render(&painter);
+            painter.end();
+        }
+    }
+    // Back to "Fim", which fills the window again; when it already had the focus no focus event comes.
+    activateWindow();
+    const int fillsBefore = fills_;
+    cmdFim->setFocus(Qt::OtherFocusReason);
+    if (fills_ == fillsBefore)
+        fill();
+}
