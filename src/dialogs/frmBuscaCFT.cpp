@@ -19,7 +19,6 @@
 #include "widgets/RescaleScreen.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -255,24 +254,11 @@ void frmBuscaCFT::Processar()
 void frmBuscaCFT::fillGrid(const QString& sql)
 {
     FlexGrid& grid = *grdconsulta;
-    grid.hide();
-    grid.setRows(0);
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setCols(Columns);
-    grid.setRows(1);
-    ClearGridWidths(grid, Columns);
-    grid.setFormatString(Headers);
+    ResetGridToHeader(grid, Columns, Headers);
 
-    bool full = false;
-    bool any = false;
+    GridFillResult result;
     try {
-        qint64 rowsRead = 0;
-        SessionDatabase().readEach(sql, [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * Columns > cellCapacity_) {
-                full = true;
-                return false;
-            }
+        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             for (int c = 0; c < 9; ++c) {
                 const FlexGrid::Align align = c == 4 ? FlexGrid::Align::Center : FlexGrid::Align::Left;
@@ -287,19 +273,15 @@ void frmBuscaCFT::fillGrid(const QString& sql)
             grid.setTextMatrix(r, 10, cpf);
             grid.setTextMatrix(r, CnpjKeyCol, TaxNumberKey(row.view(9), 10));
             grid.setTextMatrix(r, CpfKeyCol, TaxNumberKey(row.view(10), 9));
-            any = true;
-            if (++rowsRead % 2000 == 0)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return true;
         });
     } catch (const DbError& e) {
         ReportError(e);
         return;
     }
-    if (!any)
+    if (!result.any)
         grid.addRow();
     cmdDetEmpresa->setEnabled(true);
-    if (full)
+    if (result.full)
         ShowMessage(QueryScreen::CapacityMessage);
     grid.setColWidth(CnpjKeyCol, 0);
     grid.setColWidth(CpfKeyCol, 0);

@@ -18,7 +18,6 @@
 #include "widgets/RescaleScreen.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -218,24 +217,11 @@ void frmGridAplicacao::Processar()
 void frmGridAplicacao::fillGrid(const QString& sql)
 {
     FlexGrid& grid = *grdconsulta;
-    grid.hide();
-    grid.setRows(0);
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setCols(Columns);
-    grid.setRows(1);
-    ClearGridWidths(grid, Columns);
-    grid.setFormatString(Headers);
+    ResetGridToHeader(grid, Columns, Headers);
 
-    bool full = false;
-    bool any = false;
+    GridFillResult result;
     try {
-        qint64 rowsRead = 0;
-        SessionDatabase().readEach(sql, [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * Columns > cellCapacity_) {
-                full = true;
-                return false;
-            }
+        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             auto put = [&](int col, QStringView text, FlexGrid::Align align) {
                 FitGridCell(grid, r, col, align, text);
@@ -252,19 +238,15 @@ void frmGridAplicacao::fillGrid(const QString& sql)
             put(8, row.view(10), FlexGrid::Align::Center);
             put(9, row.view(11), FlexGrid::Align::Left);
             put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
-            any = true;
-            if (++rowsRead % 2000 == 0)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return true;
         });
     } catch (const DbError& e) {
         ReportError(e);
         return;
     }
-    if (!any)
+    if (!result.any)
         grid.addRow();
     cmdDetUnidade->setEnabled(true);
-    if (full)
+    if (result.full)
         ShowMessage(QueryScreen::CapacityMessage);
     for (int c = FirstDateKeyCol; c < Columns; ++c)
         grid.setColWidth(c, 0);

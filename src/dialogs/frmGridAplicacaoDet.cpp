@@ -92,22 +92,11 @@ void frmGridAplicacaoDet::fill()
     BusyCursor busy;
     filled_ = true;
     FlexGrid& grid = *grdconsulta;
-    grid.hide();
-    grid.setRows(0);
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setCols(Columns);
-    grid.setRows(1);
-    ClearGridWidths(grid, Columns);
-    grid.setFormatString(Headers);
-    bool full = false;
-    bool any = false;
+    ResetGridToHeader(grid, Columns, Headers);
+    GridFillResult result;
     try {
-        SessionDatabase().readEach(ContractSearchSql::UnitsStatement(application_), [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * Columns > cellCapacity_) {
-                full = true;
-                return false;
-            }
+        const QString sql = ContractSearchSql::UnitsStatement(application_);
+        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             for (int c = 0; c < Columns; ++c) {
                 QStringView text = row.view(c);
@@ -117,16 +106,14 @@ void frmGridAplicacaoDet::fill()
                 FitGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
                 grid.setTextMatrix(r, c, text);
             }
-            any = true;
-            return true;
         });
     } catch (const DbError& e) {
         ReportError(e);
         return;
     }
-    if (!any)
+    if (!result.any)
         grid.addRow();
-    if (full)
+    if (result.full)
         ShowMessage(QStringLiteral(
             "Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação"));
     grid.setFixedRows(1);

@@ -150,34 +150,23 @@ bool QueryScreen::runQuery()
     PrepareGrid(grid);
     const int headerRows = grid.rows();
 
-    bool full = false;
-    bool any = false;
+    GridFillResult result;
     try {
-        qint64 rowsRead = 0;
-        SessionDatabase().readEach(Statement(), [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * grid.cols() > gridCellCapacity()) {
-                full = true;
-                return false;
-            }
-            AddRows(grid, row);
-            any = true;
-            if (++rowsRead % 2000 == 0)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return true;
-        });
+        result = FillGridRows(grid, SessionDatabase(), Statement(), gridCellCapacity(),
+                              [&](const RowView& row) { AddRows(grid, row); });
     } catch (const DbError& e) {
         ReportError(e);
         emit mainWindowCloseRequested();
         return false;
     }
-    if (!any)
+    if (!result.any)
         AddEmptyResultRow(grid);
-    if (any && !printingRefresh_) {
+    if (result.any && !printingRefresh_) {
         cmdImprimir->setEnabled(true);
         cmdGeraArq->setEnabled(true);
         setOptionBoxesEnabled(true);
     }
-    if (full)
+    if (result.full)
         ShowMessage(CapacityMessage);
     if (grid.rows() > headerRows) {
         grid.setFixedRows(headerRows);

@@ -1,6 +1,9 @@
 #include "GridHelpers.h"
 
+#include "db/Database.h"
+
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -56,4 +59,35 @@ void SortGridByToggle(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool 
 {
     SortGridByColumn(grid, keyCol, kind, toggle ? !ascendingWhenOff : ascendingWhenOff);
     toggle = !toggle;
+}
+
+void ResetGridToHeader(FlexGrid& grid, int columns, const QString& formatString)
+{
+    grid.hide();
+    grid.setRows(0);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCols(columns);
+    grid.setRows(1);
+    ClearGridWidths(grid, columns);
+    grid.setFormatString(formatString);
+}
+
+GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qint64 cellCapacity,
+                            const std::function<void(const RowView&)>& addRow)
+{
+    GridFillResult result;
+    qint64 rowsRead = 0;
+    db.readEach(sql, [&](const RowView& row) {
+        if (qint64(grid.rows() + 1) * grid.cols() > cellCapacity) {
+            result.full = true;
+            return false;
+        }
+        addRow(row);
+        result.any = true;
+        if (++rowsRead % 2000 == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    });
+    return result;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // The helpers the screens use on their result grids. Widths are never set from constants: a query
 // hides every column first and lets each header and each row's sample widen its column.
 
@@ -30,3 +32,21 @@ void SortGridByColumn(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool 
 // the screen's columns, picks the direction and flips after each sort. `ascendingWhenOff` is the
 // direction the screen gives this kind of column while its toggle is off.
 void SortGridByToggle(FlexGrid& grid, int keyCol, FlexGrid::SortKind kind, bool ascendingWhenOff, bool& toggle);
+
+class Database;
+class RowView;
+
+// Empties the grid down to its header row: every column hidden first, then fitted to its header
+// ("<Código|^Ativo" as FlexGrid::setFormatString takes it).
+void ResetGridToHeader(FlexGrid& grid, int columns, const QString& formatString);
+
+struct GridFillResult {
+    bool any = false;   // at least one row was read
+    bool full = false;  // the grid reached its capacity and the rest was left unread
+};
+
+// Streams the rows of a statement into the grid, one `addRow` call per result row, until the grid
+// would hold more than `cellCapacity` cells; lets the window system repaint now and then. A database
+// error is thrown to the caller (DbError).
+GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qint64 cellCapacity,
+                            const std::function<void(const RowView&)>& addRow);
