@@ -37,22 +37,6 @@ constexpr int CnpjKeyCol = 11;
 constexpr int CpfKeyCol = 12;
 const char TypeLetters[] = "FCTRO";
 
-QLineEdit* edit(QWidget* parent, const QString& name, const QString& label, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    NameControl(e, name, label);
-    e->setMaxLength(maxLength);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    NameControl(b, name, b->text());
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The sort key of a tax number: its first digits as a number, written as an amount.
 QString TaxNumberKey(QStringView stored, int digits)
 {
@@ -94,11 +78,11 @@ void frmBuscaCFT::buildControls()
 
     auto* filters = new QGroupBox(QStringLiteral("Selecionar por"), this);
     auto* grid = new QGridLayout(filters);
-    txtCodigo = edit(filters, QStringLiteral("txtCódigo"), QStringLiteral("Código"), 5);
-    txtNome = edit(filters, QStringLiteral("txtNome"), QStringLiteral("Nome Abreviado"), 20);
-    txtRazao = edit(filters, QStringLiteral("txtRazão"), QStringLiteral("Razão Social"), 55);
-    txtCGC = edit(filters, QStringLiteral("txtCGC"), QStringLiteral("CNPJ"), 14);
-    txtCPF = edit(filters, QStringLiteral("txtCPF"), QStringLiteral("CPF"), 11);
+    txtCodigo = NamedLineEdit(filters, QStringLiteral("txtCódigo"), QStringLiteral("Código"), 5);
+    txtNome = NamedLineEdit(filters, QStringLiteral("txtNome"), QStringLiteral("Nome Abreviado"), 20);
+    txtRazao = NamedLineEdit(filters, QStringLiteral("txtRazão"), QStringLiteral("Razão Social"), 55);
+    txtCGC = NamedLineEdit(filters, QStringLiteral("txtCGC"), QStringLiteral("CNPJ"), 14);
+    txtCPF = NamedLineEdit(filters, QStringLiteral("txtCPF"), QStringLiteral("CPF"), 11);
     int line = 0;
     for (QLineEdit* e : {txtCodigo, txtNome, txtRazao, txtCGC, txtCPF}) {
         grid->addWidget(new QLabel(e->accessibleName(), filters), line, 0);
@@ -113,10 +97,10 @@ void frmBuscaCFT::buildControls()
     }
 
     // The company handed to the company details window.
-    txtTipoEmpresaInicial = edit(this, QStringLiteral("txtTipoEmpresaInicial"), {}, 1);
+    txtTipoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtTipoEmpresaInicial"), {}, 1);
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));
     txtTipoEmpresaInicial->hide();
-    txtCodigoEmpresaInicial = edit(this, QStringLiteral("txtCódigoEmpresaInicial"), {}, 5);
+    txtCodigoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtCódigoEmpresaInicial"), {}, 5);
     txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
     txtCodigoEmpresaInicial->hide();
 
@@ -127,11 +111,11 @@ void frmBuscaCFT::buildControls()
     grdconsulta->setSizePolicy(gridPolicy);
     grdconsulta->hide();
 
-    cmdDetEmpresa = button(this, QStringLiteral("cmdDetEmpresa"), QStringLiteral("&Dados Cadastrais"));
+    cmdDetEmpresa = NamedButton(this, QStringLiteral("cmdDetEmpresa"), QStringLiteral("&Dados Cadastrais"));
     cmdDetEmpresa->hide();
     cmdDetEmpresa->setEnabled(false);
-    cmdConsultar = button(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Processar"));
-    cmdFim = button(this, QStringLiteral("cmdFim"), QStringLiteral("&Cancelar"));
+    cmdConsultar = NamedButton(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Processar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Cancelar"));
     lblComentario = CreateStatusLabel(this);
     focusHints_->setStatusLabel(lblComentario);
 

@@ -34,22 +34,6 @@ const QString Headers = QStringLiteral("<Código|<Descrição|^Cadastro|^Início
 constexpr int Columns = 15;
 constexpr int FirstDateKeyCol = 11;
 
-QLineEdit* edit(QWidget* parent, const QString& name, const QString& label, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    NameControl(e, name, label);
-    e->setMaxLength(maxLength);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    NameControl(b, name, b->text());
-    b->setAutoDefault(false);
-    return b;
-}
-
 QStringView TrimmedRight(QStringView text)
 {
     while (text.endsWith(QLatin1Char(' ')))
@@ -85,11 +69,11 @@ void frmGridAplicacao::buildControls()
 {
     auto* filters = new QGroupBox(QStringLiteral("Selecionar por"), this);
     auto* grid = new QGridLayout(filters);
-    txtCodigo = edit(filters, QStringLiteral("txtCódigo"), QStringLiteral("Código"), 15);
-    txtNome = edit(filters, QStringLiteral("txtNome"), QStringLiteral("Descrição Abreviada"), 20);
-    txtRazao = edit(filters, QStringLiteral("txtRazão"), QStringLiteral("Descrição"), 55);
-    txtStatus = edit(filters, QStringLiteral("txtStatus"), QStringLiteral("Status"), 1);
-    txtCentroCustos = edit(filters, QStringLiteral("txtCentroCustos"), QStringLiteral("Centro Contábil"), 15);
+    txtCodigo = NamedLineEdit(filters, QStringLiteral("txtCódigo"), QStringLiteral("Código"), 15);
+    txtNome = NamedLineEdit(filters, QStringLiteral("txtNome"), QStringLiteral("Descrição Abreviada"), 20);
+    txtRazao = NamedLineEdit(filters, QStringLiteral("txtRazão"), QStringLiteral("Descrição"), 55);
+    txtStatus = NamedLineEdit(filters, QStringLiteral("txtStatus"), QStringLiteral("Status"), 1);
+    txtCentroCustos = NamedLineEdit(filters, QStringLiteral("txtCentroCustos"), QStringLiteral("Centro Contábil"), 15);
     int line = 0;
     for (QLineEdit* e : {txtCodigo, txtNome, txtRazao, txtStatus, txtCentroCustos}) {
         grid->addWidget(new QLabel(e->accessibleName(), filters), line, 0);
@@ -119,10 +103,10 @@ void frmGridAplicacao::buildControls()
     gridPolicy.setRetainSizeWhenHidden(true);
     grdconsulta->setSizePolicy(gridPolicy);
     grdconsulta->hide();
-    cmdConsultar = button(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Processar"));
-    cmdDetUnidade = button(this, QStringLiteral("cmdDetUnidade"), QStringLiteral("&Aplicação/Unidades"));
+    cmdConsultar = NamedButton(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Processar"));
+    cmdDetUnidade = NamedButton(this, QStringLiteral("cmdDetUnidade"), QStringLiteral("&Aplicação/Unidades"));
     cmdDetUnidade->setEnabled(false);
-    cmdFim = button(this, QStringLiteral("cmdFim"), QStringLiteral("&Cancelar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Cancelar"));
     lblComentario = CreateStatusLabel(this);
     focusHints_->setStatusLabel(lblComentario);
     lblComentario->setText(QStringLiteral("Para escolher clique duas vezes"));

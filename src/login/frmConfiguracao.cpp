@@ -21,17 +21,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* field(QWidget* parent, const QString& name, const QString& label)
-{
-    auto* edit = new QLineEdit(parent);
-    NameControl(edit, name, label);
-    return edit;
-}
-
-}  // namespace
-
 frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolder, QWidget* parent)
     : QDialog(parent), services_(services), focusHints_(new FocusHints(this))
 {
@@ -64,11 +53,11 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     FileLocal = new QListWidget(this);
     NameControl(FileLocal, QStringLiteral("FileLocal"), location->text());
 
-    txtServidor = field(this, QStringLiteral("txtServidor"), QStringLiteral("Servidor de Dados SQL"));
-    txtConexao = field(this, QStringLiteral("txtConexão"), QStringLiteral("String de Conexão"));
-    txtIndicativo = field(this, QStringLiteral("txtIndicativo"), QStringLiteral("Separador Decimal"));
+    txtServidor = NamedLineEdit(this, QStringLiteral("txtServidor"), QStringLiteral("Servidor de Dados SQL"));
+    txtConexao = NamedLineEdit(this, QStringLiteral("txtConexão"), QStringLiteral("String de Conexão"));
+    txtIndicativo = NamedLineEdit(this, QStringLiteral("txtIndicativo"), QStringLiteral("Separador Decimal"));
     txtIndicativo->setMaxLength(1);
-    txtRotEsp = field(this, QStringLiteral("txtRotEsp"), QStringLiteral("Rotinas Específicas"));
+    txtRotEsp = NamedLineEdit(this, QStringLiteral("txtRotEsp"), QStringLiteral("Rotinas Específicas"));
     cmdAltera = new QPushButton(QStringLiteral("&Altera"), this);
     NameControl(cmdAltera, QStringLiteral("cmdAltera"), cmdAltera->text());
     cmdFim = new QPushButton(QStringLiteral("&Fim"), this);

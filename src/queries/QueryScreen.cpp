@@ -27,9 +27,7 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    NameControl(b, QString::fromUtf8(name), b->text());
-    return b;
+    return NamedButton(parent, QString::fromUtf8(name), QString::fromUtf8(caption));
 }
 
 }  // namespace

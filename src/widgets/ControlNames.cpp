@@ -1,5 +1,7 @@
 #include "ControlNames.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 void NameControl(QWidget* control, const QString& objectName, const QString& accessibleName)
@@ -8,4 +10,21 @@ void NameControl(QWidget* control, const QString& objectName, const QString& acc
     control->setAccessibleDescription(objectName);
     if (!accessibleName.isEmpty())
         control->setAccessibleName(QString(accessibleName).remove(QLatin1Char('&')));
+}
+
+QLineEdit* NamedLineEdit(QWidget* parent, const QString& objectName, const QString& label, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    NameControl(edit, objectName, label);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    NameControl(button, objectName, caption);
+    button->setAutoDefault(false);
+    return button;
 }
