@@ -257,7 +257,7 @@ void frmConsEmpDetalhe::buildControls()
     lblTituloGrid->setFrameShape(QFrame::Panel);
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    grdconsulta->installEventFilter(this);
+    CopySelectionOnF2(*grdconsulta);
 
     cmdImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     NameControl(cmdImprimir, QStringLiteral("cmdImprimir"), cmdImprimir->text());
@@ -337,11 +337,6 @@ bool frmConsEmpDetalhe::eventFilter(QObject* watched, QEvent* event)
                 fill();
             }
         }
-    }
-    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        CopyGridSelection(*grdconsulta);
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -29,7 +29,7 @@ frmConsHist::frmConsHist(Services& services, const QString& title, const QString
     setModal(true);
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    grdconsulta->installEventFilter(this);
+    CopySelectionOnF2(*grdconsulta);
     cmdFim = new QPushButton(QStringLiteral("&Voltar"), this);
     NameControl(cmdFim, QStringLiteral("cmdFim"), cmdFim->text());
     cmdFim->setDefault(true);
@@ -92,14 +92,4 @@ void frmConsHist::load()
     grid.setEnabled(true);
     grid.show();
     grid.setFocus();
-}
-
-bool frmConsHist::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        CopyGridSelection(*grdconsulta);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

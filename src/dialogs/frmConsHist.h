@@ -18,9 +18,6 @@ public:
     void load();
     FlexGrid& grid() const { return *grdconsulta; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Services& services_;
     QString sql_;

@@ -139,7 +139,7 @@ void frmGridAplicacao::buildControls()
     layout->addWidget(lblComentario);
     setFixedSize(900, 560);
 
-    grdconsulta->installEventFilter(this);
+    CopySelectionOnF2(*grdconsulta);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmGridAplicacao::Processar);
     connect(cmdDetUnidade, &QPushButton::clicked, this, &frmGridAplicacao::ShowUnits);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::reject);
@@ -159,16 +159,6 @@ void frmGridAplicacao::showEvent(QShowEvent* event)
             move(top, top);
         }
     }
-}
-
-bool frmGridAplicacao::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        CopyGridSelection(*grdconsulta);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmGridAplicacao::Processar()

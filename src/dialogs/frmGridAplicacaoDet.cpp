@@ -55,7 +55,7 @@ frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& appl
     layout->addLayout(buttons);
     layout->addWidget(lblComentario);
     setFixedSize(640, 360);
-    grdconsulta->installEventFilter(this);
+    CopySelectionOnF2(*grdconsulta);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmGridAplicacaoDet::SortByColumn);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, &QDialog::accept);
@@ -77,15 +77,6 @@ void frmGridAplicacaoDet::showEvent(QShowEvent* event)
         fill();
 }
 
-bool frmGridAplicacaoDet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grdconsulta && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        CopyGridSelection(*grdconsulta);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void frmGridAplicacaoDet::fill()
 {

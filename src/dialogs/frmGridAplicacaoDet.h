@@ -20,7 +20,6 @@ public:
     void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -90,4 +91,31 @@ GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qi
         return true;
     });
     return result;
+}
+
+namespace {
+
+class GridCopyKey : public QObject {
+public:
+    explicit GridCopyKey(FlexGrid& grid) : QObject(&grid), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            CopyGridSelection(grid_);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FlexGrid& grid_;
+};
+
+}  // namespace
+
+void CopySelectionOnF2(FlexGrid& grid)
+{
+    grid.installEventFilter(new GridCopyKey(grid));
 }

@@ -50,3 +50,7 @@ struct GridFillResult {
 // error is thrown to the caller (DbError).
 GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qint64 cellCapacity,
                             const std::function<void(const RowView&)>& addRow);
+
+// F2 on the grid copies its selection (CopyGridSelection) and goes no further: for the dialogs,
+// which have no screen key preview.
+void CopySelectionOnF2(FlexGrid& grid);
