@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The statements of the occurrence register and the rules that shape the values it stores.
+// The client company is always a one-letter type and a five-digit code; the occurrence number is ten
+// characters. Values are neutralised here (apostrophes and NULs become blanks).
+namespace OccurrenceSql {
+
+struct Key {
+    QString type;    // one character
+    QString code;    // five digits
+    QString number;  // ten characters
+};
+
+// What the register writes into CADOCOR. Dates are digits as the fields give them.
+struct Record {
+    Key key;
+    QString description;     // 80
+    QString clientContact;   // RespOcor, 20
+    QString occurrenceType;  // 10
+    QString status;          // 2
+    QDateTime registration;  // Cadastro, seconds 00
+    QDateTime forecast;      // Prevista, seconds 00
+    QString conclusion;      // DDMMYYYY, empty while open
+    QString responsible;     // 15
+    QString application;     // 15
+    QString servingCompany;  // 2
+    QString unit;            // 8
+    QString userId;
+    QString today;           // DDMMYYYY
+};
+
+// --- the client company and its header ---
+QString Company(const QString& type, const QString& code);
+QString RepresentativeName(const QString& representative);
+QString LastOrder(const QString& type, const QString& code);
+QString LastInvoice(const QString& code);
+QString CompanyStatus(const QString& status);
+QString ActiveCommercialActions(const QString& type, const QString& code, const QString& todayYmd);
+
+enum class Counter { Total, Pending, Late, Concluded };
+QString Count(Counter counter, const QString& type, const QString& code, const QString& nowSql);
+
+// --- the grid and the neighbouring companies ---
+QString Listing(const QString& type, const QString& code);
+enum class Direction { Previous, Next };
+QString Neighbour(Direction direction, const QString& dbKind, const QString& type, const QString& code);
+
+// --- one occurrence ---
+QString Find(const Key& key);
+QString HighestNumber(const QString& type, const QString& code);
+QString Observations(const Key& key);
+enum class EntryDate { Any, BeforeRegistration, AfterConclusion };
+// `dateSql` is the date literal the kind compares with (unused for Any).
+QString TimeEntries(const Key& key, EntryDate kind, const QString& dateSql);
+QString ResponseCount(const Key& key);
+QString ResponseHours(const QString& application, const QString& occurrenceType);
+
+// --- the field checks ---
+QString ServingCompany(const QString& company);
+QString OccurrenceType(const QString& type);
+QString Status(const QString& status);
+QString ActiveUser(const QString& user);
+
+// --- writes ---
+QString Insert(const Record& record, const QString& dbKind);
+// The application is left alone when the occurrence has time entries; the conclusion when none is given.
+QString Update(const Record& record, bool withApplication, const QString& dbKind);
+QString DeleteObservations(const Key& key);
+QStringList InsertObservations(const Key& key, const QStringList& pieces);
+// The children and then the occurrence, in the order the delete must run.
+QStringList DeleteOccurrence(const Key& key);
+
+// --- the lists behind F2 and F3 ---
+QString NumberList(const QString& type, const QString& code);
+QString ServingCompanyList();
+QString UnitList(const QString& servingCompany);
+QString StatusList();
+QString TypeList();
+QString UserList();
+QString OpenApplicationsOfClient(const QString& type, const QString& code);
+
+// --- value rules ---
+// The observation text as it is stored: apostrophes and control characters become blanks.
+QString CleanObservation(const QString& text);
+// The stored pieces: 55 characters each, at most 99.
+QStringList ObservationPieces(const QString& cleaned);
+// Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.
+QString PadObservationLine(const QString& text);
+// Date digits DDMMYYYY and time digits HHMM as a moment; minutes past 59 carry into the hour.
+// Invalid when the date is no date.
+QDateTime Moment(const QString& dateDigits, const QString& timeDigits);
+// A time field's digits zero-padded on the left to four, and whether they lie in 0000..2399.
+QString PaddedTime(const QString& digits);
+bool IsValidTime(const QString& paddedDigits);
+
+// A date or date-time as the database gives it ("YYYY-MM-DD HH:MM:SS"), as the grid shows it:
+// "DD/MM/YYYY HH:NN" or "DD/MM/YYYY"; 10 blanks for NULL.
+QString GridMoment(QStringView dbText, bool isNull, bool withTime);
+// Its sort key "YYYYMMDDHHNN" or "YYYYMMDD"; zeros for NULL.
+QString GridMomentKey(QStringView dbText, bool isNull, bool withTime);
+// Its field digits: "DDMMYYYY" and "HHMM"; empty when there is no value.
+QString DateDigits(QStringView dbText);
+QString TimeDigits(QStringView dbText);
+
+}  // namespace OccurrenceSql

@@ -1,0 +1,509 @@
+#include "frmMovXaOcor.h"
+
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/SqlQuote.h"
+#include "core/SessionValues.h"
+#include "core/Values.h"
+#include "db/DbError.h"
+#include "dialogs/GetDate.h"
+#include "dialogs/Lookup.h"
+#include "dialogs/frmBuscaCFT.h"
+#include "dialogs/frmGridAplicacao.h"
+#include "queries/QueryScreen.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/MaskedEdit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// A display label of the screen, found by tests and by the screen's own code by its name.
+QLabel* DisplayLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(40);
+    return label;
+}
+
+MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& name, const QString& label)
+{
+    auto* field = new MaskedEdit(kind, parent);
+    NameControl(field, name, label);
+    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
+    return field;
+}
+
+}  // namespace
+
+frmMovXaOcor::frmMovXaOcor(Services& services, QWidget* parent)
+    : ChildScreen(QStringLiteral("frmMovXaOcor"), QStringLiteral("Cadastro de Ocorrências"), 1021, services, parent),
+      lookups_([this] { emit mainWindowCloseRequested(); }),
+      cellCapacity_(QueryScreen::GridCellCapacity)
+{
+    buildControls();
+}
+
+void frmMovXaOcor::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(buildCompanyBlock());
+    layout->addWidget(buildOccurrenceBlock());
+
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta->setMinimumHeight(170);
+    grdconsulta->hide();
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buildButtons());
+    layout->addWidget(createStatusLabel());
+    setFixedSize(1010, 760);
+
+    const std::pair<QWidget*, QString> hints[] = {
+        {txtTipoEmpresaInicial, QStringLiteral("Informe o tipo de Empresa Inicial")},
+        {txtCodigoEmpresaInicial, QStringLiteral("Informe o Código de Empresa inicial. F2 - Consulta Empresas")},
+        {txtOcorrencia, QStringLiteral("Informe o Número da Ocorrência. F2 - Consulta Ocorrências")},
+        {txtDescricao, QStringLiteral("Informe a Descrição da Ocorrência ")},
+        {txtCadastro, QStringLiteral("Informe a data de cadastramento da Ocorrencia. F2 - Consulta o Calendário.")},
+        {txtInicio, QStringLiteral("Informe a hora.")},
+        {txtEmpresa, QStringLiteral("Informe o código da Empresa. F2 - Consulta Empresas. ")},
+        {txtUnidade, QStringLiteral("Informe o Código da unidade da ocorrência. F2 - Consulta Unidades.")},
+        {txtAplicacao, QStringLiteral("Informe o Código da Aplicação. F2 - Consulta Aplicações. F3 - Consulta "
+                                      "Aplicações da Empresa")},
+        {txtTipo, QStringLiteral("Informe o Tipo de Ocorrência. F2 - Consulta Tipos de Ocorrência.")},
+        {txtStatus, QStringLiteral("Informe o Status da Ocorrência. F2 - Consulta os códigos de status.")},
+        {txtPrevista, QStringLiteral("Informe a data de previsão de retorno para a Ocorrência. F2 - Consulta o "
+                                     "Calendário.")},
+        {txtFim, QStringLiteral("Informe a hora.")},
+        {txtRespOcor, QStringLiteral("Informe o Responsável da Ocorrência.")},
+        {txtResponsavel, QStringLiteral("Informe a matrícula do Responsável. F2 - Consulta Matrículas")},
+        {txtObservacoes, QStringLiteral("Informe quaisquer observações e comentários sobre a Ocorrência")},
+        {txtConclusao, QStringLiteral("Informe a data de conclusão da Ocorrencia. F2 - Consulta o Calendário.")},
+        {grdconsulta, QStringLiteral("Selecione a Ocorrência a verificar, para ordenar selecione a coluna do campo "
+                                     "desejado. F2-Copia seleção")},
+        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
+        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
+        {cmdResposta, QStringLiteral("Cadastrar anexos da Ocorrência")},
+        {cmdIncluir, QStringLiteral("Incluir uma nova Ocorrência no cadastro")},
+        {cmdExcluir, QStringLiteral("Excluir uma Ocorrência no cadastro")},
+        {cmdAlterar, QStringLiteral("Alterar os dados de uma Ocorrência no cadastro")},
+        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
+        {cmdFim, QStringLiteral("Terminar a execução do programa")},
+    };
+    for (const auto& [control, hint] : hints)
+        RegisterField(control, hint);
+    RegisterField(cmdAcompanhamento, {});
+    RegisterField(cmdEmail, {});
+
+    enterPath_ = {txtTipoEmpresaInicial, txtCodigoEmpresaInicial, txtOcorrencia, txtDescricao, txtCadastro,
+                  txtInicio, txtEmpresa, txtUnidade, txtAplicacao, txtTipo, txtStatus, txtPrevista, txtFim,
+                  txtRespOcor, txtResponsavel, txtObservacoes};
+    connect(txtTipoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
+    connect(txtCodigoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaOcor::gridHeaderClicked);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(OccurrenceSql::Direction::Previous); });
+    connect(cmdProximo, &QPushButton::clicked, this, [this] { navigate(OccurrenceSql::Direction::Next); });
+    connect(cmdIncluir, &QPushButton::clicked, this, &frmMovXaOcor::incluir);
+    connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaOcor::alterar);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaOcor::excluir);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaOcor::limpar);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QWidget* frmMovXaOcor::buildCompanyBlock()
+{
+    auto* box = new QGroupBox(this);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+
+    lblTipo = Caption(box, QStringLiteral("Tipo"));
+    txtTipoEmpresaInicial = NamedLineEdit(box, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Tipo"), 1);
+    txtTipoEmpresaInicial->setText(QStringLiteral("C"));
+    txtTipoEmpresaInicial->setMaximumWidth(30);
+    lblEmpresaCaption = Caption(box, QStringLiteral("Empresa"));
+    txtCodigoEmpresaInicial =
+        NamedLineEdit(box, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Empresa"), 5);
+    txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+    txtCodigoEmpresaInicial->setMaximumWidth(70);
+    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"));
+
+    lblTotalOcorrencias = DisplayLabel(box, QStringLiteral("lblTotalOcorrencias"));
+    lblTotalPendentes = DisplayLabel(box, QStringLiteral("lblTotalPendentes"));
+    lblTotalEmAtraso = DisplayLabel(box, QStringLiteral("lblTotalEmAtraso"));
+    lblTotalConcluidas = DisplayLabel(box, QStringLiteral("lblTotalConcluidas"));
+    for (QLabel* counter : {lblTotalOcorrencias, lblTotalPendentes, lblTotalEmAtraso, lblTotalConcluidas}) {
+        counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        counter->setAutoFillBackground(true);
+    }
+    lblAcaoComercial = new QLabel(box);
+    NameControl(lblAcaoComercial, QStringLiteral("lblAcaoComercial"));
+    lblAcaoComercial->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
+    lblEndereco = DisplayLabel(box, QStringLiteral("lblEndereco"));
+    lblCNPJ = DisplayLabel(box, QStringLiteral("lblCNPJ"));
+    lblCodRepresentante = DisplayLabel(box, QStringLiteral("lblCodRepresentante"));
+    lblDescRepresentante = DisplayLabel(box, QStringLiteral("lblDescRepresentante"));
+    lblEmpPedido = DisplayLabel(box, QStringLiteral("lblEmpPedido"));
+    lblUltPedido = DisplayLabel(box, QStringLiteral("lblUltPedido"));
+    lblEmpNF = DisplayLabel(box, QStringLiteral("lblEmpNF"));
+    lblUltNotaF = DisplayLabel(box, QStringLiteral("lblUltNotaF"));
+    lblDataCadastro = DisplayLabel(box, QStringLiteral("lblDataCadastro"));
+    lblDataAtu = DisplayLabel(box, QStringLiteral("lblDataAtu"));
+    lblStatus = DisplayLabel(box, QStringLiteral("lblStatus"));
+
+    g->addWidget(lblTipo, 0, 0);
+    g->addWidget(txtTipoEmpresaInicial, 0, 1);
+    g->addWidget(lblEmpresaCaption, 0, 2);
+    g->addWidget(txtCodigoEmpresaInicial, 0, 3);
+    g->addWidget(lblEmpresa, 0, 4, 1, 5);
+    g->addWidget(lblAcaoComercial, 0, 9, 1, 5);
+
+    g->addWidget(Caption(box, QStringLiteral("Nº de Ocorrências")), 1, 0, 1, 2);
+    g->addWidget(lblTotalOcorrencias, 1, 2, 1, 2);
+    g->addWidget(Caption(box, QStringLiteral("Pendentes")), 1, 4);
+    g->addWidget(lblTotalPendentes, 1, 5);
+    g->addWidget(Caption(box, QStringLiteral("Em Atraso")), 1, 6);
+    g->addWidget(lblTotalEmAtraso, 1, 7);
+    g->addWidget(Caption(box, QStringLiteral("Concluídas")), 1, 8);
+    g->addWidget(lblTotalConcluidas, 1, 9);
+    g->addWidget(Caption(box, QStringLiteral("Status")), 1, 10);
+    g->addWidget(lblStatus, 1, 11, 1, 3);
+
+    g->addWidget(Caption(box, QStringLiteral("Endereço")), 2, 0, 1, 2);
+    g->addWidget(lblEndereco, 2, 2, 1, 8);
+    g->addWidget(Caption(box, QStringLiteral("CNPJ\\CPF")), 2, 10);
+    g->addWidget(lblCNPJ, 2, 11, 1, 3);
+
+    g->addWidget(Caption(box, QStringLiteral("Vendedor")), 3, 0, 1, 2);
+    g->addWidget(lblCodRepresentante, 3, 2, 1, 2);
+    g->addWidget(lblDescRepresentante, 3, 4, 1, 2);
+    g->addWidget(Caption(box, QStringLiteral("Emp")), 3, 6);
+    g->addWidget(lblEmpPedido, 3, 7);
+    g->addWidget(Caption(box, QStringLiteral("Ult. Pedido")), 3, 8);
+    g->addWidget(lblUltPedido, 3, 9);
+    g->addWidget(Caption(box, QStringLiteral("Emp")), 3, 10);
+    g->addWidget(lblEmpNF, 3, 11);
+    g->addWidget(Caption(box, QStringLiteral("Ult.Nota Fiscal")), 3, 12);
+    g->addWidget(lblUltNotaF, 3, 13);
+
+    g->addWidget(Caption(box, QStringLiteral("Cadastro")), 4, 0, 1, 2);
+    g->addWidget(lblDataCadastro, 4, 2, 1, 2);
+    g->addWidget(Caption(box, QStringLiteral("Ult. Atualização")), 4, 4);
+    g->addWidget(lblDataAtu, 4, 5);
+    g->setColumnStretch(4, 2);
+    g->setColumnStretch(11, 1);
+    return box;
+}
+
+QWidget* frmMovXaOcor::buildOccurrenceBlock()
+{
+    auto* box = new QGroupBox(this);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+
+    txtOcorrencia = NamedLineEdit(box, QStringLiteral("txtOcorrencia"), QStringLiteral("Nº Ocorrência"), 10);
+    txtOcorrencia->setMaximumWidth(110);
+    txtDescricao = NamedLineEdit(box, QStringLiteral("txtDescricao"), QStringLiteral("Descrição"), 80);
+    txtCadastro = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtCadastro"), QStringLiteral("Data de Cadastro"));
+    txtInicio = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtInicio"), QStringLiteral("Hora de Cadastro"));
+    txtConclusao = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtConclusao"), QStringLiteral("Concluída em:"));
+    txtEmpresa = NamedLineEdit(box, QStringLiteral("txtEmpresa"), QStringLiteral("Empresa"), 2);
+    txtEmpresa->setMaximumWidth(40);
+    lblNomeEmpresa = DisplayLabel(box, QStringLiteral("lblNomeEmpresa"));
+    txtUnidade = NamedLineEdit(box, QStringLiteral("txtUnidade"), QStringLiteral("Unidade"), 8);
+    txtUnidade->setMaximumWidth(90);
+    lblTxtUnidade = DisplayLabel(box, QStringLiteral("lblTxtUnidade"));
+    txtAplicacao = NamedLineEdit(box, QStringLiteral("txtAplicação"), QStringLiteral("Aplicação"), 15);
+    txtAplicacao->setMaximumWidth(140);
+    lblTxtAplicacao = DisplayLabel(box, QStringLiteral("lblTxtAplicação"));
+    txtTipo = NamedLineEdit(box, QStringLiteral("txtTipo"), QStringLiteral("Tipo"), 10);
+    txtTipo->setMaximumWidth(110);
+    lblTxtTipo = DisplayLabel(box, QStringLiteral("lblTxtTipo"));
+    txtStatus = NamedLineEdit(box, QStringLiteral("txtStatus"), QStringLiteral("Status"), 2);
+    txtStatus->setMaximumWidth(40);
+    lblTxtStatus = DisplayLabel(box, QStringLiteral("lblTxtStatus"));
+    txtPrevista = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtPrevista"), QStringLiteral("Retorno Previsto em:"));
+    txtFim = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtFim"), QStringLiteral("Hora Prevista"));
+    txtRespOcor = NamedLineEdit(box, QStringLiteral("txtRespOcor"), QStringLiteral("Responsável pela Ocorrência"), 20);
+    txtResponsavel = NamedLineEdit(box, QStringLiteral("txtResponsavel"), QStringLiteral("Responsável"), 15);
+    txtObservacoes = new QTextEdit(box);
+    NameControl(txtObservacoes, QStringLiteral("txtObservações"), QStringLiteral("Observações"));
+    txtObservacoes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtObservacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtObservacoes->setLineWrapMode(QTextEdit::FixedColumnWidth);
+    txtObservacoes->setWordWrapMode(QTextOption::WrapAnywhere);
+    txtObservacoes->setLineWrapColumnOrWidth(55);
+    txtObservacoes->setTabChangesFocus(true);
+    txtObservacoes->setAcceptRichText(false);
+
+    g->addWidget(Caption(box, QStringLiteral("Nº Ocorrência")), 0, 0);
+    g->addWidget(txtOcorrencia, 0, 1);
+    g->addWidget(Caption(box, QStringLiteral("Descrição")), 0, 2);
+    g->addWidget(txtDescricao, 0, 3, 1, 5);
+
+    g->addWidget(Caption(box, QStringLiteral("Data de Cadastro")), 1, 0);
+    auto* registration = new QHBoxLayout;
+    registration->addWidget(txtCadastro);
+    registration->addWidget(txtInicio);
+    registration->addStretch();
+    g->addLayout(registration, 1, 1);
+    g->addWidget(Caption(box, QStringLiteral("Empresa")), 1, 2);
+    g->addWidget(txtEmpresa, 1, 3);
+    g->addWidget(lblNomeEmpresa, 1, 4);
+    g->addWidget(Caption(box, QStringLiteral("Unidade")), 1, 5);
+    g->addWidget(txtUnidade, 1, 6);
+    g->addWidget(lblTxtUnidade, 1, 7);
+
+    g->addWidget(Caption(box, QStringLiteral("Concluída em:")), 2, 0);
+    g->addWidget(txtConclusao, 2, 1);
+    g->addWidget(Caption(box, QStringLiteral("Aplicação")), 2, 2);
+    g->addWidget(txtAplicacao, 2, 3);
+    g->addWidget(lblTxtAplicacao, 2, 4, 1, 4);
+
+    g->addWidget(Caption(box, QStringLiteral("Retorno Previsto em:")), 3, 0);
+    auto* forecast = new QHBoxLayout;
+    forecast->addWidget(txtPrevista);
+    forecast->addWidget(txtFim);
+    forecast->addStretch();
+    g->addLayout(forecast, 3, 1);
+    g->addWidget(Caption(box, QStringLiteral("Tipo")), 3, 2);
+    g->addWidget(txtTipo, 3, 3);
+    g->addWidget(lblTxtTipo, 3, 4);
+    g->addWidget(Caption(box, QStringLiteral("Status")), 3, 5);
+    g->addWidget(txtStatus, 3, 6);
+    g->addWidget(lblTxtStatus, 3, 7);
+
+    g->addWidget(Caption(box, QStringLiteral("Responsável pela Ocorrência")), 4, 0);
+    g->addWidget(txtRespOcor, 4, 1);
+    g->addWidget(Caption(box, QStringLiteral("Responsável")), 4, 2);
+    g->addWidget(txtResponsavel, 4, 3, 1, 2);
+
+    g->addWidget(Caption(box, QStringLiteral("Observações")), 5, 0, Qt::AlignTop | Qt::AlignRight);
+    g->addWidget(txtObservacoes, 5, 1, 1, 7);
+    txtObservacoes->setFixedHeight(80);
+    g->setColumnStretch(4, 1);
+    g->setColumnStretch(7, 1);
+    return box;
+}
+
+QLayout* frmMovXaOcor::buildButtons()
+{
+    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
+    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
+    cmdResposta = NamedButton(this, QStringLiteral("cmdResposta"), QStringLiteral("&Resposta"));
+    cmdAcompanhamento = NamedButton(this, QStringLiteral("cmdAcompanhamento"), QStringLiteral("A&companhamento"));
+    cmdEmail = NamedButton(this, QStringLiteral("cmdEmail"), QStringLiteral("E&mail"));
+    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdResposta, cmdAcompanhamento, cmdEmail, cmdIncluir, cmdExcluir,
+                           cmdAlterar, cmdLimpar, cmdFim})
+        row->addWidget(b);
+    return row;
+}
+
+bool frmMovXaOcor::load()
+{
+    BusyCursor busy;
+    ApplyStandardCaption();
+    setButtons(Buttons::AllOff);
+    txtResponsavel->setText(Session().UserId);
+    return true;
+}
+
+void frmMovXaOcor::setButtons(Buttons state)
+{
+    const bool isNew = state == Buttons::NewOccurrence;
+    const bool open = state == Buttons::OpenLoaded;
+    const bool children = open || state == Buttons::AfterInsert;
+    cmdIncluir->setEnabled(isNew);
+    cmdAlterar->setEnabled(open);
+    cmdExcluir->setEnabled(open);
+    cmdAcompanhamento->setEnabled(children || state == Buttons::ConcludedLoaded);
+    cmdEmail->setEnabled(children);
+    cmdResposta->setEnabled(children);
+}
+
+void frmMovXaOcor::moveAfter(QWidget* field)
+{
+    if (validating_)
+        return;
+    const qsizetype at = enterPath_.indexOf(field);
+    if (field == txtConclusao)
+        txtObservacoes->setFocus();
+    else if (at >= 0 && at + 1 < enterPath_.size())
+        enterPath_[at + 1]->setFocus(Qt::TabFocusReason);
+}
+
+void frmMovXaOcor::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& e) {
+        if (e.number() != DbErrorNumber::NoCurrentRecord)
+            fatalError(e);
+    }
+}
+
+void frmMovXaOcor::fatalError(const DbError& error)
+{
+    ReportError(error);
+    emit mainWindowCloseRequested();
+}
+
+bool frmMovXaOcor::enterPressed(QWidget* field)
+{
+    if (field == txtObservacoes) {
+        // Enter keeps the text in lines of 55: the caret goes to the start of the next one.
+        if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
+            return true;
+        const QString padded = OccurrenceSql::PadObservationLine(txtObservacoes->toPlainText());
+        txtObservacoes->setPlainText(padded);
+        QTextCursor cursor = txtObservacoes->textCursor();
+        cursor.setPosition(std::max(0, int(padded.size()) - 1));
+        txtObservacoes->setTextCursor(cursor);
+        return true;
+    }
+    if (!enterPath_.contains(field) && field != txtConclusao)
+        return false;
+    guarded([&] {
+        bool passed = true;
+        if (field == txtCodigoEmpresaInicial)
+            passed = checkCompany();
+        else if (field == txtOcorrencia)
+            passed = checkNumber();
+        else if (field == txtCadastro)
+            passed = checkRegistrationDate();
+        else if (field == txtInicio)
+            passed = checkRegistrationTime();
+        else if (field == txtPrevista)
+            passed = checkForecastDate();
+        else if (field == txtFim)
+            passed = checkForecastTime();
+        else if (field == txtEmpresa)
+            passed = checkServingCompany();
+        else if (field == txtUnidade)
+            passed = checkUnit();
+        else if (field == txtAplicacao)
+            passed = checkApplication();
+        else if (field == txtTipo)
+            passed = checkType();
+        else if (field == txtStatus)
+            passed = checkStatus();
+        else if (field == txtConclusao)
+            passed = checkConclusion();
+        else if (field == txtResponsavel)
+            passed = checkResponsible();
+        else
+            moveAfter(field);
+        Q_UNUSED(passed);
+    });
+    return true;
+}
+
+bool frmMovXaOcor::f2Pressed(QWidget* field)
+{
+    Services& s = services();
+    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString code = txtCodigoEmpresaInicial->text();
+    if (field == txtCodigoEmpresaInicial) {
+        frmBuscaCFT search(s, this);
+        search.exec();
+    } else if (field == txtOcorrencia) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Ocorrência"), OccurrenceSql::NumberList(type, code));
+    } else if (field == txtEmpresa) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Empresa"), OccurrenceSql::ServingCompanyList());
+    } else if (field == txtUnidade) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Unidade"), OccurrenceSql::UnitList(txtEmpresa->text()));
+    } else if (field == txtAplicacao) {
+        frmGridAplicacao search(s, this);
+        search.checkTipo(6)->setChecked(true);
+        search.exec();
+    } else if (field == txtStatus) {
+        Lookup::Show(s, field, QStringLiteral("Selecione um Status"), OccurrenceSql::StatusList());
+    } else if (field == txtTipo) {
+        Lookup::Show(s, field, QStringLiteral("Selecione um Tipo de Ocorrência"), OccurrenceSql::TypeList());
+    } else if (field == txtResponsavel) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Matrícula"), OccurrenceSql::UserList());
+    } else if (field == txtCadastro || field == txtPrevista || field == txtConclusao) {
+        auto* date = static_cast<MaskedEdit*>(field);
+        if (date->isBlank() && date != txtConclusao) {
+            MaskedEdit* time = date == txtCadastro ? txtInicio : txtFim;
+            time->setDigits(ServerNow().toString(QStringLiteral("HHmm")));
+        }
+        PickDate(s, date);
+    } else if (field == grdconsulta) {
+        CopyGridSelection(*grdconsulta);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool frmMovXaOcor::f3Pressed(QWidget* field)
+{
+    if (field != txtAplicacao)
+        return false;
+    Lookup::Show(services(), field, QStringLiteral("Selecione uma Aplicação"),
+                 OccurrenceSql::OpenApplicationsOfClient(txtTipoEmpresaInicial->text().left(1),
+                                                         txtCodigoEmpresaInicial->text()));
+    return true;
+}
+
+bool frmMovXaOcor::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user going back to the key (by Tab, the mouse or Enter) has to confirm it again before the
+    // occurrence can be changed; the screen itself placing the focus there after a save does not.
+    if (event->type() == QEvent::FocusIn &&
+        (watched == txtTipoEmpresaInicial || watched == txtCodigoEmpresaInicial || watched == txtOcorrencia) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        setButtons(Buttons::AllOff);
+    else if (event->type() == QEvent::FocusOut)
+        fieldLeft(static_cast<QWidget*>(watched));
+    return ChildScreen::eventFilter(watched, event);
+}
+
+void frmMovXaOcor::fieldLeft(QWidget* field)
+{
+    if (field == txtDescricao || field == txtRespOcor) {
+        auto* edit = static_cast<QLineEdit*>(field);
+        if (edit->text().contains(QLatin1Char('\'')))
+            edit->setText(StripQuotes(edit->text()));
+    } else if (field == txtCadastro || field == txtPrevista || field == txtConclusao) {
+        auto* date = static_cast<MaskedEdit*>(field);
+        if (date->digits().size() == 6)
+            date->setDigits(ExpandShortDate(date->digits()));
+    }
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "CodeLookups.h"
+#include "OccurrenceSql.h"
+#include "widgets/ChildScreen.h"
+
+#include <QList>
+
+class FlexGrid;
+class MaskedEdit;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QPushButton;
+class ResultSet;
+
+// The occurrence register: a client company with its summary and the list of its occurrences, and
+// one occurrence with its observations registered, changed or deleted.
+class frmMovXaOcor : public ChildScreen {
+    Q_OBJECT
+public:
+    explicit frmMovXaOcor(Services& services, QWidget* parent = nullptr);
+
+    bool load() override;
+
+    FlexGrid& grid() const { return *grdconsulta; }
+
+    // The most cells the grid takes before the fill stops and says so.
+    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
+
+    // A new occurrence that finds its number taken by another workstation at the moment of saving
+    // takes the next one; after this many tries the save is given up and the typed data kept.
+    static constexpr int NumberingAttempts = 5;
+
+protected:
+    bool enterPressed(QWidget* field) override;
+    bool f2Pressed(QWidget* field) override;
+    bool f3Pressed(QWidget* field) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Buttons { AllOff, NewOccurrence, OpenLoaded, ConcludedLoaded, AfterInsert };
+
+    // Layout (frmMovXaOcor.cpp)
+    void buildControls();
+    QWidget* buildCompanyBlock();
+    QWidget* buildOccurrenceBlock();
+    QLayout* buildButtons();
+    void setButtons(Buttons state);
+    void moveAfter(QWidget* field);
+    void fieldLeft(QWidget* field);
+    void keyFieldEntered();
+    // Runs a user action; a database error other than "no current record" ends the program.
+    void guarded(const std::function<void()>& action);
+    void fatalError(const class DbError& error);
+
+    // Company, header, counters, grid, navigation (frmMovXaOcorCompany.cpp)
+    bool checkCompany();
+    void normaliseCompanyKey();
+    void fillHeader(const ResultSet& company);
+    void clearHeader();
+    void clearOccurrence();
+    void companyKeyEdited();
+    void refreshCounters();
+    void resetCounters();
+    void refreshGrid();
+    void gridHeaderClicked(int col);
+    void gridDoubleClicked(int row);
+    void navigate(OccurrenceSql::Direction direction);
+    void limpar();
+    void setCompanyLabelsConfirmed(bool confirmed);
+
+    // The occurrence and the field checks (frmMovXaOcorChecks.cpp)
+    bool checkNumber();
+    bool assignNewNumber();
+    void prepareNewOccurrence();
+    void loadOccurrence(const ResultSet& rows);
+    bool checkRegistrationDate();
+    bool checkRegistrationTime();
+    bool checkForecastDate();
+    bool checkForecastTime();
+    bool checkServingCompany();
+    bool checkUnit();
+    bool checkApplication();
+    bool checkType();
+    bool checkStatus();
+    bool checkConclusion();
+    bool checkResponsible();
+    bool checkDateField(MaskedEdit* field);
+    bool checkTimeField(MaskedEdit* field);
+    void applyResponseDeadline();
+    bool hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& dateDigits = {});
+    bool validateAll();
+    bool warn(QWidget* field, const QString& message);
+
+    // Writes (frmMovXaOcorWrites.cpp)
+    void incluir();
+    void alterar();
+    void excluir();
+    OccurrenceSql::Key key() const;
+    OccurrenceSql::Record record() const;
+    QStringList observationStatements(const OccurrenceSql::Key& key);
+    bool saveWithNumbering(const OccurrenceSql::Record& first);
+    void afterWriteFailure(const class DbError& error);
+
+    CodeLookups lookups_;
+    bool validating_ = false;
+    bool sortToggle_ = false;
+    qint64 cellCapacity_;
+
+    // Company block
+    QLabel* lblTipo;
+    QLabel* lblEmpresaCaption;
+    QLineEdit* txtTipoEmpresaInicial;
+    QLineEdit* txtCodigoEmpresaInicial;
+    QLabel* lblEmpresa;
+    QLabel* lblTotalOcorrencias;
+    QLabel* lblTotalPendentes;
+    QLabel* lblTotalEmAtraso;
+    QLabel* lblTotalConcluidas;
+    QLabel* lblAcaoComercial;
+    QLabel* lblEndereco;
+    QLabel* lblCNPJ;
+    QLabel* lblCodRepresentante;
+    QLabel* lblDescRepresentante;
+    QLabel* lblEmpPedido;
+    QLabel* lblUltPedido;
+    QLabel* lblEmpNF;
+    QLabel* lblUltNotaF;
+    QLabel* lblDataCadastro;
+    QLabel* lblDataAtu;
+    QLabel* lblStatus;
+
+    // Occurrence block
+    QLineEdit* txtOcorrencia;
+    QLineEdit* txtDescricao;
+    MaskedEdit* txtCadastro;
+    MaskedEdit* txtInicio;
+    MaskedEdit* txtConclusao;
+    QLineEdit* txtEmpresa;
+    QLabel* lblNomeEmpresa;
+    QLineEdit* txtUnidade;
+    QLabel* lblTxtUnidade;
+    QLineEdit* txtAplicacao;
+    QLabel* lblTxtAplicacao;
+    QLineEdit* txtTipo;
+    QLabel* lblTxtTipo;
+    QLineEdit* txtStatus;
+    QLabel* lblTxtStatus;
+    MaskedEdit* txtPrevista;
+    MaskedEdit* txtFim;
+    QLineEdit* txtRespOcor;
+    QLineEdit* txtResponsavel;
+    QTextEdit* txtObservacoes;
+    FlexGrid* grdconsulta;
+
+    QPushButton* cmdAnterior;
+    QPushButton* cmdProximo;
+    QPushButton* cmdResposta;
+    QPushButton* cmdAcompanhamento;
+    QPushButton* cmdEmail;
+    QPushButton* cmdIncluir;
+    QPushButton* cmdExcluir;
+    QPushButton* cmdAlterar;
+    QPushButton* cmdLimpar;
+    QPushButton* cmdFim;
+
+    QList<QWidget*> enterPath_;
+};

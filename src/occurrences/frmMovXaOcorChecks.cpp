@@ -1,0 +1,385 @@
+// The occurrence of the register: its number, its loading and the checks of its fields, one by one
+// on Enter and all of them before a save.
+#include "frmMovXaOcor.h"
+
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "core/SqlDialect.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "widgets/MaskedEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString HighestNumberReached = QStringLiteral(" Numeração automática atingiu o maximo permitido.");
+const QString InvalidDate = QStringLiteral("Data Inválida. Verifique e corrija.");
+const QString InvalidTime = QStringLiteral("Hora inválida. Corrija e tente novamente.");
+constexpr qint64 LastNumber = 9'999'999'999;
+
+// A code field's text as the tables hold it: apostrophes as blanks, cut or padded to the width.
+QString NormaliseCode(QLineEdit* field, int width)
+{
+    const QString code = StripQuotes(field->text()).leftJustified(width, QLatin1Char(' '), true);
+    field->setText(code);
+    return code;
+}
+
+// Marks the full validation for as long as it lives.
+class Validating {
+public:
+    explicit Validating(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Validating() { flag_ = false; }
+    Validating(const Validating&) = delete;
+    Validating& operator=(const Validating&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool frmMovXaOcor::warn(QWidget* field, const QString& message)
+{
+    ShowMessage(message, MessageIcon::Warning);
+    field->setFocus();
+    return false;
+}
+
+OccurrenceSql::Key frmMovXaOcor::key() const
+{
+    return {txtTipoEmpresaInicial->text().left(1), Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5),
+            txtOcorrencia->text()};
+}
+
+bool frmMovXaOcor::checkNumber()
+{
+    const bool typed = !txtOcorrencia->text().isEmpty();
+    OccurrenceSql::Key k = key();
+    if (typed) {
+        k.number = StripQuotes(k.number).leftJustified(10, QLatin1Char(' '), true);
+        const ResultSet found = SessionDatabase().read(OccurrenceSql::Find(k));
+        if (!found.isEmpty()) {
+            loadOccurrence(found);
+            if (txtConclusao->isBlank()) {
+                setButtons(Buttons::OpenLoaded);
+            } else {
+                ShowMessage(QStringLiteral("Ocorrência já foi concluida, não pode sofrer alterações."),
+                            MessageIcon::Warning);
+                setButtons(Buttons::ConcludedLoaded);
+            }
+        }
+        if (found.isEmpty()) {
+            const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+            if (highest.value(0, 0).toLongLong() >= LastNumber)
+                return warn(txtOcorrencia, HighestNumberReached);
+            prepareNewOccurrence();
+        }
+    } else {
+        const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+        if (highest.value(0, 0).toLongLong() >= LastNumber)
+            return warn(txtOcorrencia, HighestNumberReached);
+        prepareNewOccurrence();
+    }
+    if (!validating_ && hasTimeEntries(OccurrenceSql::EntryDate::Any))
+        ShowMessage(typed ? QStringLiteral("Existem apontamentos para esta ocorrência a aplicação não permitira alteração.")
+                          : QStringLiteral("Existem apontamentos para esta ocorrência."));
+    moveAfter(txtOcorrencia);
+    return true;
+}
+
+// The number of a new occurrence, given at the moment of saving: the company's highest plus one.
+bool frmMovXaOcor::assignNewNumber()
+{
+    if (!cmdIncluir->isEnabled())
+        return true;
+    OccurrenceSql::Key k = key();
+    k.number = StripQuotes(k.number).leftJustified(10, QLatin1Char(' '), true);
+    if (!SessionDatabase().read(OccurrenceSql::Find(k)).isEmpty())
+        return true;
+    const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+    const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
+    if (last >= LastNumber)
+        return warn(txtOcorrencia, HighestNumberReached);
+    txtOcorrencia->setText(QString::number(last + 1).rightJustified(10, QLatin1Char('0')));
+    return true;
+}
+
+void frmMovXaOcor::prepareNewOccurrence()
+{
+    setButtons(Buttons::NewOccurrence);
+    const QDate today = ServerNow().date();
+    txtCadastro->setDigits(today.toString(QStringLiteral("ddMMyyyy")));
+    txtPrevista->setDigits(today.addDays(2).toString(QStringLiteral("ddMMyyyy")));
+    txtResponsavel->setText(Session().UserId);
+    txtConclusao->clear();
+}
+
+void frmMovXaOcor::loadOccurrence(const ResultSet& rows)
+{
+    const auto value = [&](QStringView column) { return rows.value(0, column); };
+    const auto rightTrimmed = [](QString text) {
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    };
+    txtTipoEmpresaInicial->setText(value(u"TipoEmpresa"));
+    txtCodigoEmpresaInicial->setText(value(u"CodigoEmpresa"));
+    txtOcorrencia->setText(value(u"Ocorrencia"));
+    txtDescricao->setText(rightTrimmed(value(u"Descricao")));
+    txtRespOcor->setText(rightTrimmed(value(u"RespOcor")));
+    txtTipo->setText(value(u"TipoOcor"));
+    txtStatus->setText(value(u"Status"));
+    txtEmpresa->setText(value(u"CodigoEmp"));
+    txtUnidade->setText(value(u"Unidade"));
+    txtAplicacao->setText(value(u"Aplicacao"));
+    txtResponsavel->setText(value(u"Responsavel"));
+    txtCadastro->setDigits(OccurrenceSql::DateDigits(value(u"Cadastro")));
+    txtInicio->setDigits(OccurrenceSql::TimeDigits(value(u"Cadastro")));
+    txtPrevista->setDigits(OccurrenceSql::DateDigits(value(u"Prevista")));
+    txtFim->setDigits(OccurrenceSql::TimeDigits(value(u"Prevista")));
+    if (rows.isNull(0, u"Conclusao"))
+        txtConclusao->clear();
+    else
+        txtConclusao->setDigits(OccurrenceSql::DateDigits(value(u"Conclusao")));
+
+    QString observation;
+    SessionDatabase().readEach(OccurrenceSql::Observations(key()), [&](const RowView& row) {
+        observation += row.view(0);
+        return true;
+    });
+    txtObservacoes->setPlainText(observation);
+
+    lblTxtTipo->setText(lookups_.OccurrenceTypeName(txtTipo->text()));
+    lblTxtStatus->setText(lookups_.OccurrenceStatusName(txtStatus->text()));
+    lblNomeEmpresa->setText(lookups_.SuiteCompanyName(txtEmpresa->text(), QStringLiteral("A")));
+    lblTxtUnidade->setText(lookups_.UnitName(txtEmpresa->text(), txtUnidade->text(), QStringLiteral("A")));
+    lblTxtAplicacao->setText(lookups_.ApplicationName(txtAplicacao->text(), QStringLiteral("N")));
+}
+
+bool frmMovXaOcor::checkDateField(MaskedEdit* field)
+{
+    const QString digits = ExpandShortDate(field->digits());
+    if (digits.isEmpty() || !DateFromDigits(digits))
+        return warn(field, InvalidDate);
+    field->setDigits(digits);
+    return true;
+}
+
+bool frmMovXaOcor::checkTimeField(MaskedEdit* field)
+{
+    const QString digits = OccurrenceSql::PaddedTime(field->digits());
+    if (!OccurrenceSql::IsValidTime(digits))
+        return warn(field, InvalidTime);
+    field->setDigits(digits);
+    return true;
+}
+
+bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& dateDigits)
+{
+    try {
+        const ResultSet rows = SessionDatabase().read(OccurrenceSql::TimeEntries(key(), kind, SqlDate(dateDigits)));
+        return !rows.isEmpty() && rows.value(0, 0).toLongLong() != 0;
+    } catch (const DbError& e) {
+        if (e.number() == DbErrorNumber::NoCurrentRecord)
+            return false;
+        ErrorInfo info = ErrorInfo::From(e);
+        info.source = QStringLiteral("Erro verificando apontamentos");
+        ReportError(info);
+        return true;
+    }
+}
+
+bool frmMovXaOcor::checkRegistrationDate()
+{
+    if (!checkDateField(txtCadastro))
+        return false;
+    if (hasTimeEntries(OccurrenceSql::EntryDate::BeforeRegistration, txtCadastro->digits()))
+        return warn(txtCadastro, QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. "
+                                                "Verifique e corrija."));
+    moveAfter(txtCadastro);
+    return true;
+}
+
+bool frmMovXaOcor::checkRegistrationTime()
+{
+    if (!checkTimeField(txtInicio))
+        return false;
+    moveAfter(txtInicio);
+    return true;
+}
+
+bool frmMovXaOcor::checkForecastDate()
+{
+    if (!checkDateField(txtPrevista))
+        return false;
+    moveAfter(txtPrevista);
+    return true;
+}
+
+bool frmMovXaOcor::checkForecastTime()
+{
+    if (!checkTimeField(txtFim))
+        return false;
+    if (txtCadastro->isBlank()) {
+        if (!validating_)
+            txtCadastro->setFocus();
+        return true;
+    }
+    const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
+    const QDateTime forecast = OccurrenceSql::Moment(txtPrevista->digits(), txtFim->digits());
+    if (registration.isValid() && forecast.isValid() && registration > forecast)
+        return warn(txtPrevista, QStringLiteral("Previsão de retorno menor que o cadastramento. Verifique e corrija."));
+    moveAfter(txtFim);
+    return true;
+}
+
+bool frmMovXaOcor::checkServingCompany()
+{
+    if (txtEmpresa->text().trimmed().isEmpty())
+        return warn(txtEmpresa, QStringLiteral("Código de Empresa inválido. Corrija e tente novamente."));
+    const QString company = NormaliseCode(txtEmpresa, 2);
+    const ResultSet rows = SessionDatabase().read(OccurrenceSql::ServingCompany(company));
+    if (rows.isEmpty())
+        return warn(txtEmpresa, QStringLiteral("Empresa não cadastrada, verifique e corrija"));
+    lblNomeEmpresa->setText(rows.value(0, u"NomeAbrev"));
+    moveAfter(txtEmpresa);
+    return true;
+}
+
+bool frmMovXaOcor::checkUnit()
+{
+    if (txtUnidade->text().trimmed().isEmpty())
+        return warn(txtUnidade, QStringLiteral("Unidade inválida. Não pode estar em branco"));
+    const QString unit = NormaliseCode(txtUnidade, 8);
+    if (!lookups_.UnitExists(txtEmpresa->text(), unit))
+        return warn(txtUnidade, QStringLiteral("Unidade não cadastrada. Verifique e corrija"));
+    lblTxtUnidade->setText(lookups_.UnitName(txtEmpresa->text(), unit, QStringLiteral("A")));
+    moveAfter(txtUnidade);
+    return true;
+}
+
+bool frmMovXaOcor::checkApplication()
+{
+    if (txtAplicacao->text().trimmed().isEmpty())
+        return warn(txtAplicacao, QStringLiteral("Aplicação inválida, não pode ser brancos"));
+    const QString application = NormaliseCode(txtAplicacao, 15);
+    const QString serving = txtEmpresa->text();
+    if (!lookups_.ApplicationAllowed(application, {}, serving, {}))
+        return warn(txtAplicacao, QStringLiteral("Aplicação não cadastrada ou sem permissão. Verifique e corrija"));
+    const QString withContract = QStringLiteral(" AND EXISTS (SELECT * FROM INFOCONTR WHERE INFOCONTR.CODIGOEMP = %1 "
+                                                "AND INFOCONTR.APLICACAO = AAPLC_CODIGO) ")
+                                     .arg(Sql::Text(serving));
+    if (!lookups_.ApplicationAllowed(application, withContract, serving, {}))
+        ShowMessage(QStringLiteral("Aplicação não possui informações de Contrato/Projeto."), MessageIcon::Warning);
+    lblTxtAplicacao->setText(lookups_.ApplicationName(application, QStringLiteral("N")));
+    if (!lookups_.ApplicationOfCompany(application, txtTipoEmpresaInicial->text().left(1),
+                                       Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5)))
+        ShowMessage(QStringLiteral("Aplicação informada não é da Empresa."), MessageIcon::Warning);
+
+    const QString closing = lookups_.ApplicationClosingDate(application);
+    if (closing != QLatin1String("FALSE")) {
+        if (closing == QLatin1String("00000000"))
+            return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada, mas sem data de encerramento. "
+                                                     "Verifique e corrija"));
+        const QDate closedOn = QDate::fromString(closing, QStringLiteral("yyyyMMdd"));
+        const std::optional<QDate> registered = DateFromDigits(txtCadastro->digits());
+        if (registered && closedOn.isValid() && *registered > closedOn)
+            return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada para a data da ocorrencia, data de "
+                                                     "encerramento %1/%2/%3. Verifique e corrija")
+                                          .arg(closing.mid(6, 2), closing.mid(4, 2), closing.left(4)));
+        const QString unitAllows = QStringLiteral(" AND AAPDT_UNIDADE = %1 AND AAPDT_PERMITE_CRB = 'S' ")
+                                       .arg(Sql::Padded(txtUnidade->text(), 8));
+        if (!lookups_.ApplicationAllowed(application, {}, serving, unitAllows))
+            return warn(txtAplicacao, QStringLiteral("Empresa/Unidade/Aplicação não cadastrada ou sem permissão. "
+                                                     "Verifique e corrija."));
+    }
+    moveAfter(txtAplicacao);
+    return true;
+}
+
+bool frmMovXaOcor::checkType()
+{
+    if (txtTipo->text().trimmed().isEmpty())
+        return warn(txtTipo, QStringLiteral("Tipo de Ocorrência inválida. Não pode estar em branco"));
+    const QString type = NormaliseCode(txtTipo, 10);
+    const ResultSet rows = SessionDatabase().read(OccurrenceSql::OccurrenceType(type));
+    if (rows.isEmpty())
+        return warn(txtTipo, QStringLiteral("Tipo de Ocorrência não cadastrada. Verifique e corrija"));
+    lblTxtTipo->setText(rows.value(0, u"Descricao"));
+    if (cmdIncluir->isEnabled())
+        applyResponseDeadline();
+    moveAfter(txtTipo);
+    return true;
+}
+
+// The forecast of a new occurrence: the contract's response hours for the type after the
+// registration, in plain clock hours, or two days when the contract sets none.
+void frmMovXaOcor::applyResponseDeadline()
+{
+    const ResultSet rows = SessionDatabase().read(OccurrenceSql::ResponseHours(txtAplicacao->text(), txtTipo->text()));
+    const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
+    if (!registration.isValid())
+        return;
+    if (rows.isEmpty()) {
+        txtPrevista->setDigits(registration.date().addDays(2).toString(QStringLiteral("ddMMyyyy")));
+        return;
+    }
+    const qint64 hours = qint64(rows.value(0, u"HorasResp").toDouble());
+    const QDateTime forecast = registration.addSecs(hours * 3600);
+    txtPrevista->setDigits(forecast.toString(QStringLiteral("ddMMyyyy")));
+    txtFim->setDigits(forecast.toString(QStringLiteral("HHmm")));
+}
+
+bool frmMovXaOcor::checkStatus()
+{
+    if (txtStatus->text().trimmed().isEmpty())
+        return warn(txtStatus, QStringLiteral("Código de status inválido. Não pode estar em branco."));
+    const QString status = NormaliseCode(txtStatus, 2);
+    const ResultSet rows = SessionDatabase().read(OccurrenceSql::Status(status));
+    if (rows.isEmpty())
+        return warn(txtStatus, QStringLiteral("Código do Status não cadastrado. Verifique e corrija"));
+    lblTxtStatus->setText(rows.value(0, u"Descricao"));
+    moveAfter(txtStatus);
+    return true;
+}
+
+bool frmMovXaOcor::checkConclusion()
+{
+    if (!txtConclusao->isBlank()) {
+        if (!checkDateField(txtConclusao))
+            return false;
+        if (hasTimeEntries(OccurrenceSql::EntryDate::AfterConclusion, txtConclusao->digits()))
+            return warn(txtConclusao, QStringLiteral("Existem apontamentos na ocorrência para data posterior a "
+                                                     "informada. Verifique e corrija."));
+    }
+    moveAfter(txtConclusao);
+    return true;
+}
+
+bool frmMovXaOcor::checkResponsible()
+{
+    if (txtResponsavel->text().trimmed().isEmpty())
+        return warn(txtResponsavel, QStringLiteral("Matrícula inválida."));
+    const QString user = NormaliseCode(txtResponsavel, 15);
+    if (SessionDatabase().read(OccurrenceSql::ActiveUser(user)).isEmpty())
+        return warn(txtResponsavel, QStringLiteral("Matrícula não cadastrada ou inativa. Verifique e corrija"));
+    moveAfter(txtResponsavel);
+    return true;
+}
+
+bool frmMovXaOcor::validateAll()
+{
+    Validating marker(validating_);
+    return checkCompany() && assignNewNumber() && checkRegistrationDate() && checkRegistrationTime() &&
+           checkForecastDate() && checkForecastTime() && checkServingCompany() && checkUnit() && checkApplication() &&
+           checkType() && checkStatus() && checkConclusion() && checkResponsible();
+}

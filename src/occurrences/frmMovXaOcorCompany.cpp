@@ -1,0 +1,371 @@
+// The client company of the register: its check, its header, the counters, the list of its
+// occurrences, and the walk from one company to the next.
+#include "frmMovXaOcor.h"
+
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+#include "core/SqlDialect.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "dialogs/CompanyDetailsSql.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/MaskedEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GridColumns = 25;
+const QString GridHeaders = QStringLiteral(
+    "<Ocorrência|<Descrição|<Resp. pela Ocor.|<Emp|<|<Unidade|<|<Aplicação|<|<Tipo|<|<Status|<|^Cadastro|<|^Retorno "
+    "Prev.|^Conclusão|<Responsável|<Matr. Concl.|^Ult. Atualização|<");
+const QString GridCapacityMessage =
+    QStringLiteral("Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação");
+
+// The hidden sort key behind each date column of the grid.
+int DateKeyColumn(int col)
+{
+    switch (col) {
+    case 13: return 21;
+    case 15: return 22;
+    case 16: return 23;
+    case 19: return 24;
+    default: return -1;
+    }
+}
+
+// The first row of a statement, without reading the rest.
+ResultSet FirstRow(const QString& sql)
+{
+    ResultSet first;
+    bool have = false;
+    SessionDatabase().readEach(sql, [&](const RowView& row) {
+        first = ResultSet(row.columnNames());
+        first.appendRow(row);
+        have = true;
+        return false;
+    });
+    return have ? first : ResultSet();
+}
+
+QString RightTrimmed(QStringView text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text.toString();
+}
+
+void SetCounter(QLabel* label, qint64 count, bool alarm)
+{
+    label->setText(QString::number(count));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, alarm && count > 0 ? QColor(Qt::red) : label->style()->standardPalette().color(QPalette::Button));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+void frmMovXaOcor::normaliseCompanyKey()
+{
+    const QString type = StripQuotes(txtTipoEmpresaInicial->text()).left(1);
+    txtTipoEmpresaInicial->setText(type.isEmpty() ? QStringLiteral(" ") : type);
+    txtCodigoEmpresaInicial->setText(Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5));
+}
+
+bool frmMovXaOcor::checkCompany()
+{
+    normaliseCompanyKey();
+    const QString type = txtTipoEmpresaInicial->text();
+    const QString code = txtCodigoEmpresaInicial->text();
+    const bool numeric = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit(); });
+    QString problem;
+    ResultSet company;
+    if (!QStringLiteral("CFROT").contains(type) || type.trimmed().isEmpty() || !numeric) {
+        problem = QStringLiteral("Empresa inválida, não pode estar em branco.");
+    } else {
+        company = SessionDatabase().read(OccurrenceSql::Company(type, code));
+        if (company.isEmpty())
+            problem = QStringLiteral("Empresa não cadastrada, verifique e corrija.");
+    }
+    if (!problem.isEmpty()) {
+        txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+        clearHeader();
+        clearOccurrence();
+        setButtons(Buttons::AllOff);
+        return warn(txtCodigoEmpresaInicial, problem);
+    }
+    fillHeader(company);
+    refreshGrid();
+    refreshCounters();
+    setCompanyLabelsConfirmed(true);
+    if (!validating_)
+        txtOcorrencia->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void frmMovXaOcor::fillHeader(const ResultSet& c)
+{
+    const QString type = txtTipoEmpresaInicial->text();
+    const QString code = txtCodigoEmpresaInicial->text();
+    Database& db = SessionDatabase();
+    lblEmpresa->setText(c.value(0, u"AEMPR_RAZAO_SOCIAL"));
+    const QString number = c.value(0, u"AEMPR_NRO").trimmed();
+    lblEndereco->setText(QStringList{c.value(0, u"AEMPR_RUA_AV").trimmed(),
+                                     (number.isEmpty() ? QStringLiteral("0") : number).rightJustified(5, QLatin1Char('0')),
+                                     c.value(0, u"AEMPR_COMPL").trimmed(), c.value(0, u"AEMPR_BAIRRO_DIST").trimmed(),
+                                     c.value(0, u"AEMPR_CIDADE").trimmed(),
+                                     CompanyDetailsSql::PostalCode(c.value(0, u"AEMPR_CEP")), c.value(0, u"AEMPR_ESTADO"),
+                                     c.value(0, u"AEMPR_PAIS")}
+                             .join(QLatin1Char(' ')));
+    lblCNPJ->setText(c.value(0, u"AEMPR_CGC_CPF") == QLatin1String("F") ? FormatCpf(c.value(0, u"AEMPR_CPF"))
+                                                                       : FormatCnpj(c.value(0, u"AEMPR_CGC")));
+    const QString representative = c.value(0, u"AEMPR_REPR");
+    lblCodRepresentante->setText(representative);
+    const ResultSet repr = db.read(OccurrenceSql::RepresentativeName(representative));
+    lblDescRepresentante->setText(repr.isEmpty() ? QString() : repr.value(0, 0).trimmed());
+    lblDataAtu->setText(CompanyDetailsSql::StoredDate(c.value(0, u"AEMPR_DT_ULT_ATUAL")));
+    lblDataCadastro->setText(CompanyDetailsSql::StoredDate(c.value(0, u"AEMPR_DT_CADASTRO")));
+
+    const auto latest = [&](const QString& sql, QLabel* company, QLabel* date) {
+        const ResultSet rows = db.read(sql);
+        company->setText(rows.isEmpty() ? QString() : rows.value(0, 0));
+        date->setText(rows.isEmpty() ? QString() : CompanyDetailsSql::StoredDate(rows.value(0, 1)));
+    };
+    latest(OccurrenceSql::LastOrder(type, code), lblEmpPedido, lblUltPedido);
+    latest(OccurrenceSql::LastInvoice(code), lblEmpNF, lblUltNotaF);
+
+    const QString status = c.value(0, u"AEMPR_STATUS");
+    const ResultSet described = db.read(OccurrenceSql::CompanyStatus(status));
+    lblStatus->setText(described.isEmpty() ? status : described.value(0, 0).trimmed() + QStringLiteral(" - ") + status);
+
+    const QString today = ServerNow().toString(QStringLiteral("yyyyMMdd"));
+    const ResultSet actions = db.read(OccurrenceSql::ActiveCommercialActions(type, code, today));
+    lblAcaoComercial->setText(!actions.isEmpty() && actions.value(0, 0).toLongLong() > 0
+                                  ? QStringLiteral("Cliente possui Ação Comercial Ativa no momento")
+                                  : QStringLiteral("Cliente não possui Ação Comercial Ativa no momento"));
+}
+
+void frmMovXaOcor::clearHeader()
+{
+    for (QLabel* label : {lblEmpresa, lblAcaoComercial, lblEndereco, lblCNPJ, lblCodRepresentante, lblDescRepresentante,
+                          lblEmpPedido, lblUltPedido, lblEmpNF, lblUltNotaF, lblDataCadastro, lblDataAtu, lblStatus})
+        label->clear();
+}
+
+// The occurrence fields and labels emptied, with the defaults of a new occurrence.
+void frmMovXaOcor::clearOccurrence()
+{
+    for (QLineEdit* field : {txtOcorrencia, txtDescricao, txtEmpresa, txtUnidade, txtAplicacao, txtTipo, txtStatus,
+                             txtRespOcor})
+        field->clear();
+    for (QLabel* label : {lblNomeEmpresa, lblTxtUnidade, lblTxtAplicacao, lblTxtTipo, lblTxtStatus})
+        label->clear();
+    txtConclusao->clear();
+    txtObservacoes->clear();
+    const QDateTime now = ServerNow();
+    txtCadastro->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
+    txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
+    txtPrevista->setDigits(now.date().addDays(2).toString(QStringLiteral("ddMMyyyy")));
+    txtFim->setDigits(now.toString(QStringLiteral("HHmm")));
+    txtResponsavel->setText(Session().UserId);
+    setButtons(Buttons::NewOccurrence);
+}
+
+// A change of the client company's type or code: what the screen showed belongs to another company.
+void frmMovXaOcor::companyKeyEdited()
+{
+    clearHeader();
+    clearOccurrence();
+    setCompanyLabelsConfirmed(false);
+    grdconsulta->setEnabled(false);
+    grdconsulta->hide();
+}
+
+void frmMovXaOcor::setCompanyLabelsConfirmed(bool confirmed)
+{
+    const QString style = confirmed ? QStringLiteral("color: red;") : QString();
+    lblTipo->setStyleSheet(style);
+    lblEmpresaCaption->setStyleSheet(style);
+}
+
+void frmMovXaOcor::refreshCounters()
+{
+    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
+    const QString now = SqlDateTime(ServerNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
+    const auto count = [&](OccurrenceSql::Counter counter) {
+        const ResultSet rows = SessionDatabase().read(OccurrenceSql::Count(counter, type, code, now));
+        return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();
+    };
+    SetCounter(lblTotalOcorrencias, count(OccurrenceSql::Counter::Total), false);
+    SetCounter(lblTotalPendentes, count(OccurrenceSql::Counter::Pending), true);
+    SetCounter(lblTotalEmAtraso, count(OccurrenceSql::Counter::Late), true);
+    SetCounter(lblTotalConcluidas, count(OccurrenceSql::Counter::Concluded), false);
+}
+
+void frmMovXaOcor::resetCounters()
+{
+    for (QLabel* counter : {lblTotalOcorrencias, lblTotalPendentes, lblTotalEmAtraso, lblTotalConcluidas})
+        SetCounter(counter, 0, false);
+}
+
+void frmMovXaOcor::refreshGrid()
+{
+    FlexGrid& g = *grdconsulta;
+    g.setEnabled(false);
+    ResetGridToHeader(g, GridColumns, GridHeaders);
+    for (int col = 21; col < GridColumns; ++col)
+        g.setColWidth(col, 0);
+
+    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
+    const ResultSet rows = SessionDatabase().read(OccurrenceSql::Listing(type.isEmpty() ? QStringLiteral(" ") : type, code));
+
+    CodeLookups::MemoScope memo(lookups_);
+    bool full = false;
+    for (qsizetype i = 0; i < rows.rowCount(); ++i) {
+        if (qint64(g.rows() + 1) * GridColumns > cellCapacity_) {
+            full = true;
+            break;
+        }
+        const auto text = [&](int col) { return rows.view(i, col); };
+        const QString servingCompany = rows.value(i, 5);
+        const QString unit = rows.value(i, 6);
+        const QString application = rows.value(i, 7);
+        const QString occurrenceType = rows.value(i, 8);
+        const QString status = rows.value(i, 9);
+        const QString cells[21] = {
+            text(2).toString(), RightTrimmed(text(3)),
+            text(4).toString(), servingCompany, lookups_.SuiteCompanyName(servingCompany, QStringLiteral("A")), unit,
+            lookups_.UnitName(servingCompany, unit, QStringLiteral("A")), application,
+            lookups_.ApplicationName(application, QStringLiteral("N")), occurrenceType,
+            lookups_.OccurrenceTypeName(occurrenceType), status, lookups_.OccurrenceStatusName(status),
+            OccurrenceSql::GridMoment(text(10), rows.isNull(i, 10), true), text(14).toString(),
+            OccurrenceSql::GridMoment(text(11), rows.isNull(i, 11), true),
+            OccurrenceSql::GridMoment(text(12), rows.isNull(i, 12), false), text(13).toString(), text(15).toString(),
+            OccurrenceSql::GridMoment(text(16), rows.isNull(i, 16), false), text(17).toString()};
+        const int r = g.addRow();
+        for (int col = 0; col < 21; ++col) {
+            const bool centred = DateKeyColumn(col) >= 0;
+            FitGridCell(g, r, col, centred ? FlexGrid::Align::Center : FlexGrid::Align::Left, cells[col]);
+            g.setTextMatrix(r, col, cells[col]);
+        }
+        g.setTextMatrix(r, 21, OccurrenceSql::GridMomentKey(text(10), rows.isNull(i, 10), true));
+        g.setTextMatrix(r, 22, OccurrenceSql::GridMomentKey(text(11), rows.isNull(i, 11), true));
+        g.setTextMatrix(r, 23, OccurrenceSql::GridMomentKey(text(12), rows.isNull(i, 12), false));
+        g.setTextMatrix(r, 24, OccurrenceSql::GridMomentKey(text(16), rows.isNull(i, 16), false));
+    }
+    if (full)
+        ShowMessage(GridCapacityMessage);
+    if (g.rows() > 1) {
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        g.setRow(1);
+        g.setCol(0);
+        g.setEnabled(true);
+        g.show();
+    }
+}
+
+void frmMovXaOcor::gridHeaderClicked(int col)
+{
+    if (col < 0 || col > 20)
+        return;
+    const int keyCol = DateKeyColumn(col);
+    if (keyCol >= 0)
+        SortGridByToggle(*grdconsulta, keyCol, FlexGrid::SortKind::Numeric, true, sortToggle_);
+    else
+        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+}
+
+void frmMovXaOcor::gridDoubleClicked(int row)
+{
+    FlexGrid& g = *grdconsulta;
+    if (row < 1 || row >= g.rows())
+        return;
+    const auto cell = [&](int col) { return g.textMatrix(row, col); };
+    if (cell(0).isEmpty()) {
+        txtOcorrencia->setText(QString(10, QLatin1Char(' ')));
+        setButtons(Buttons::NewOccurrence);
+        txtDescricao->setFocus();
+        return;
+    }
+    txtOcorrencia->setText(cell(0));
+    txtDescricao->setText(cell(1));
+    txtRespOcor->setText(cell(2));
+    txtEmpresa->setText(cell(3));
+    lblNomeEmpresa->setText(cell(4));
+    txtUnidade->setText(cell(5));
+    lblTxtUnidade->setText(cell(6));
+    txtAplicacao->setText(cell(7));
+    lblTxtAplicacao->setText(cell(8));
+    txtTipo->setText(cell(9));
+    lblTxtTipo->setText(cell(10));
+    txtStatus->setText(cell(11));
+    lblTxtStatus->setText(cell(12));
+    txtCadastro->setText(cell(13).left(10));
+    txtInicio->setText(cell(13).mid(11, 5));
+    txtPrevista->setText(cell(15).left(10));
+    txtFim->setText(cell(15).mid(11, 5));
+    txtConclusao->setText(cell(16).trimmed());
+    txtResponsavel->setText(cell(17));
+    setCompanyLabelsConfirmed(true);
+    guarded([this] { checkNumber(); });
+}
+
+void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
+{
+    guarded([&] {
+        BusyCursor busy;
+        normaliseCompanyKey();
+        const QString dbKind = Session().DbKind;
+        ResultSet found = FirstRow(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
+                                                            txtCodigoEmpresaInicial->text()));
+        if (found.isEmpty()) {
+            const bool next = direction == OccurrenceSql::Direction::Next;
+            txtTipoEmpresaInicial->setText(next ? QStringLiteral("C") : QStringLiteral("Z"));
+            txtCodigoEmpresaInicial->setText(next ? QStringLiteral("00000") : QStringLiteral("99999"));
+            found = FirstRow(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
+                                                      txtCodigoEmpresaInicial->text()));
+        }
+        if (found.isEmpty()) {
+            clearOccurrence();
+            txtCodigoEmpresaInicial->setFocus();
+            return;
+        }
+        loadOccurrence(found);
+        validating_ = true;
+        const bool companyFound = checkCompany();
+        validating_ = false;
+        if (!companyFound)
+            return;
+        txtCodigoEmpresaInicial->setFocus();
+        setButtons(txtConclusao->isBlank() ? Buttons::OpenLoaded : Buttons::ConcludedLoaded);
+    });
+}
+
+void frmMovXaOcor::limpar()
+{
+    setButtons(Buttons::AllOff);
+    txtTipoEmpresaInicial->setText(QStringLiteral("C"));
+    txtCodigoEmpresaInicial->clear();
+    companyKeyEdited();
+    txtOcorrencia->clear();
+    resetCounters();
+    guarded([this] {
+        refreshGrid();
+        refreshCounters();
+    });
+    txtCodigoEmpresaInicial->setFocus();
+}
