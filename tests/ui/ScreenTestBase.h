@@ -7,7 +7,6 @@
 #include "mainwindow/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "support/FakeDesktop.h"
-#include "support/QtPrinters.h"
 #include "support/RecordingMessageService.h"
 #include "support/TestDatabase.h"
 
