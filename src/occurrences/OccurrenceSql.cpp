@@ -319,40 +319,49 @@ bool IsValidTime(const QString& paddedDigits)
 }
 
 namespace {
-// "YYYY-MM-DD HH:MM:SS": where each part of a stored moment begins.
+
+// A stored moment "YYYY-MM-DD HH:MM:SS" rearranged character by character: `layout` names the
+// source position of each output character (-1 for the literal in `literals` at that place).
 bool HasDate(QStringView t) { return t.size() >= 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-'); }
-QString Part(QStringView t, qsizetype from, qsizetype length) { return t.mid(from, length).toString(); }
-QString TimeOf(QStringView t) { return t.size() >= 16 ? Part(t, 11, 2) + Part(t, 14, 2) : QStringLiteral("0000"); }
+
+QString Rearranged(QStringView t, std::initializer_list<int> layout, const char* literals)
+{
+    QString out(qsizetype(layout.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    int i = 0;
+    for (int from : layout) {
+        to[i] = from < 0 ? QLatin1Char(literals[i]) : (from < t.size() ? t[from] : QLatin1Char('0'));
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace
 
 QString GridMoment(QStringView t, bool isNull, bool withTime)
 {
     if (isNull || !HasDate(t))
         return QString(10, QLatin1Char(' '));
-    QString out = Part(t, 8, 2) + QLatin1Char('/') + Part(t, 5, 2) + QLatin1Char('/') + Part(t, 0, 4);
-    if (withTime) {
-        const QString time = TimeOf(t);
-        out += QLatin1Char(' ') + time.left(2) + QLatin1Char(':') + time.mid(2);
-    }
-    return out;
+    return withTime ? Rearranged(t, {8, 9, -1, 5, 6, -1, 0, 1, 2, 3, -1, 11, 12, -1, 14, 15}, "  /  /       :")
+                    : Rearranged(t, {8, 9, -1, 5, 6, -1, 0, 1, 2, 3}, "  /  /");
 }
 
 QString GridMomentKey(QStringView t, bool isNull, bool withTime)
 {
     if (isNull || !HasDate(t))
         return QString(withTime ? 12 : 8, QLatin1Char('0'));
-    const QString key = Part(t, 0, 4) + Part(t, 5, 2) + Part(t, 8, 2);
-    return withTime ? key + TimeOf(t) : key;
+    return withTime ? Rearranged(t, {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15}, "")
+                    : Rearranged(t, {0, 1, 2, 3, 5, 6, 8, 9}, "");
 }
 
 QString DateDigits(QStringView t)
 {
-    return HasDate(t) ? Part(t, 8, 2) + Part(t, 5, 2) + Part(t, 0, 4) : QString();
+    return HasDate(t) ? Rearranged(t, {8, 9, 5, 6, 0, 1, 2, 3}, "") : QString();
 }
 
 QString TimeDigits(QStringView t)
 {
-    return HasDate(t) ? TimeOf(t) : QString();
+    return HasDate(t) ? Rearranged(t, {11, 12, 14, 15}, "") : QString();
 }
 
 }  // namespace OccurrenceSql

@@ -230,43 +230,39 @@ void frmMovXaOcor::refreshGrid()
 
     const QString type = txtTipoEmpresaInicial->text().left(1);
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
-    const ResultSet rows = SessionDatabase().read(OccurrenceSql::Listing(type.isEmpty() ? QStringLiteral(" ") : type, code));
+    const QString sql = OccurrenceSql::Listing(type.isEmpty() ? QStringLiteral(" ") : type, code);
 
+    // The descriptions of each code are asked once per fill, however many rows carry the code.
     CodeLookups::MemoScope memo(lookups_);
-    bool full = false;
-    for (qsizetype i = 0; i < rows.rowCount(); ++i) {
-        if (qint64(g.rows() + 1) * GridColumns > cellCapacity_) {
-            full = true;
-            break;
-        }
-        const auto text = [&](int col) { return rows.view(i, col); };
-        const QString servingCompany = rows.value(i, 5);
-        const QString unit = rows.value(i, 6);
-        const QString application = rows.value(i, 7);
-        const QString occurrenceType = rows.value(i, 8);
-        const QString status = rows.value(i, 9);
-        const QString cells[21] = {
-            text(2).toString(), RightTrimmed(text(3)),
-            text(4).toString(), servingCompany, lookups_.SuiteCompanyName(servingCompany, QStringLiteral("A")), unit,
-            lookups_.UnitName(servingCompany, unit, QStringLiteral("A")), application,
-            lookups_.ApplicationName(application, QStringLiteral("N")), occurrenceType,
-            lookups_.OccurrenceTypeName(occurrenceType), status, lookups_.OccurrenceStatusName(status),
-            OccurrenceSql::GridMoment(text(10), rows.isNull(i, 10), true), text(14).toString(),
-            OccurrenceSql::GridMoment(text(11), rows.isNull(i, 11), true),
-            OccurrenceSql::GridMoment(text(12), rows.isNull(i, 12), false), text(13).toString(), text(15).toString(),
-            OccurrenceSql::GridMoment(text(16), rows.isNull(i, 16), false), text(17).toString()};
+    const GridFillResult filled = FillGridRows(g, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
+        const auto text = [&](int col) { return row.view(col).toString(); };
+        const auto moment = [&](int col, bool withTime) {
+            return OccurrenceSql::GridMoment(row.view(col), row.isNull(col), withTime);
+        };
+        const QString servingCompany = text(5);
+        const QString unit = text(6);
+        const QString application = text(7);
+        const QString occurrenceType = text(8);
+        const QString status = text(9);
+        const QString cells[21] = {text(2), RightTrimmed(row.view(3)), text(4), servingCompany,
+                                   lookups_.SuiteCompanyName(servingCompany, QStringLiteral("A")), unit,
+                                   lookups_.UnitName(servingCompany, unit, QStringLiteral("A")), application,
+                                   lookups_.ApplicationName(application, QStringLiteral("N")), occurrenceType,
+                                   lookups_.OccurrenceTypeName(occurrenceType), status,
+                                   lookups_.OccurrenceStatusName(status), moment(10, true), text(14), moment(11, true),
+                                   moment(12, false), text(13), text(15), moment(16, false), text(17)};
         const int r = g.addRow();
         for (int col = 0; col < 21; ++col) {
             const bool centred = DateKeyColumn(col) >= 0;
             FitGridCell(g, r, col, centred ? FlexGrid::Align::Center : FlexGrid::Align::Left, cells[col]);
             g.setTextMatrix(r, col, cells[col]);
         }
-        g.setTextMatrix(r, 21, OccurrenceSql::GridMomentKey(text(10), rows.isNull(i, 10), true));
-        g.setTextMatrix(r, 22, OccurrenceSql::GridMomentKey(text(11), rows.isNull(i, 11), true));
-        g.setTextMatrix(r, 23, OccurrenceSql::GridMomentKey(text(12), rows.isNull(i, 12), false));
-        g.setTextMatrix(r, 24, OccurrenceSql::GridMomentKey(text(16), rows.isNull(i, 16), false));
-    }
-    if (full)
+        g.setTextMatrix(r, 21, OccurrenceSql::GridMomentKey(row.view(10), row.isNull(10), true));
+        g.setTextMatrix(r, 22, OccurrenceSql::GridMomentKey(row.view(11), row.isNull(11), true));
+        g.setTextMatrix(r, 23, OccurrenceSql::GridMomentKey(row.view(12), row.isNull(12), false));
+        g.setTextMatrix(r, 24, OccurrenceSql::GridMomentKey(row.view(16), row.isNull(16), false));
+    });
+    if (filled.full)
         ShowMessage(GridCapacityMessage);
     if (g.rows() > 1) {
         g.setFixedRows(1);
