@@ -1,0 +1,124 @@
+#include "core/DbKind.h"
+#include "occurrences/OccurrenceSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace OccurrenceSql;
+
+TEST(OccurrenceSql, ObservationPiecesOf55UpTo99Lines)
+{
+    EXPECT_TRUE(ObservationPieces(QString()).isEmpty());
+    EXPECT_EQ(ObservationPieces(QString(55, u'x')).size(), 1);
+    const QStringList three = ObservationPieces(QString(120, u'y'));
+    ASSERT_EQ(three.size(), 3);
+    EXPECT_EQ(three[2].size(), 10);
+    const QStringList capped = ObservationPieces(QString(99 * 55 + 30, u'z'));
+    EXPECT_EQ(capped.size(), 99);
+    EXPECT_EQ(capped.last().size(), 55);
+    EXPECT_EQ(CleanObservation(QStringLiteral("a'b\r\nc\td")), QStringLiteral("a b  c d"));
+}
+
+TEST(OccurrenceSql, EnterPadsTheObservationToTheNextLine)
+{
+    struct Case {
+        int length;
+        int padded;
+    };
+    for (const Case c : {Case{0, 56}, Case{10, 56}, Case{55, 55}, Case{60, 111}, Case{110, 110}, Case{111, 166}})
+        EXPECT_EQ(PadObservationLine(QString(c.length, u'a')).size(), c.padded) << c.length;
+}
+
+TEST(OccurrenceSql, MomentsTimesAndStoredDates)
+{
+    EXPECT_EQ(Moment(QStringLiteral("10032026"), QStringLiteral("1730")).addSecs(48 * 3600).toString("ddMMyyyyHHmm"),
+              QStringLiteral("120320261730"));
+    EXPECT_EQ(Moment(QStringLiteral("10122026"), QStringLiteral("1275")).toString("HHmm"), QStringLiteral("1315"));
+    EXPECT_FALSE(Moment(QStringLiteral("31022026"), QStringLiteral("1000")).isValid());
+    EXPECT_EQ(PaddedTime(QStringLiteral("930")), QStringLiteral("0930"));
+    EXPECT_TRUE(IsValidTime(QStringLiteral("2359")));
+    EXPECT_FALSE(IsValidTime(QStringLiteral("2400")));
+
+    const QString stored = QStringLiteral("2026-12-10 09:05:00");
+    EXPECT_EQ(GridMoment(stored, false, true), QStringLiteral("10/12/2026 09:05"));
+    EXPECT_EQ(GridMoment(stored, false, false), QStringLiteral("10/12/2026"));
+    EXPECT_EQ(GridMoment({}, true, true), QString(10, u' '));
+    EXPECT_EQ(GridMomentKey(stored, false, true), QStringLiteral("202612100905"));
+    EXPECT_EQ(GridMomentKey({}, true, false), QStringLiteral("00000000"));
+    EXPECT_EQ(DateDigits(stored), QStringLiteral("10122026"));
+    EXPECT_EQ(TimeDigits(stored), QStringLiteral("0905"));
+}
+
+TEST(OccurrenceSql, TheWalkBetweenCompaniesJoinsTheKeyAsEachProductDoes)
+{
+    const struct {
+        QString kind;
+        const char* key;
+    } cases[] = {{DbKind::SybaseAny, "CAST(TIPOEMPRESA AS CHAR) + CAST(CODIGOEMPRESA AS CHAR)"},
+                 {DbKind::SybaseSrv, "TIPOEMPRESA+CODIGOEMPRESA"},
+                 {DbKind::SqlServer, "TIPOEMPRESA+CODIGOEMPRESA"},
+                 {DbKind::Oracle, "TIPOEMPRESA||CODIGOEMPRESA"},
+                 {DbKind::SqlBase, "TIPOEMPRESA||CODIGOEMPRESA"},
+                 {DbKind::Access, "TIPOEMPRESA||CODIGOEMPRESA"},
+                 {DbKind::Sqlite, "TIPOEMPRESA||CODIGOEMPRESA"},
+                 {DbKind::Postgresql, "TIPOEMPRESA||CODIGOEMPRESA"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Neighbour(Direction::Next, c.kind, "C", "00001").toStdString(),
+                  std::string("SELECT * FROM CADOCOR WHERE ") + c.key +
+                      " > 'C00001' ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ");
+        EXPECT_EQ(Neighbour(Direction::Previous, c.kind, "Z", "99999").toStdString(),
+                  std::string("SELECT * FROM CADOCOR WHERE ") + c.key +
+                      " < 'Z99999' ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, Ocorrencia DESC ");
+    }
+}
+
+TEST(OccurrenceSql, WritesPadTheirValuesAndLeaveOutWhatTheyMust)
+{
+    Record r;
+    r.key = {QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001")};
+    r.description = QStringLiteral("Falha");
+    r.clientContact = QStringLiteral("Ana");
+    r.occurrenceType = QStringLiteral("SUP");
+    r.status = QStringLiteral("AB");
+    r.registration = Moment(QStringLiteral("10122026"), QStringLiteral("0930"));
+    r.forecast = Moment(QStringLiteral("12122026"), QStringLiteral("0930"));
+    r.responsible = QStringLiteral("DEMO");
+    r.application = QStringLiteral("CTR1");
+    r.servingCompany = QStringLiteral("01");
+    r.unit = QStringLiteral("0001");
+    r.userId = QStringLiteral("DEMO           ");
+    r.today = QStringLiteral("10122026");
+
+    const QString insert = Insert(r, DbKind::SqlServer);
+    EXPECT_TRUE(insert.startsWith(QStringLiteral(
+        "INSERT INTO CADOCOR( TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, TipoOcor, Status, Cadastro, "
+        "Prevista, Conclusao, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, DataAtual, "
+        "CodigoMatricula)VALUES ( 'C', '00001', '0000000001', 'Falha")))
+        << insert.toStdString();
+    EXPECT_TRUE(insert.endsWith(QStringLiteral(
+        "'Ana                 ', 'SUP       ', 'AB', '2026/12/10 09:30:00', '2026/12/12 09:30:00', NULL, "
+        "'DEMO           ', 'CTR1           ', '01', '0001    ', 'DEMO           ', '               ', "
+        "'2026/12/10', 'DEMO           ') ")))
+        << insert.toStdString();
+
+    const QString update = Update(r, false, DbKind::Postgresql);
+    EXPECT_FALSE(update.contains(QStringLiteral("Aplicacao =")));
+    EXPECT_FALSE(update.contains(QStringLiteral("Conclusao =")));
+    EXPECT_TRUE(update.endsWith(QStringLiteral(
+        "WHERE TipoEmpresa   = 'C'  AND  CodigoEmpresa = '00001'  AND  Ocorrencia    = '0000000001'")));
+    r.conclusion = QStringLiteral("11122026");
+    const QString concluding = Update(r, true, DbKind::Postgresql);
+    EXPECT_TRUE(concluding.contains(QStringLiteral("Aplicacao = 'CTR1           ', ")));
+    EXPECT_TRUE(concluding.contains(QStringLiteral(
+        "Conclusao = TIMESTAMP '2026-12-11 00:00:00', MatrConc = 'DEMO           ', Responsavel")))
+        << concluding.toStdString();
+
+    const QStringList lines = InsertObservations(r.key, {QStringLiteral("it's"), QStringLiteral("b")});
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], QStringLiteral("INSERT INTO OBSOCOR( TipoEmpresa,CodigoEmpresa,Ocorrencia,Linha, Observacao "
+                                       ")VALUES ( 'C', '00001', '0000000001', '02', 'b' ) "));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("'it s'")));
+}
+
+}  // namespace
