@@ -479,6 +479,120 @@ TEST_P(OccurrenceRegisterTest, ALockedOccurrenceIsReportedAndNothingIsLost)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_P(OccurrenceRegisterTest, ApplicationCheckFollowsTheContractClosingAndPermissions)
+{
+    {
+        auto db = target->connect();
+        QStringList rows;
+        const struct {
+            const char* code;
+            const char* closed;
+            const char* closedOn;
+            const char* client;
+            const char* receivables;
+        } contracts[] = {{"OLD", "S", "20230115", "00001", "S"}, {"LATERNO", "S", "20270101", "00001", "N"},
+                         {"LATERYES", "S", "20270101", "00001", "S"}, {"NODATE", "S", "00000000", "00001", "S"},
+                         {"OTHER", "N", "00000000", "00002", "S"}};
+        for (const auto& c : contracts) {
+            const QString code = QString::fromLatin1(c.code).leftJustified(15);
+            rows << QStringLiteral("INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_DESCRICAO, AAPLC_ENCERRADA, AAPLC_DATA_ENC, "
+                                   "AAPLC_TIPO_EMPR, AAPLC_COD_EMPR) VALUES ('%1', 'Contrato %1', '%2', '%3', 'C', '%4')")
+                        .arg(code, QString::fromLatin1(c.closed), QString::fromLatin1(c.closedOn), QString::fromLatin1(c.client))
+                 << QStringLiteral("INSERT INTO GRLAAPDT (AAPDT_APLICACAO, AAPDT_EMPRESA, AAPDT_UNIDADE, AAPDT_PERMITE_CRB) "
+                                   "VALUES ('%1', '01', '0001    ', '%2')")
+                        .arg(code, QString::fromLatin1(c.receivables));
+        }
+        db->write(rows);
+    }
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    enter(QStringLiteral("txtOcorrencia"), QString());
+    enter(QStringLiteral("txtEmpresa"), QStringLiteral("01"));
+    enter(QStringLiteral("txtUnidade"), QStringLiteral("0001"));
+
+    const struct {
+        const char* code;
+        QStringList messages;
+        bool passes;
+    } cases[] = {
+        {"OLD",
+         {QStringLiteral("Aplicação não possui informações de Contrato/Projeto."),
+          QStringLiteral("Aplicação já encerrada para a data da ocorrencia, data de encerramento 15/01/2023. Verifique e "
+                         "corrija")},
+         false},
+        {"LATERNO",
+         {QStringLiteral("Aplicação não possui informações de Contrato/Projeto."),
+          QStringLiteral("Empresa/Unidade/Aplicação não cadastrada ou sem permissão. Verifique e corrija.")},
+         false},
+        {"LATERYES", {QStringLiteral("Aplicação não possui informações de Contrato/Projeto.")}, true},
+        {"NODATE",
+         {QStringLiteral("Aplicação não possui informações de Contrato/Projeto."),
+          QStringLiteral("Aplicação já encerrada, mas sem data de encerramento. Verifique e corrija")},
+         false},
+        {"OTHER",
+         {QStringLiteral("Aplicação não possui informações de Contrato/Projeto."),
+          QStringLiteral("Aplicação informada não é da Empresa.")},
+         true},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        enter(QStringLiteral("txtAplicação"), QString::fromLatin1(c.code));
+        QStringList shown;
+        for (const auto& m : messages.shown)
+            shown << m.text;
+        EXPECT_EQ(shown, c.messages) << c.code;
+        QWidget* next = c.passes ? static_cast<QWidget*>(field(QStringLiteral("txtTipo"))) : field(QStringLiteral("txtAplicação"));
+        EXPECT_EQ(QApplication::focusWidget(), next) << c.code;
+    }
+}
+
+TEST_P(OccurrenceRegisterTest, TheGridSortsByItsColumnsAndADoubleClickLoadsTheRow)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    store(QStringLiteral("C00001"), QStringLiteral("0000000002"));
+    {
+        auto db = target->connect();
+        db->write(QStringLiteral("UPDATE CADOCOR SET Cadastro = '2026-11-30 17:00:00', Descricao = 'Segunda' WHERE "
+                                 "Ocorrencia = '0000000002'"));
+    }
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    FlexGrid& grid = screen->grid();
+    ASSERT_EQ(grid.rows(), 3);
+    EXPECT_TRUE(grid.isVisible());
+
+    emit grid.headerClicked(0);  // text, first descending
+    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("0000000002"));
+    emit grid.headerClicked(13);  // by the hidden date key; the shared toggle flipped: descending
+    EXPECT_EQ(grid.textMatrix(1, 13), QStringLiteral("01/12/2026 08:00"));
+    emit grid.headerClicked(13);
+    EXPECT_EQ(grid.textMatrix(1, 13), QStringLiteral("30/11/2026 17:00"));
+
+    emit grid.cellDoubleClicked(1, 3);
+    EXPECT_EQ(field(QStringLiteral("txtOcorrencia"))->text(), QStringLiteral("0000000002"));
+    EXPECT_EQ(field(QStringLiteral("txtDescricao"))->text(), QStringLiteral("Segunda"));
+    EXPECT_EQ(field<MaskedEdit>(QStringLiteral("txtInicio"))->digits(), QStringLiteral("1700"));
+    EXPECT_EQ(enabledButtons(), QStringLiteral("Alterar Excluir Acompanhamento Email Resposta"));
+    EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("txtDescricao")));
+}
+
+TEST_P(OccurrenceRegisterTest, EnterInTheObservationsStartsTheNext55CharacterLine)
+{
+    fillNewOccurrence();
+    auto* observations = field<QTextEdit>(QStringLiteral("txtObservações"));
+    ASSERT_EQ(QApplication::focusWidget(), observations);
+    QTest::keyClicks(observations, QStringLiteral("primeira"));
+    QTest::keyClick(observations, Qt::Key_Return);
+    QTest::keyClicks(observations, QStringLiteral("x"));
+    const QString text = observations->toPlainText();
+    EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+    EXPECT_EQ(text.size(), 57);
+    EXPECT_EQ(text.mid(55, 1), QStringLiteral("x"));
+    click(QStringLiteral("cmdIncluir"));
+    const QStringList lines = observationLines(QStringLiteral("0000000001"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("01:") + QStringLiteral("primeira").leftJustified(55));
+    EXPECT_EQ(lines[1], QStringLiteral("02:x "));
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(OccurrenceRegisterTest);
 
 }  // namespace
