@@ -59,11 +59,11 @@ ResultSet FirstRow(const QString& sql)
     return have ? first : ResultSet();
 }
 
-QString RightTrimmed(QStringView text)
+QStringView RightTrimmed(QStringView text)
 {
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
-    return text.toString();
+    return text;
 }
 
 void SetCounter(QLabel* label, qint64 count, bool alarm)
@@ -235,22 +235,29 @@ void frmMovXaOcor::refreshGrid()
     // The descriptions of each code are asked once per fill, however many rows carry the code.
     CodeLookups::MemoScope memo(lookups_);
     const GridFillResult filled = FillGridRows(g, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
-        const auto text = [&](int col) { return row.view(col).toString(); };
+        const auto view = [&](int col) { return row.view(col); };
         const auto moment = [&](int col, bool withTime) {
             return OccurrenceSql::GridMoment(row.view(col), row.isNull(col), withTime);
         };
-        const QString servingCompany = text(5);
-        const QString unit = text(6);
-        const QString application = text(7);
-        const QString occurrenceType = text(8);
-        const QString status = text(9);
-        const QString cells[21] = {text(2), RightTrimmed(row.view(3)), text(4), servingCompany,
-                                   lookups_.SuiteCompanyName(servingCompany, QStringLiteral("A")), unit,
-                                   lookups_.UnitName(servingCompany, unit, QStringLiteral("A")), application,
-                                   lookups_.ApplicationName(application, QStringLiteral("N")), occurrenceType,
-                                   lookups_.OccurrenceTypeName(occurrenceType), status,
-                                   lookups_.OccurrenceStatusName(status), moment(10, true), text(14), moment(11, true),
-                                   moment(12, false), text(13), text(15), moment(16, false), text(17)};
+        const QString servingCompany = view(5).toString();
+        const QString unit = view(6).toString();
+        const QString application = view(7).toString();
+        const QString occurrenceType = view(8).toString();
+        const QString status = view(9).toString();
+        const QString companyName = lookups_.SuiteCompanyName(servingCompany, QStringLiteral("A"));
+        const QString unitName = lookups_.UnitName(servingCompany, unit, QStringLiteral("A"));
+        const QString applicationName = lookups_.ApplicationName(application, QStringLiteral("N"));
+        const QString typeName = lookups_.OccurrenceTypeName(occurrenceType);
+        const QString statusName = lookups_.OccurrenceStatusName(status);
+        const QString registration = moment(10, true);
+        const QString forecast = moment(11, true);
+        const QString conclusion = moment(12, false);
+        const QString lastWrite = moment(16, false);
+        const QStringView cells[21] = {view(2),      RightTrimmed(view(3)), view(4),       view(5),  companyName,
+                                       view(6),      unitName,              view(7),       applicationName,
+                                       view(8),      typeName,              view(9),       statusName,
+                                       registration, view(14),              forecast,      conclusion,
+                                       view(13),     view(15),              lastWrite,     view(17)};
         const int r = g.addRow();
         for (int col = 0; col < 21; ++col) {
             const bool centred = DateKeyColumn(col) >= 0;
