@@ -2,6 +2,7 @@
 
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
+#include "tables/CodeTableScreens.h"
 
 #include <QHash>
 
@@ -35,4 +36,8 @@ void ScreenRegistry::RegisterAll()
 {
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
+    for (const CodeTableDefinition* table :
+         {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
+          &CodeTableScreens::frmTabXaTac()})
+        Register(table->formName, [table](Services& s) { return new CodeTableScreen(*table, s); });
 }
