@@ -28,7 +28,7 @@ namespace {
 
 constexpr int GridColumns = 3;
 constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 470;
+constexpr int ScreenHeight = 390;
 constexpr int GridHeight = 230;
 
 int helpContextOf(const QString& formName)
@@ -72,7 +72,7 @@ void CodeTableScreen::BuildControls()
         auto* label = new QLabel(d.label, this);
         NameControl(label, d.labelName);
         QLineEdit* field = NamedLineEdit(this, d.name, d.label, width);
-        field->setFixedWidth(std::min(fieldWidth(field, width), ScreenWidth - 140));
+        field->setFixedWidth(std::min(fieldWidth(field, width), ScreenWidth - 170));
         label->setBuddy(field);
         fields->addWidget(label, int(i) + 1, 0);
         fields->addWidget(field, int(i) + 1, 1, Qt::AlignLeft);
