@@ -369,8 +369,11 @@ TEST_P(CodeTableTest, LookupBringsTheChosenCodeBackAndChecksIt)
         if (!WaitUntil([&] {
                 dialog = qobject_cast<frmGridAll*>(QApplication::activeModalWidget());
                 return dialog && dialog->grid().isVisible();
-            }))
+            })) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();  // let the test end with the failure below
             return;
+        }
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Selecione um Tipo de Ação Comercial"));
         FlexGrid& list = dialog->grid();
         const QPoint at = list.visualRect(list.model()->index(1, 1)).center();
