@@ -3,6 +3,7 @@
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaOcor.h"
+#include "tables/CodeTableScreens.h"
 
 #include <QHash>
 
@@ -37,4 +38,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
+    for (const CodeTableDefinition* table :
+         {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
+          &CodeTableScreens::frmTabXaTac()})
+        Register(table->formName, [table](Services& s) { return new CodeTableScreen(*table, s); });
 }

@@ -1,0 +1,467 @@
+#include "CodeTableScreen.h"
+
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/Services.h"
+#include "core/SqlQuote.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "dialogs/Lookup.h"
+#include "mainwindow/MenuTree.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr int GridColumns = 3;
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 390;
+constexpr int GridHeight = 230;
+
+int helpContextOf(const QString& formName)
+{
+    const MenuItem* item = MenuItemOfForm(formName);
+    return item ? item->helpContext : 0;
+}
+
+// Room for `characters` typical characters of the field's font.
+int fieldWidth(const QLineEdit* field, int characters)
+{
+    return field->fontMetrics().averageCharWidth() * characters + 16;
+}
+
+}  // namespace
+
+CodeTableScreen::CodeTableScreen(const CodeTableDefinition& definition, Services& services, QWidget* parent)
+    : ChildScreen(definition.formName, definition.captionTitle, helpContextOf(definition.formName), services, parent),
+      def_(definition),
+      schema_(*definition.schema)
+{
+    setWindowTitle(def_.designCaption);
+    BuildControls();
+}
+
+void CodeTableScreen::BuildControls()
+{
+    auto* fields = new QGridLayout;
+    lblCodigo = new QLabel(def_.codeLabel, this);
+    NameControl(lblCodigo, QStringLiteral("lblCódigo"));
+    txtCodigo = NamedLineEdit(this, QStringLiteral("txtCódigo"), def_.codeLabel, schema_.key.width);
+    txtCodigo->setFixedWidth(fieldWidth(txtCodigo, schema_.key.width + 1));
+    lblCodigo->setBuddy(txtCodigo);
+    fields->addWidget(lblCodigo, 0, 0);
+    fields->addWidget(txtCodigo, 0, 1, Qt::AlignLeft);
+    RegisterField(txtCodigo, def_.codeHint);
+
+    for (qsizetype i = 0; i < def_.descriptions.size(); ++i) {
+        const CodeTableDefinition::DescriptionField& d = def_.descriptions[i];
+        const int width = schema_.descriptions[i].width;
+        auto* label = new QLabel(d.label, this);
+        NameControl(label, d.labelName);
+        QLineEdit* field = NamedLineEdit(this, d.name, d.label, width);
+        field->setFixedWidth(std::min(fieldWidth(field, width), ScreenWidth - 170));
+        label->setBuddy(field);
+        fields->addWidget(label, int(i) + 1, 0);
+        fields->addWidget(field, int(i) + 1, 1, Qt::AlignLeft);
+        RegisterField(field, d.hint);
+        descriptionFields_.append(field);
+    }
+    if (!def_.inactiveCaption.isEmpty()) {
+        chkInativo = new QCheckBox(def_.inactiveCaption, this);
+        NameControl(chkInativo, QStringLiteral("chkInativo"), def_.inactiveCaption);
+        fields->addWidget(chkInativo, int(def_.descriptions.size()) + 1, 1);
+        RegisterField(chkInativo, def_.inactiveHint);
+    }
+    fields->setColumnStretch(1, 1);
+
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta->setFixedSize(ScreenWidth - 24, GridHeight);
+    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
+    grdconsulta->setSizePolicy(gridPolicy);
+    RegisterField(grdconsulta,
+                  QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia seleção"));
+
+    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
+    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
+    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    RegisterField(cmdAnterior, QStringLiteral("Exibir o registro anterior"));
+    RegisterField(cmdProximo, QStringLiteral("Exibir o próximo registro"));
+    RegisterField(cmdIncluir, def_.addHint);
+    RegisterField(cmdExcluir, def_.deleteHint);
+    RegisterField(cmdAlterar, def_.changeHint);
+    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
+    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+    DisableEditButtons();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAnterior);
+    buttons->addWidget(cmdProximo);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(grdconsulta);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(createStatusLabel());
+    setFixedSize(ScreenWidth, ScreenHeight + 26 * int(def_.descriptions.size() - 1));
+
+    connect(cmdIncluir, &QPushButton::clicked, this, [this] { Save(true); });
+    connect(cmdAlterar, &QPushButton::clicked, this, [this] { Save(false); });
+    connect(cmdExcluir, &QPushButton::clicked, this, &CodeTableScreen::cmdExcluir_Click);
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { Walk(true); });
+    connect(cmdProximo, &QPushButton::clicked, this, [this] { Walk(false); });
+    connect(cmdLimpar, &QPushButton::clicked, this, &CodeTableScreen::cmdLimpar_Click);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &CodeTableScreen::grdconsulta_HeaderClick);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, &CodeTableScreen::grdconsulta_DblClick);
+}
+
+bool CodeTableScreen::load()
+{
+    ApplyStandardCaption();
+    return FillGrid();
+}
+
+CodeTableScreen::Outcome CodeTableScreen::Run(const std::function<void()>& step, bool deleting)
+{
+    try {
+        step();
+        return Outcome::Done;
+    } catch (const DbError& e) {
+        switch (e.number()) {
+        case DbErrorNumber::NoCurrentRecord:
+            return Outcome::Done;
+        case DbErrorNumber::RecordLocked:
+            ShowLockWarning();
+            return Outcome::Locked;
+        case DbErrorNumber::OdbcCallFailed:
+        case DbErrorNumber::DeleteRefused:
+            if (deleting)
+                return Outcome::Refused;
+            break;
+        default:
+            break;
+        }
+        ReportError(e);
+        emit mainWindowCloseRequested();
+        return Outcome::Fatal;
+    }
+}
+
+bool CodeTableScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == txtCodigo) {
+        // Focus coming back with the window (after a message box or a lookup) is no new entry.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtCodigo_GotFocus();
+    } else if (event->type() == QEvent::FocusOut && def_.stripQuotesOnLeavingDescriptions) {
+        for (QLineEdit* field : std::as_const(descriptionFields_))
+            if (watched == field && field->text().contains(QLatin1Char('\'')))
+                field->setText(StripQuotes(field->text()));
+    }
+    return ChildScreen::eventFilter(watched, event);
+}
+
+// Every change of code has to be confirmed again with Enter.
+void CodeTableScreen::txtCodigo_GotFocus()
+{
+    DisableEditButtons();
+    FillGrid();
+    PaintCodeLabel(false);
+}
+
+void CodeTableScreen::ReturnToCode()
+{
+    if (txtCodigo->hasFocus())
+        txtCodigo_GotFocus();
+    else
+        txtCodigo->setFocus(Qt::OtherFocusReason);
+}
+
+bool CodeTableScreen::enterPressed(QWidget* field)
+{
+    if (field == txtCodigo) {
+        CheckCode();
+        return true;
+    }
+    const qsizetype index = descriptionFields_.indexOf(field);
+    if (index >= 0) {
+        if (index + 1 < descriptionFields_.size())
+            descriptionFields_[index + 1]->setFocus();
+        else if (chkInativo)
+            chkInativo->setFocus();
+        else
+            FocusNextButton();
+        return true;
+    }
+    if (chkInativo && field == chkInativo) {
+        FocusNextButton();
+        return true;
+    }
+    // Enter presses the focused button, as the chain above leaves the user on one.
+    if (auto* button = qobject_cast<QPushButton*>(field); button && button->isEnabled()) {
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void CodeTableScreen::FocusNextButton()
+{
+    if (cmdIncluir->isEnabled())
+        cmdIncluir->setFocus();
+    else if (cmdAlterar->isEnabled())
+        cmdAlterar->setFocus();
+    else
+        cmdFim->setFocus();
+}
+
+bool CodeTableScreen::f2Pressed(QWidget* field)
+{
+    if (field == txtCodigo)
+        Lookup::Show(services(), txtCodigo, def_.lookupTitle, schema_.lookup);
+    else if (field == grdconsulta)
+        CopyGridSelection(*grdconsulta);
+    return true;
+}
+
+QString CodeTableScreen::NormaliseCode()
+{
+    const QString code = CodeTableSql::Normalised(txtCodigo->text(), schema_.key.width);
+    txtCodigo->setText(code);
+    return code;
+}
+
+QStringList CodeTableScreen::NormalisedDescriptions() const
+{
+    QStringList values;
+    for (qsizetype i = 0; i < descriptionFields_.size(); ++i)
+        values << CodeTableSql::Normalised(descriptionFields_[i]->text(), schema_.descriptions[i].width);
+    return values;
+}
+
+void CodeTableScreen::ShowRow(const ResultSet& rows)
+{
+    txtCodigo->setText(rows.value(0, schema_.key.name));
+    for (qsizetype i = 0; i < descriptionFields_.size(); ++i)
+        descriptionFields_[i]->setText(rows.value(0, schema_.descriptions[i].name).trimmed());
+    if (chkInativo)
+        chkInativo->setChecked(rows.value(0, schema_.activeFlag).trimmed() != QLatin1String("S"));
+}
+
+void CodeTableScreen::SetActionButtons(bool absent)
+{
+    cmdIncluir->setEnabled(absent);
+    cmdAlterar->setEnabled(!absent);
+    cmdExcluir->setEnabled(!absent);
+}
+
+void CodeTableScreen::PaintCodeLabel(bool confirmed)
+{
+    QPalette colours = lblCodigo->palette();
+    colours.setColor(QPalette::WindowText, confirmed ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    lblCodigo->setPalette(colours);
+}
+
+bool CodeTableScreen::CheckCode()
+{
+    codeCheckFailed_ = false;
+    if (txtCodigo->text().trimmed().isEmpty()) {
+        ShowMessage(def_.invalidCodeMessage, MessageIcon::Warning);
+        codeCheckFailed_ = true;
+        (parentWidget() ? parentWidget() : this)->raise();
+        txtCodigo->setFocus();
+        return false;
+    }
+    const QString code = NormaliseCode();
+    ResultSet rows;
+    if (Run([&] { rows = SessionDatabase().read(CodeTableSql::Find(schema_, code)); }) == Outcome::Fatal)
+        return false;
+    const bool validating = !validating_.isEmpty();
+    if (!rows.isEmpty() && !validating)
+        ShowRow(rows);
+    SetActionButtons(rows.isEmpty());
+    PaintCodeLabel(true);
+    if (!validating)
+        descriptionFields_.first()->setFocus();
+    return true;
+}
+
+bool CodeTableScreen::ValidateSave()
+{
+    validating_ = QStringLiteral("V");
+    const bool usable = CheckCode();
+    validating_.clear();
+    const QStringList descriptions = NormalisedDescriptions();
+    for (qsizetype i = 0; i < descriptionFields_.size(); ++i)
+        descriptionFields_[i]->setText(descriptions[i]);
+    return usable && !codeCheckFailed_;
+}
+
+void CodeTableScreen::Save(bool inserting)
+{
+    SetNavigationButtons(false, true);
+    if (!ValidateSave()) {
+        SetNavigationButtons(true, true);
+        return;
+    }
+    DisableEditButtons();
+    const QString code = txtCodigo->text();
+    const QStringList descriptions = NormalisedDescriptions();
+    const bool inactive = chkInativo && chkInativo->isChecked();
+    const QString sql = inserting ? CodeTableSql::Insert(schema_, code, descriptions, inactive)
+                                  : CodeTableSql::Update(schema_, code, descriptions, inactive);
+    if (Run([&] {
+            BusyCursor busy;
+            SessionDatabase().write(sql);
+        }) == Outcome::Fatal)
+        return;
+    ReturnToCode();  // refills the grid
+    SetNavigationButtons(true, true);
+}
+
+// No confirmation is asked; a code still in use stays.
+void CodeTableScreen::cmdExcluir_Click()
+{
+    SetNavigationButtons(false, true);
+    DisableEditButtons();
+    const QString code = NormaliseCode();
+    long long uses = 0;
+    if (Run([&] {
+            BusyCursor busy;
+            const ResultSet rows = SessionDatabase().read(CodeTableSql::UsageCount(schema_, code));
+            if (!rows.isEmpty() && !rows.isNull(0, 0))
+                uses = rows.value(0, 0).toLongLong();
+        }) == Outcome::Fatal)
+        return;
+    bool inUse = uses != 0;
+    if (!inUse) {
+        const Outcome deleted = Run(
+            [&] {
+                BusyCursor busy;
+                SessionDatabase().write(CodeTableSql::Delete(schema_, code));
+            },
+            true);
+        if (deleted == Outcome::Fatal)
+            return;
+        inUse = deleted == Outcome::Refused;  // rows the use check does not count
+    }
+    if (inUse)
+        ShowMessage(def_.inUseMessage, MessageIcon::Warning);
+    SetNavigationButtons(true, true);
+    ReturnToCode();  // refills the grid
+}
+
+// Previous or next code; past either end the walk starts again from the other.
+void CodeTableScreen::Walk(bool backwards)
+{
+    ResultSet rows;
+    const auto read = [&](const QString& from) {
+        return Run([&] {
+            rows = SessionDatabase().read(backwards ? CodeTableSql::Previous(schema_, from)
+                                                    : CodeTableSql::Next(schema_, from));
+        });
+    };
+    if (read(NormaliseCode()) == Outcome::Fatal)
+        return;
+    if (rows.isEmpty()) {
+        txtCodigo->setText(backwards ? schema_.wrapSentinel : QString(schema_.key.width, QLatin1Char(' ')));
+        if (read(txtCodigo->text()) == Outcome::Fatal)
+            return;
+    }
+    if (!rows.isEmpty())
+        ShowRow(rows);
+    DisableEditButtons();
+    ReturnToCode();
+}
+
+void CodeTableScreen::cmdLimpar_Click()
+{
+    txtCodigo->clear();
+    for (QLineEdit* field : std::as_const(descriptionFields_))
+        field->clear();
+    if (chkInativo)
+        chkInativo->setChecked(false);
+    DisableEditButtons();
+    PaintCodeLabel(false);
+    ReturnToCode();  // refills the grid
+}
+
+bool CodeTableScreen::FillGrid()
+{
+    FlexGrid& grid = *grdconsulta;
+    const Outcome outcome = Run([&] {
+        BusyCursor busy;
+        grid.setEnabled(false);
+        ResetGridToHeader(grid, GridColumns, def_.gridFormat);
+        FillGridRows(grid, SessionDatabase(), CodeTableSql::Grid(schema_), std::numeric_limits<qint64>::max(),
+                     [&](const RowView& row) {
+                         const int r = grid.addRow();
+                         for (int c = 0; c < GridColumns; ++c) {
+                             // Descriptions right-trimmed; code and flag as stored.
+                             QStringView text = row.view(c);
+                             if (c > 0 && c <= schema_.descriptions.size())
+                                 while (text.endsWith(QLatin1Char(' ')))
+                                     text.chop(1);
+                             FitGridCell(grid, r, c, grid.colAlignment(c), text);
+                             grid.setTextMatrix(r, c, text);
+                         }
+                     });
+    });
+    if (outcome == Outcome::Fatal)
+        return false;
+    if (grid.rows() == 1)
+        grid.addRow();  // an empty table shows one blank row
+    grid.setFixedRows(1);
+    grid.setRow(1);
+    grid.setCol(0);
+    // A narrow table still fills the grid's width with its description column.
+    const int room = grid.widthTwips() - 400;
+    if (grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2) < room)
+        grid.setColWidth(1, room - grid.colWidth(0) - grid.colWidth(2));
+    grid.show();
+    grid.setEnabled(true);
+    return true;
+}
+
+void CodeTableScreen::grdconsulta_HeaderClick(int col)
+{
+    if (col >= 0 && col < GridColumns)
+        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+}
+
+void CodeTableScreen::grdconsulta_DblClick(int row, int)
+{
+    FlexGrid& grid = *grdconsulta;
+    if (row < grid.fixedRows() || grid.textMatrix(row, 0).isEmpty())
+        return;
+    txtCodigo->setText(grid.textMatrix(row, 0));
+    for (qsizetype i = 0; i < descriptionFields_.size(); ++i)
+        descriptionFields_[i]->setText(grid.textMatrix(row, int(i) + 1));
+    if (chkInativo)
+        chkInativo->setChecked(grid.textMatrix(row, 2) != QLatin1String("S"));
+    CheckCode();
+}
