@@ -126,14 +126,14 @@ void frmMovXaOcor::buildControls()
                   txtRespOcor, txtResponsavel, txtObservacoes};
     connect(txtTipoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
     connect(txtCodigoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
-    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaOcor::gridHeaderClicked);
-    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaOcor::grdconsulta_HeaderClick);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
     connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(OccurrenceSql::Direction::Previous); });
     connect(cmdProximo, &QPushButton::clicked, this, [this] { navigate(OccurrenceSql::Direction::Next); });
-    connect(cmdIncluir, &QPushButton::clicked, this, &frmMovXaOcor::incluir);
-    connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaOcor::alterar);
-    connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaOcor::excluir);
-    connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaOcor::limpar);
+    connect(cmdIncluir, &QPushButton::clicked, this, &frmMovXaOcor::cmdIncluir_Click);
+    connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaOcor::cmdAlterar_Click);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaOcor::cmdExcluir_Click);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaOcor::cmdLimpar_Click);
     connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -64,10 +64,10 @@ private:
     void refreshCounters();
     void resetCounters();
     void refreshGrid();
-    void gridHeaderClicked(int col);
-    void gridDoubleClicked(int row);
+    void grdconsulta_HeaderClick(int col);
+    void grdconsulta_DblClick(int row);
     void navigate(OccurrenceSql::Direction direction);
-    void limpar();
+    void cmdLimpar_Click();
     void setCompanyLabelsConfirmed(bool confirmed);
 
     // The occurrence and the field checks (frmMovXaOcorChecks.cpp)
@@ -94,9 +94,9 @@ private:
     bool warn(QWidget* field, const QString& message);
 
     // Writes (frmMovXaOcorWrites.cpp)
-    void incluir();
-    void alterar();
-    void excluir();
+    void cmdIncluir_Click();
+    void cmdAlterar_Click();
+    void cmdExcluir_Click();
     OccurrenceSql::Key key() const;
     OccurrenceSql::Record record() const;
     QStringList observationStatements(const OccurrenceSql::Key& key);

@@ -281,7 +281,7 @@ void frmMovXaOcor::refreshGrid()
     }
 }
 
-void frmMovXaOcor::gridHeaderClicked(int col)
+void frmMovXaOcor::grdconsulta_HeaderClick(int col)
 {
     if (col < 0 || col > 20)
         return;
@@ -292,7 +292,7 @@ void frmMovXaOcor::gridHeaderClicked(int col)
         SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
 }
 
-void frmMovXaOcor::gridDoubleClicked(int row)
+void frmMovXaOcor::grdconsulta_DblClick(int row)
 {
     FlexGrid& g = *grdconsulta;
     if (row < 1 || row >= g.rows())
@@ -358,7 +358,7 @@ void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
     });
 }
 
-void frmMovXaOcor::limpar()
+void frmMovXaOcor::cmdLimpar_Click()
 {
     setButtons(Buttons::AllOff);
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));

@@ -113,7 +113,7 @@ bool frmMovXaOcor::saveWithNumbering(const OccurrenceSql::Record& first)
     }
 }
 
-void frmMovXaOcor::incluir()
+void frmMovXaOcor::cmdIncluir_Click()
 {
     NavigationPaused paused(*this);
     guarded([this] {
@@ -133,7 +133,7 @@ void frmMovXaOcor::incluir()
     });
 }
 
-void frmMovXaOcor::alterar()
+void frmMovXaOcor::cmdAlterar_Click()
 {
     NavigationPaused paused(*this);
     guarded([this] {
@@ -164,7 +164,7 @@ void frmMovXaOcor::alterar()
     });
 }
 
-void frmMovXaOcor::excluir()
+void frmMovXaOcor::cmdExcluir_Click()
 {
     NavigationPaused paused(*this);
     guarded([this] {
