@@ -1,6 +1,7 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
 #include "db/DbError.h"
+#include "dialogs/frmGridAll.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/MaskedEdit.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <thread>
 
@@ -591,6 +593,39 @@ TEST_P(OccurrenceRegisterTest, EnterInTheObservationsStartsTheNext55CharacterLin
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("01:") + QStringLiteral("primeira").leftJustified(55));
     EXPECT_EQ(lines[1], QStringLiteral("02:x "));
+}
+
+TEST_P(OccurrenceRegisterTest, F2ListsTheCompanyOccurrencesAndTheChoiceIsLoaded)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    store(QStringLiteral("C00002"), QStringLiteral("0000000009"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    QLineEdit* number = field(QStringLiteral("txtOcorrencia"));
+    number->setFocus();
+
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        frmGridAll* dialog = nullptr;
+        if (!WaitUntil([&] {
+                dialog = qobject_cast<frmGridAll*>(QApplication::activeModalWidget());
+                return dialog && dialog->grid().isVisible();
+            })) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        FlexGrid& grid = dialog->grid();
+        listed << dialog->windowTitle();
+        for (int row = 1; row < grid.rows(); ++row)
+            listed << grid.textMatrix(row, 0);
+        const QPoint at = grid.visualRect(grid.model()->index(1 - grid.fixedRows(), 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    QTest::keyClick(number, Qt::Key_F2);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Selecione uma Ocorrência"), QStringLiteral("0000000001")}));
+    EXPECT_TRUE(WaitUntil([&] { return field(QStringLiteral("txtDescricao"))->text() == QStringLiteral("Gravada antes"); }));
+    EXPECT_TRUE(WaitUntil([&] { return button(QStringLiteral("cmdAlterar"))->isEnabled(); }));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(OccurrenceRegisterTest);
