@@ -159,6 +159,9 @@ void frmMovXaOcor::cmdAlterar_Click()
         if (saved) {
             refreshGrid();
             refreshCounters();
+        } else {
+            // Nothing was stored: the changes on the screen can be saved again.
+            setButtons(Buttons::OpenLoaded);
         }
         txtCodigoEmpresaInicial->setFocus();
     });

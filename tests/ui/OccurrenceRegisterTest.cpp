@@ -479,6 +479,12 @@ TEST_P(OccurrenceRegisterTest, ALockedOccurrenceIsReportedAndNothingIsLost)
     holding.commit();
     EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("Gravada antes"));
     EXPECT_TRUE(window->isVisible());
+
+    // Once the other workstation is done, the same changes are saved by a second click.
+    ASSERT_TRUE(button(QStringLiteral("cmdAlterar"))->isEnabled());
+    click(QStringLiteral("cmdAlterar"));
+    EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("Minha mudanca"));
+    EXPECT_EQ(messages.shown.size(), 1);
 }
 
 TEST_P(OccurrenceRegisterTest, ApplicationCheckFollowsTheContractClosingAndPermissions)
