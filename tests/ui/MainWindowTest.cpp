@@ -104,9 +104,9 @@ TEST_P(MainWindowTest, OneInstancePerScreenWithItsCheckMark)
     EXPECT_FALSE(item->isChecked());
 
     // A screen not built yet stays in the menu and opens nothing.
-    window->action(QStringLiteral("mnuMovXaOcor"))->trigger();
+    window->action(QStringLiteral("mnuMovXaAbr"))->trigger();
     EXPECT_EQ(window->mdiArea()->subWindowList().size(), 0);
-    EXPECT_FALSE(window->action(QStringLiteral("mnuMovXaOcor"))->isChecked());
+    EXPECT_FALSE(window->action(QStringLiteral("mnuMovXaAbr"))->isChecked());
 }
 
 TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)
