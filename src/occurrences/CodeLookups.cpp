@@ -43,21 +43,27 @@ CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& erro
     return answer;
 }
 
-QString CodeLookups::remembered(const QString& key, const std::function<QString()>& ask)
+template <typename Ask>
+QString CodeLookups::remembered(Memo memo, const QString& key, Ask ask)
 {
     if (!memoOn_)
         return ask();
-    const auto it = memo_.constFind(key);
-    if (it != memo_.constEnd())
-        return *it;
-    const QString value = ask();
-    memo_.insert(key, value);
-    return value;
+    // A list often repeats the code of the row before: that answer is at hand without hashing.
+    LastAnswer& last = lastAnswers_[memo];
+    if (last.valid && last.key == key)
+        return last.value;
+    QHash<QString, QString>& known = memos_[memo];
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, ask());
+    last = {true, key, *it};
+    return last.value;
 }
 
 QString CodeLookups::SuiteCompanyName(const QString& code, const QString& kind)
 {
-    return remembered(QStringLiteral("E\x1f") + kind + QChar(0x1f) + code, [&] {
+    const bool full = kind == QLatin1String("N");
+    return remembered(full ? CompanyName : CompanyShortName, code, [&] {
         const Read r = readFirst(CodeLookupsSql::SuiteCompanyName(code, kind),
                                  QStringLiteral("Erro na obtenção da Empresa: ") + code, false);
         return r.found ? r.value : QStringLiteral(" ");
@@ -66,7 +72,8 @@ QString CodeLookups::SuiteCompanyName(const QString& code, const QString& kind)
 
 QString CodeLookups::UnitName(const QString& company, const QString& unit, const QString& kind)
 {
-    return remembered(QStringLiteral("U\x1f") + kind + QChar(0x1f) + company + QChar(0x1f) + unit, [&] {
+    const bool brief = kind == QLatin1String("A");
+    return remembered(brief ? UnitShortName : UnitFullName, company + QChar(0x1f) + unit, [&] {
         const Read r = readFirst(CodeLookupsSql::UnitName(company, unit, kind),
                                  QStringLiteral("Erro na obtenção da Empresa/Unidade: ") + company + QLatin1Char('/') + unit,
                                  false);
@@ -77,7 +84,8 @@ QString CodeLookups::UnitName(const QString& company, const QString& unit, const
 
 QString CodeLookups::ApplicationName(const QString& contract, const QString& kind)
 {
-    return remembered(QStringLiteral("A\x1f") + kind + QChar(0x1f) + contract, [&] {
+    const bool full = kind == QLatin1String("N");
+    return remembered(full ? ApplicationDescription : ApplicationAbbreviation, contract, [&] {
         const Read r = readFirst(CodeLookupsSql::ApplicationName(contract, kind),
                                  QStringLiteral("Erro na obtenção da aplicação: ") + contract, false);
         return r.found ? r.value : Blanks(kind == QLatin1String("N") ? 80 : 20);
@@ -86,7 +94,7 @@ QString CodeLookups::ApplicationName(const QString& contract, const QString& kin
 
 QString CodeLookups::OccurrenceTypeName(const QString& code)
 {
-    return remembered(QStringLiteral("T\x1f") + code, [&] {
+    return remembered(TypeName, code, [&] {
         const Read r = readFirst(CodeLookupsSql::OccurrenceTypeName(code),
                                  QStringLiteral("Erro obtendo tipo da ocorrência: ") + code, true);
         return Fixed(r.found ? r.value : QString(), 20);
@@ -95,7 +103,7 @@ QString CodeLookups::OccurrenceTypeName(const QString& code)
 
 QString CodeLookups::OccurrenceStatusName(const QString& code)
 {
-    return remembered(QStringLiteral("S\x1f") + code, [&] {
+    return remembered(StatusName, code, [&] {
         const Read r = readFirst(CodeLookupsSql::OccurrenceStatusName(code),
                                  QStringLiteral("Erro obtendo status da ocorrência: ") + code, true);
         return Fixed(r.found ? r.value : QString(), 20);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // The descriptions shown beside typed codes and the checks of contracts, asked of the suite's tables
@@ -39,7 +40,9 @@ public:
         ~MemoScope()
         {
             lookups_.memoOn_ = false;
-            lookups_.memo_.clear();
+            for (auto& memo : lookups_.memos_)
+                memo.clear();
+            lookups_.lastAnswers_ = {};
         }
         MemoScope(const MemoScope&) = delete;
         MemoScope& operator=(const MemoScope&) = delete;
@@ -56,10 +59,20 @@ private:
         QString value;
     };
     Read readFirst(const QString& sql, const QString& errorSource, bool endsProgram, int column = 0);
-    QString remembered(const QString& key, const std::function<QString()>& ask);
+    // One memo per description and kind ("any other kind" reads the same column, so it shares one).
+    enum Memo { CompanyName, CompanyShortName, UnitShortName, UnitFullName, ApplicationDescription,
+                ApplicationAbbreviation, TypeName, StatusName, MemoCount };
+    template <typename Ask>
+    QString remembered(Memo memo, const QString& key, Ask ask);
 
     std::function<void()> endProgram_;
     bool ended_ = false;
     bool memoOn_ = false;
-    QHash<QString, QString> memo_;
+    struct LastAnswer {
+        bool valid = false;
+        QString key;
+        QString value;
+    };
+    std::array<QHash<QString, QString>, MemoCount> memos_;
+    std::array<LastAnswer, MemoCount> lastAnswers_;
 };
