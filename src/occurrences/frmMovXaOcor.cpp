@@ -79,6 +79,9 @@ void frmMovXaOcor::buildControls()
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
     grdconsulta->setMinimumHeight(170);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills or when the company has none
+    grdconsulta->setSizePolicy(gridPolicy);
     grdconsulta->hide();
     layout->addWidget(grdconsulta, 1);
     layout->addLayout(buildButtons());
@@ -140,6 +143,7 @@ void frmMovXaOcor::buildControls()
 QWidget* frmMovXaOcor::buildCompanyBlock()
 {
     auto* box = new QGroupBox(this);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(box);
     g->setContentsMargins(6, 4, 6, 4);
     g->setVerticalSpacing(3);
@@ -225,6 +229,7 @@ QWidget* frmMovXaOcor::buildCompanyBlock()
 QWidget* frmMovXaOcor::buildOccurrenceBlock()
 {
     auto* box = new QGroupBox(this);
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* g = new QGridLayout(box);
     g->setContentsMargins(6, 4, 6, 4);
     g->setVerticalSpacing(3);
