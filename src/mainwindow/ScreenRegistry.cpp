@@ -2,6 +2,7 @@
 
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
+#include "tables/frmTabXaApT.h"
 
 #include <QHash>
 
@@ -35,4 +36,5 @@ void ScreenRegistry::RegisterAll()
 {
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
+    Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
 }
