@@ -1,6 +1,8 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
 #include "core/ReportError.h"
+#include "dialogs/frmGridAll.h"
+#include "dialogs/frmGridAplicacao.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"
 
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +37,8 @@ protected:
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('B         ', 'Bug', 'S')"),
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('C         ', 'Consultoria', 'S')"),
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('X         ', 'Extinto', 'N')"),
+            QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', "
+                           "'Cliente Um')"),
             storedRow("CT001", "A", 10, "obs A", "2025-03-04 00:00:00", "ANA"),
             storedRow("CT001", "X", 5, "antigo", "2024-01-02 00:00:00", "ANA"),
             storedRow("CT002", "A", 99, "proprio", "2025-06-07 00:00:00", "JOSE"),
@@ -42,8 +47,8 @@ protected:
             const QString closed = QString::fromLatin1(code) == QLatin1String("CLOSED1")   ? QStringLiteral("'S', '20230115'")
                                    : QString::fromLatin1(code) == QLatin1String("CLOSED0") ? QStringLiteral("'S', '00000000'")
                                                                                            : QStringLiteral("'N', '00000000'");
-            setup << QStringLiteral("INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_DESCRICAO, AAPLC_ENCERRADA, AAPLC_DATA_ENC) "
-                                    "VALUES ('%1', 'Contrato %2', %3)")
+            setup << QStringLiteral("INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_DESCRICAO, AAPLC_ENCERRADA, AAPLC_DATA_ENC, "
+                                    "AAPLC_TIPO_EMPR, AAPLC_COD_EMPR) VALUES ('%1', 'Contrato %2', %3, 'C', '00001')")
                          .arg(contract(code), QString::fromLatin1(code), closed)
                   << QStringLiteral("INSERT INTO GRLAAPDT (AAPDT_APLICACAO, AAPDT_EMPRESA, AAPDT_UNIDADE) VALUES ('%1', "
                                     "'01', 'U1      ')")
@@ -515,6 +520,52 @@ TEST_P(ApplicationTypeTest, LimparEmptiesTheFieldsAndDisablesTheActions)
         EXPECT_FALSE(enabled(screen, b)) << b;
     EXPECT_EQ(column(gridOf(screen), 0), QStringList{QString()});
     EXPECT_TRUE(child(screen, "txtAplicação")->hasFocus());
+}
+
+TEST_P(ApplicationTypeTest, F2OffersContractsWithContractInformationAndActiveTypesAndTheChoiceIsChecked)
+{
+    ChildScreen* screen = open();
+    ASSERT_TRUE(screen);
+    QStringList listed;
+    bool contractsOnly = false;
+    QTimer::singleShot(0, [&] {
+        frmGridAplicacao* search = nullptr;
+        if (!WaitUntil([&] { return (search = qobject_cast<frmGridAplicacao*>(QApplication::activeModalWidget())); }))
+            return;
+        contractsOnly = search->checkTipo(6)->isChecked();
+        search->Processar();
+        listed = column(search->grid(), 0);
+        search->ChooseRow(listed.indexOf(QStringLiteral("CT002")) + 1);
+        if (search->isVisible())
+            search->reject();
+    });
+    child(screen, "txtAplicação")->setFocus();
+    QTest::keyClick(child(screen, "txtAplicação"), Qt::Key_F2);
+    EXPECT_TRUE(contractsOnly);
+    EXPECT_FALSE(listed.contains(QStringLiteral("NOINFO")));
+    // The modal list took the activation with it: the screen's own focus field shows where Enter went.
+    EXPECT_TRUE(WaitUntil([&] { return screen->focusWidget() == child(screen, "txtTipoOcor"); }));
+    EXPECT_EQ(child<QLabel>(screen, "lblAplicação")->text(), QStringLiteral("Contrato CT002"));
+    EXPECT_EQ(child(screen, "txtAplicação")->text(), contract("CT002"));
+
+    QTimer::singleShot(0, [&] {
+        frmGridAll* list = nullptr;
+        if (!WaitUntil([&] {
+                list = qobject_cast<frmGridAll*>(QApplication::activeModalWidget());
+                return list && list->grid().isVisible();
+            }))
+            return;
+        listed = column(list->grid(), 0);
+        emit list->grid().cellDoubleClicked(2, 0);  // by description: Atendimento, Bug, Consultoria
+        if (list->isVisible())
+            list->reject();
+    });
+    QTest::keyClick(child(screen, "txtTipoOcor"), Qt::Key_F2);
+    EXPECT_EQ(listed, (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(WaitUntil([&] { return screen->focusWidget() == child(screen, "txtHorasResp"); }));
+    EXPECT_EQ(child(screen, "txtTipoOcor")->text(), type("B"));
+    EXPECT_TRUE(enabled(screen, "cmdIncluir"));
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(ApplicationTypeTest);
