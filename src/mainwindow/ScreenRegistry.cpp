@@ -4,6 +4,7 @@
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "tables/CodeTableScreens.h"
+#include "tables/frmTabXaApT.h"
 
 #include <QHash>
 
@@ -42,4 +43,5 @@ void ScreenRegistry::RegisterAll()
          {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
           &CodeTableScreens::frmTabXaTac()})
         Register(table->formName, [table](Services& s) { return new CodeTableScreen(*table, s); });
+    Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
 }
