@@ -89,8 +89,9 @@ void CodeTableScreen::BuildControls()
 
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    grdconsulta->setFixedSize(ScreenWidth - 24, GridHeight);
-    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
+    // The grid follows the window when the screen is rescaled to the workstation's display.
+    grdconsulta->setMinimumSize(ScreenWidth - 24, GridHeight);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
     grdconsulta->setSizePolicy(gridPolicy);
     RegisterField(grdconsulta,
@@ -121,8 +122,7 @@ void CodeTableScreen::BuildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(grdconsulta);
-    layout->addStretch();
+    layout->addWidget(grdconsulta, 1);
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
     setFixedSize(ScreenWidth, ScreenHeight + 26 * int(def_.descriptions.size() - 1));

@@ -1,5 +1,6 @@
 #include "RescaleScreen.h"
 
+#include "FlexGrid.h"
 #include "core/Values.h"
 
 #include <QLayout>
@@ -63,6 +64,10 @@ bool RescaleScreen(QWidget* window, QSize screen, const QString& adjustedResolut
             font.setPointSizeF(s.pointSize * f.font);
             s.widget->setFont(font);
         }
+        // A grid already filled was fitted to its texts in the old font: its columns grow with the font.
+        if (auto* grid = qobject_cast<FlexGrid*>(s.widget))
+            for (int col = 0; col < grid->cols(); ++col)
+                grid->setColWidth(col, int(std::lround(grid->colWidth(col) * f.font)));
     }
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(size);

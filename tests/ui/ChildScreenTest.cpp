@@ -1,6 +1,7 @@
 #include "ScreenTestBase.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/RescaleScreen.h"
 
@@ -44,6 +45,22 @@ TEST(RescaleScreen, ScalesGeometryAndFontsOnceUnlessDesignSizesAreKept)
     EXPECT_EQ(window.size(), QSize(500, 258));
     EXPECT_EQ(label->geometry(), QRect(125, 65, 100, 26));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.7);
+}
+
+TEST(RescaleScreen, AFilledGridWidensItsColumnsWithTheFont)
+{
+    QWidget window;
+    window.setFixedSize(400, 200);
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new FlexGrid(&window);
+    layout->addWidget(grid);
+    grid->setCols(2);
+    grid->setColWidth(0, 1000);
+    grid->setColWidth(1, 0);  // a hidden key column stays hidden
+
+    EXPECT_TRUE(RescaleScreen(&window, QSize(1280, 1024), QString()));
+    EXPECT_EQ(grid->colWidth(0), 1270);
+    EXPECT_EQ(grid->colWidth(1), 0);
 }
 
 // A small screen of the tests: two fields in a group, with Enter moving on and F2 recorded.
