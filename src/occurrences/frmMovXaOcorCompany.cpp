@@ -258,16 +258,21 @@ void frmMovXaOcor::refreshGrid()
                                        view(8),      typeName,              view(9),       statusName,
                                        registration, view(14),              forecast,      conclusion,
                                        view(13),     view(15),              lastWrite,     view(17)};
+        // The hidden sort keys of the four dates.
+        const QString keys[4] = {OccurrenceSql::GridMomentKey(row.view(10), row.isNull(10), true),
+                                 OccurrenceSql::GridMomentKey(row.view(11), row.isNull(11), true),
+                                 OccurrenceSql::GridMomentKey(row.view(12), row.isNull(12), false),
+                                 OccurrenceSql::GridMomentKey(row.view(16), row.isNull(16), false)};
+        QStringView texts[GridColumns];
+        std::copy(std::begin(cells), std::end(cells), texts);
+        std::copy(std::begin(keys), std::end(keys), texts + 21);
+
         const int r = g.addRow();
         for (int col = 0; col < 21; ++col) {
             const bool centred = DateKeyColumn(col) >= 0;
             FitGridCell(g, r, col, centred ? FlexGrid::Align::Center : FlexGrid::Align::Left, cells[col]);
-            g.setTextMatrix(r, col, cells[col]);
         }
-        g.setTextMatrix(r, 21, OccurrenceSql::GridMomentKey(row.view(10), row.isNull(10), true));
-        g.setTextMatrix(r, 22, OccurrenceSql::GridMomentKey(row.view(11), row.isNull(11), true));
-        g.setTextMatrix(r, 23, OccurrenceSql::GridMomentKey(row.view(12), row.isNull(12), false));
-        g.setTextMatrix(r, 24, OccurrenceSql::GridMomentKey(row.view(16), row.isNull(16), false));
+        g.setRowTexts(r, texts);
     });
     if (filled.full)
         ShowMessage(GridCapacityMessage);

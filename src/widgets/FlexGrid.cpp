@@ -204,6 +204,14 @@ void FlexGrid::setTextMatrix(int row, int col, QStringView text)
     schedule();
 }
 
+void FlexGrid::setRowTexts(int row, std::span<const QStringView> texts)
+{
+    if (texts.empty() || !isCell(row, int(texts.size()) - 1, "setRowTexts"))
+        return;
+    model_->setRowTexts(row, texts);
+    schedule();
+}
+
 void FlexGrid::setFormatString(const QString& format)
 {
     const QStringList headers = format.split(QLatin1Char('|'));

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class FlexGridFrozenView;
@@ -51,6 +52,9 @@ public:
 
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, QStringView text);
+    // Every cell of a row in one go (a fill's fast path): cell i gets texts[i], the cells after the
+    // last text are emptied.
+    void setRowTexts(int row, std::span<const QStringView> texts);
 
     // Header texts and column alignments in one go: "<Código|^Ativo|>Valor" ('<' left, '^' centre,
     // '>' right). Writes row 0, adds columns when needed and fits each column to its header.

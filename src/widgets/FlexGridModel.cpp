@@ -139,6 +139,14 @@ void FlexGridModel::setText(int row, int col, QStringView text)
         compactTexts();
 }
 
+void FlexGridModel::setRowTexts(int row, std::span<const QStringView> texts)
+{
+    rows_[size_t(row)].setCells(texts_, texts);
+    touch(row);
+    if (texts_.wantsCompaction())
+        compactTexts();
+}
+
 void FlexGridModel::compactTexts()
 {
     FlexGridTextStore fresh;

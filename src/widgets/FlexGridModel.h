@@ -39,6 +39,7 @@ public:
 
     QStringView text(int row, int col) const { return rows_[row].cell(col); }
     void setText(int row, int col, QStringView text);
+    void setRowTexts(int row, std::span<const QStringView> texts);
 
     FlexGridAlign colAlignment(int col) const { return colAlignments_[col]; }
     void setColAlignment(int col, FlexGridAlign alignment);

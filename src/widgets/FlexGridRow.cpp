@@ -44,6 +44,30 @@ void FlexGridRow::setCell(FlexGridTextStore& store, int col, QStringView text)
         trimTrailingEmptyCells(store);
 }
 
+void FlexGridRow::setCells(FlexGridTextStore& store, std::span<const QStringView> texts)
+{
+    qsizetype count = qsizetype(texts.size());
+    while (count > 0 && texts[size_t(count - 1)].isEmpty())
+        --count;
+    qsizetype length = count > 0 ? count - 1 : 0;
+    for (qsizetype i = 0; i < count; ++i)
+        length += texts[size_t(i)].size();
+    store.discard(length_);
+    char16_t* piece = length > 0 ? store.allocate(length) : nullptr;
+    char16_t* to = piece;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            *to++ = Separator;
+        const QStringView text = texts[size_t(i)];
+        char16_t* const begin = to;
+        to = std::copy_n(text.utf16(), text.size(), to);
+        std::replace(begin, to, Separator, u' ');  // no cell may hold the separator
+    }
+    text_ = piece;
+    length_ = length;
+    storedCells_ = int(count);
+}
+
 void FlexGridRow::replace(FlexGridTextStore& store, qsizetype begin, qsizetype end, QStringView text, int separatorsBefore)
 {
     const qsizetype inserted = separatorsBefore + text.size();

@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 // How one cell departs from its column's defaults. Most cells have no such entry at all.
@@ -29,6 +30,8 @@ public:
 
     QStringView cell(int col) const;
     void setCell(FlexGridTextStore& store, int col, QStringView text);
+    // The whole row at once, cell 0 onwards; the cells after the last text are empty.
+    void setCells(FlexGridTextStore& store, std::span<const QStringView> texts);
     void clearText(FlexGridTextStore& store);
     void dropCellsFrom(FlexGridTextStore& store, int col);  // when the grid loses columns
     void moveText(FlexGridTextStore& fresh);                 // when the grid compacts its store

@@ -44,6 +44,23 @@ TEST(FlexGrid, CellsKeepWhatWasWrittenInAnyOrder)
     };
     for (int write = 0; write < 3000; ++write) {
         const int row = random.bounded(grid.rows());
+        if (write % 7 == 0) {
+            // Now and then a whole row in one go: the cells after the texts given become empty.
+            const int count = 1 + random.bounded(grid.cols());
+            std::vector<QStringView> texts;
+            for (int col = 0; col < grid.cols(); ++col) {
+                if (col < count) {
+                    const QString& text = samples[random.bounded(int(samples.size()))];
+                    texts.push_back(text);
+                    expected[size_t(row)][col] = text;
+                } else {
+                    expected[size_t(row)][col] = QString();
+                }
+            }
+            grid.setRowTexts(row, texts);
+            checkAll("after a whole row");
+            continue;
+        }
         const int col = random.bounded(grid.cols());
         const QString& text = samples[random.bounded(int(samples.size()))];
         grid.setTextMatrix(row, col, text);
