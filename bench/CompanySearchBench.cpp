@@ -6,6 +6,7 @@
 //
 // A register of 50,000 companies: mirtxat-demo --sqlite FILE --companies 50000 --occurrences 50000
 
+#include "SilentMessages.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -21,15 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MessageAnswer show(const QString& text, MessageIcon, MessageButtons, const QString&) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return MessageAnswer::Ok;
-    }
-};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 //
 // A company with 20,000 occurrences: mirtxat-demo --sqlite FILE --heavy-company 20000
 
+#include "SilentMessages.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -23,15 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentMessages : public MessageService {
-public:
-    MessageAnswer show(const QString& text, MessageIcon, MessageButtons, const QString&) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return MessageAnswer::Ok;
-    }
-};
 
 // The list as one statement: the register's columns with the five descriptions joined.
 QString JoinedListing(const QString& type, const QString& code)
