@@ -100,7 +100,9 @@ private:
     OccurrenceSql::Key key() const;
     OccurrenceSql::Record record() const;
     QStringList observationStatements(const OccurrenceSql::Key& key);
+    void save(bool inserting);
     bool saveWithNumbering(const OccurrenceSql::Record& first);
+    bool saveChanges();
     void afterWriteFailure(const class DbError& error);
 
     CodeLookups lookups_;

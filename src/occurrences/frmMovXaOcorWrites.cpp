@@ -113,58 +113,55 @@ bool frmMovXaOcor::saveWithNumbering(const OccurrenceSql::Record& first)
     }
 }
 
-void frmMovXaOcor::cmdIncluir_Click()
+// The occurrence and its lines as the screen shows them, over what is stored.
+bool frmMovXaOcor::saveChanges()
+{
+    const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
+    const OccurrenceSql::Record r = record();
+    Database& db = SessionDatabase();
+    try {
+        Transaction transaction(db);
+        db.execute(OccurrenceSql::Update(r, withApplication, Session().DbKind));
+        db.execute(OccurrenceSql::DeleteObservations(r.key));
+        for (const QString& line : observationStatements(r.key))
+            db.execute(line);
+        transaction.commit();
+        return true;
+    } catch (const DbError& e) {
+        afterWriteFailure(e);
+        return false;
+    }
+}
+
+void frmMovXaOcor::save(bool inserting)
 {
     NavigationPaused paused(*this);
-    guarded([this] {
+    guarded([this, inserting] {
         if (!validateAll())
             return;
         setButtons(Buttons::AllOff);
         BusyCursor busy;
-        if (saveWithNumbering(record())) {
+        if (inserting ? saveWithNumbering(record()) : saveChanges()) {
             refreshGrid();
             refreshCounters();
-            setButtons(Buttons::AfterInsert);
+            if (inserting)
+                setButtons(Buttons::AfterInsert);
         } else {
-            // Nothing was stored: the typed occurrence can be saved again.
-            setButtons(Buttons::NewOccurrence);
+            // Nothing was stored: what is on the screen can be saved again.
+            setButtons(inserting ? Buttons::NewOccurrence : Buttons::OpenLoaded);
         }
         txtCodigoEmpresaInicial->setFocus();
     });
 }
 
+void frmMovXaOcor::cmdIncluir_Click()
+{
+    save(true);
+}
+
 void frmMovXaOcor::cmdAlterar_Click()
 {
-    NavigationPaused paused(*this);
-    guarded([this] {
-        if (!validateAll())
-            return;
-        setButtons(Buttons::AllOff);
-        BusyCursor busy;
-        const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
-        const OccurrenceSql::Record r = record();
-        Database& db = SessionDatabase();
-        bool saved = false;
-        try {
-            Transaction transaction(db);
-            db.execute(OccurrenceSql::Update(r, withApplication, Session().DbKind));
-            db.execute(OccurrenceSql::DeleteObservations(r.key));
-            for (const QString& line : observationStatements(r.key))
-                db.execute(line);
-            transaction.commit();
-            saved = true;
-        } catch (const DbError& e) {
-            afterWriteFailure(e);
-        }
-        if (saved) {
-            refreshGrid();
-            refreshCounters();
-        } else {
-            // Nothing was stored: the changes on the screen can be saved again.
-            setButtons(Buttons::OpenLoaded);
-        }
-        txtCodigoEmpresaInicial->setFocus();
-    });
+    save(false);
 }
 
 void frmMovXaOcor::cmdExcluir_Click()
