@@ -274,6 +274,13 @@ QString RemoveAmpersands(const QString& text)
     return QString(text).remove(QLatin1Char('&'));
 }
 
+QStringView TrimmedRight(QStringView text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 QString BlankControlChars(const QString& text)
 {
     QString out = text;

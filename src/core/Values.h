@@ -39,6 +39,8 @@ QString FormatCnpj(const QString& text);
 QString RemoveAccents(const QString& text);
 QString RemoveAmpersands(const QString& text);
 QString BlankControlChars(const QString& text);
+// The text without its trailing blanks (fixed-width columns are stored blank-padded).
+QStringView TrimmedRight(QStringView text);
 QString DoubleBackslashes(const QString& text);
 QString CollapseBackslashes(const QString& text);
 bool PathExists(const QString& path);

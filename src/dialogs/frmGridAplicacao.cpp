@@ -6,6 +6,7 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+#include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "platform/KeyInjection.h"
@@ -33,13 +34,6 @@ const QString Headers = QStringLiteral("<Código|<Descrição|^Cadastro|^Início
                                        "Enc.|^Status|^Tipo|<Código|<Razão Social");
 constexpr int Columns = 15;
 constexpr int FirstDateKeyCol = 11;
-
-QStringView TrimmedRight(QStringView text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
 
 // A stored YYYYMMDD date as DD/MM/YYYY; ten blanks when nothing is stored.
 QString ShownDate(QStringView stored)

@@ -5,6 +5,7 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+#include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "queries/QueryScreen.h"
@@ -90,10 +91,7 @@ void frmGridAplicacaoDet::fill()
         result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             for (int c = 0; c < Columns; ++c) {
-                QStringView text = row.view(c);
-                if (c == 1)
-                    while (text.endsWith(QLatin1Char(' ')))
-                        text.chop(1);
+                const QStringView text = c == 1 ? TrimmedRight(row.view(c)) : row.view(c);
                 FitGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
                 grid.setTextMatrix(r, c, text);
             }

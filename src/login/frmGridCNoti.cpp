@@ -2,6 +2,7 @@
 
 #include "LoginSql.h"
 #include "core/SessionValues.h"
+#include "core/Values.h"
 #include "db/ResultSet.h"
 #include "queries/ReportDevice.h"
 #include "queries/ReportJob.h"
@@ -43,9 +44,7 @@ QString frmGridCNoti::Statement()
 
 void frmGridCNoti::AddRows(FlexGrid& grid, const RowView& row)
 {
-    QStringView text = row.view(0);
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
+    const QStringView text = TrimmedRight(row.view(0));
     const int r = grid.addRow();
     FitGridCell(grid, r, 0, FlexGrid::Align::Left, text);
     grid.setTextMatrix(r, 0, text);

@@ -126,16 +126,11 @@ void frmMovXaOcor::prepareNewOccurrence()
 void frmMovXaOcor::loadOccurrence(const ResultSet& rows)
 {
     const auto value = [&](QStringView column) { return rows.value(0, column); };
-    const auto rightTrimmed = [](QString text) {
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        return text;
-    };
     txtTipoEmpresaInicial->setText(value(u"TipoEmpresa"));
     txtCodigoEmpresaInicial->setText(value(u"CodigoEmpresa"));
     txtOcorrencia->setText(value(u"Ocorrencia"));
-    txtDescricao->setText(rightTrimmed(value(u"Descricao")));
-    txtRespOcor->setText(rightTrimmed(value(u"RespOcor")));
+    txtDescricao->setText(TrimmedRight(value(u"Descricao")).toString());
+    txtRespOcor->setText(TrimmedRight(value(u"RespOcor")).toString());
     txtTipo->setText(value(u"TipoOcor"));
     txtStatus->setText(value(u"Status"));
     txtEmpresa->setText(value(u"CodigoEmp"));

@@ -59,13 +59,6 @@ ResultSet FirstRow(const QString& sql)
     return have ? first : ResultSet();
 }
 
-QStringView RightTrimmed(QStringView text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 void SetCounter(QLabel* label, qint64 count, bool alarm)
 {
     label->setText(QString::number(count));
@@ -253,7 +246,7 @@ void frmMovXaOcor::refreshGrid()
         const QString forecast = moment(11, true);
         const QString conclusion = moment(12, false);
         const QString lastWrite = moment(16, false);
-        const QStringView cells[21] = {view(2),      RightTrimmed(view(3)), view(4),       view(5),  companyName,
+        const QStringView cells[21] = {view(2),      TrimmedRight(view(3)), view(4),       view(5),  companyName,
                                        view(6),      unitName,              view(7),       applicationName,
                                        view(8),      typeName,              view(9),       statusName,
                                        registration, view(14),              forecast,      conclusion,

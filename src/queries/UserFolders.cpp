@@ -16,13 +16,6 @@
 
 namespace {
 
-QString TrimmedRight(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 QString ProgramFolder()
 {
     if (Desktop* desktop = AppServices().desktop)
@@ -52,7 +45,7 @@ QString ReadUserFolder(const QString& user, const QString& option)
         const ResultSet rows = SessionDatabase().read(UserFoldersSql::Read(s.CompanyCode, user, option));
         if (rows.isEmpty())
             return {};
-        return TrimmedRight(CollapseBackslashes(rows.value(0, 0)));
+        return TrimmedRight(CollapseBackslashes(rows.value(0, 0))).toString();
     } catch (const DbError& e) {
         if (e.number() != DbErrorNumber::NoCurrentRecord)
             ReportError(e, QStringLiteral("Erro na obtenção do Diretório padrão do usuário"));

@@ -4,6 +4,7 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SqlQuote.h"
+#include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "dialogs/Lookup.h"
@@ -422,10 +423,8 @@ bool CodeTableScreen::FillGrid()
                          const int r = grid.addRow();
                          for (int c = 0; c < GridColumns; ++c) {
                              // Descriptions right-trimmed; code and flag as stored.
-                             QStringView text = row.view(c);
-                             if (c > 0 && c <= schema_.descriptions.size())
-                                 while (text.endsWith(QLatin1Char(' ')))
-                                     text.chop(1);
+                             const bool description = c > 0 && c <= schema_.descriptions.size();
+                             const QStringView text = description ? TrimmedRight(row.view(c)) : row.view(c);
                              FitGridCell(grid, r, c, grid.colAlignment(c), text);
                              grid.setTextMatrix(r, c, text);
                          }

@@ -1,6 +1,7 @@
 #include "FocusHints.h"
 
 #include "ControlNames.h"
+#include "core/Values.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -46,11 +47,10 @@ void FocusHints::MarkFocus(QWidget* control, const QString& hint)
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         // Fields after the first lose their trailing blanks when entered, so that typing appends.
         if (control != firstField_ && edit->inputMask().isEmpty()) {
-            QString text = edit->text();
-            while (text.endsWith(QLatin1Char(' ')))
-                text.chop(1);
-            if (text != edit->text())
-                edit->setText(text);
+            const QString text = edit->text();
+            const QStringView trimmed = TrimmedRight(text);
+            if (trimmed.size() != text.size())
+                edit->setText(trimmed.toString());
         }
         // After the mouse press that may have given the focus has placed the cursor.
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);

@@ -104,6 +104,8 @@ TEST(Values, TextHelpers)
               QStringLiteral("Acao Angela Muller Nandu Joao EE      "));
     EXPECT_EQ(RemoveAmpersands(QStringLiteral("&Arquivo && &Sair")), QStringLiteral("Arquivo  Sair"));
     EXPECT_EQ(BlankControlChars(QStringLiteral("a\r\nb\tc")), QStringLiteral("a  b c"));
+    EXPECT_EQ(TrimmedRight(u"  ab c   "), QStringView(u"  ab c"));
+    EXPECT_TRUE(TrimmedRight(u"   ").isEmpty());
     EXPECT_EQ(DoubleBackslashes(QStringLiteral("C:\\x\\y")), QStringLiteral("C:\\\\x\\\\y"));
     EXPECT_EQ(CollapseBackslashes(QStringLiteral("\\\\x\\\\\\\\")), QStringLiteral("\\x\\\\"));
     EXPECT_EQ(CollapseBackslashes(QStringLiteral("a\\b")), QStringLiteral("a\\b"));
