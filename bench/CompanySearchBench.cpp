@@ -6,7 +6,7 @@
 //
 // A register of 50,000 companies: mirtxat-demo --sqlite FILE --companies 50000 --occurrences 50000
 
-#include "SilentMessages.h"
+#include "BenchSupport.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -44,18 +44,8 @@ int main(int argc, char** argv)
     long rows = 0;
     int gridRows = 0;
     for (int run = 0; run < 3; ++run) {
+        bestRead = std::min(bestRead, TimePlainRead(db, sql, rows));
         QElapsedTimer timer;
-        timer.start();
-        long count = 0;
-        qsizetype characters = 0;
-        db.readEach(sql, [&](const RowView& row) {
-            for (int c = 0; c < row.columnCount(); ++c)
-                characters += row.view(c).size();
-            ++count;
-            return true;
-        });
-        bestRead = std::min(bestRead, timer.elapsed() / 1000.0);
-        rows = count;
 
         frmBuscaCFT search(AppServices(), nullptr);
         search.show();

@@ -7,7 +7,7 @@
 //
 // A company with 20,000 occurrences: mirtxat-demo --sqlite FILE --heavy-company 20000
 
-#include "SilentMessages.h"
+#include "BenchSupport.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -64,18 +64,8 @@ int main(int argc, char** argv)
     long rows = 0;
     int gridRows = 0;
     for (int run = 0; run < 3; ++run) {
+        bestRead = std::min(bestRead, TimePlainRead(db, JoinedListing(type, code), rows));
         QElapsedTimer timer;
-        timer.start();
-        long count = 0;
-        qsizetype characters = 0;
-        db.readEach(JoinedListing(type, code), [&](const RowView& row) {
-            for (int c = 0; c < row.columnCount(); ++c)
-                characters += row.view(c).size();
-            ++count;
-            return true;
-        });
-        bestRead = std::min(bestRead, timer.elapsed() / 1000.0);
-        rows = count;
 
         frmMovXaOcor screen(AppServices());
         screen.load();
