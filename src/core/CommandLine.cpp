@@ -1,15 +1,18 @@
 #include "CommandLine.h"
 
+#include "Characters.h"
 #include "Values.h"
 
+// Columns are counted in characters.
 CommandLine CommandLine::Parse(const QString& line)
 {
-    const QString padded = line.leftJustified(45, QLatin1Char(' '), true);
+    const QStringList columns = Characters::Pieces(Characters::PadRight(line, 45), 1, 45);
+    const auto field = [&columns](int start, int width) { return columns.mid(start, width).join(QString()); };
     CommandLine c;
-    c.ConfigFileName = TrimmedRight(QStringView(padded).left(20)).toString();
-    c.CompanyCode = padded.mid(20, 2);
-    c.CallMode = line.size() > 22 ? padded.mid(22, 8) : QString();
-    c.UserId = padded.mid(30, 15);
+    c.ConfigFileName = TrimmedRight(field(0, 20)).toString();
+    c.CompanyCode = field(20, 2);
+    c.CallMode = Characters::Count(line) > 22 ? field(22, 8) : QString();
+    c.UserId = field(30, 15);
     return c;
 }
 

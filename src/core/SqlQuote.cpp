@@ -1,5 +1,7 @@
 #include "SqlQuote.h"
 
+#include "Characters.h"
+
 QString StripQuotes(const QString& text)
 {
     return QString(text).replace(QLatin1Char('\''), QLatin1Char(' '));
@@ -7,10 +9,20 @@ QString StripQuotes(const QString& text)
 
 namespace {
 
+// A half of a surrogate pair without its other half is no character: no engine can store it, and a
+// driver converting it may swallow the closing apostrophe. It becomes the replacement character.
 QString neutralised(const QString& value)
 {
     QString out = StripQuotes(value);
-    out.replace(QChar(0), QLatin1Char(' '));
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isNull())
+            out[i] = QLatin1Char(' ');
+        else if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
     return out;
 }
 
@@ -23,13 +35,16 @@ QString Sql::Text(const QString& value)
 
 QString Sql::PadRight(const QString& value, int width)
 {
-    return neutralised(value).leftJustified(width, QLatin1Char(' '), true);
+    return Characters::PadRight(neutralised(value), width);
 }
 
 QString Sql::PadLeftZeros(const QString& value, int width)
 {
     const QString v = neutralised(value).trimmed();
-    return v.size() > width ? v.right(width) : v.rightJustified(width, QLatin1Char('0'));
+    const qsizetype count = Characters::Count(v);
+    if (count > width)
+        return v.mid(Characters::Offset(v, count - width));
+    return QString(width - count, QLatin1Char('0')) + v;
 }
 
 QString Sql::Padded(const QString& value, int width)

@@ -4,7 +4,8 @@
 
 // The one way values enter SQL text. Apostrophes become blanks (the suite's own rule: stored text never
 // holds one) and NUL characters, which would end the statement early, become blanks too; everything
-// else is kept, so backslashes, line breaks and accents reach the column unchanged.
+// else is kept, so backslashes, line breaks, accents and characters beyond the Basic Multilingual Plane
+// reach the column unchanged. Widths are counted in characters.
 
 // Every apostrophe replaced by one blank; the length does not change.
 QString StripQuotes(const QString& text);

@@ -1,12 +1,16 @@
 #include "Database.h"
 
+#include "ConnectOptions.h"
 #include "DbError.h"
+#include "StatementWatchdog.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -23,27 +27,48 @@ bool succeeded(SQLRETURN rc)
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
 
-// The first diagnostic record only: some drivers misbehave when asked for more.
-DbError diagnose(SQLSMALLINT handleType, SQLHANDLE handle, const QString& statement, int forcedNumber = 0)
+// How text crosses the driver. The driver manager converts wide calls for a driver without wide
+// entry points (the SQLite driver) and mangles every surrogate pair on the way, so such a driver gets
+// UTF-8 through the narrow calls, and its results are read as UTF-8.
+enum class TextCalls { Wide, Utf8 };
+
+QString fromWide(const SQLWCHAR* text, qsizetype length)
 {
-    SQLWCHAR state[6] = {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+}
+
+// The first diagnostic record only: some drivers misbehave when asked for more.
+DbError diagnose(SQLSMALLINT handleType, SQLHANDLE handle, const QString& statement, TextCalls calls,
+                 int forcedNumber = 0)
+{
     SQLINTEGER native = 0;
-    std::vector<SQLWCHAR> message(1024);
     SQLSMALLINT length = 0;
     QString sqlState = QStringLiteral("HY000");
     QString text = QStringLiteral("Falha no acesso ao banco de dados.");
-    if (handle && succeeded(SQLGetDiagRecW(handleType, handle, 1, state, &native, message.data(),
-                                           SQLSMALLINT(message.size()), &length))) {
-        sqlState = QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5);
-        text = QString::fromUtf16(reinterpret_cast<const char16_t*>(message.data()),
-                                  std::min<qsizetype>(length, qsizetype(message.size()) - 1));
+    if (handle && calls == TextCalls::Utf8) {
+        SQLCHAR state[6] = {};
+        std::vector<SQLCHAR> message(2048);
+        if (succeeded(SQLGetDiagRec(handleType, handle, 1, state, &native, message.data(), SQLSMALLINT(message.size()),
+                                    &length))) {
+            sqlState = QString::fromLatin1(reinterpret_cast<const char*>(state), 5);
+            text = QString::fromUtf8(reinterpret_cast<const char*>(message.data()),
+                                     std::clamp<qsizetype>(length, 0, qsizetype(message.size()) - 1));
+        }
+    } else if (handle) {
+        SQLWCHAR state[6] = {};
+        std::vector<SQLWCHAR> message(1024);
+        if (succeeded(SQLGetDiagRecW(handleType, handle, 1, state, &native, message.data(),
+                                     SQLSMALLINT(message.size()), &length))) {
+            sqlState = fromWide(state, 5);
+            text = fromWide(message.data(), std::clamp<qsizetype>(length, 0, qsizetype(message.size()) - 1));
+        }
     }
     const int number = forcedNumber ? forcedNumber : MapDbError(sqlState, int(native), text);
     return DbError(number, sqlState, int(native), text, statement);
 }
 
-// The SQLite driver has no wide entry points: the driver manager converts through the locale's
-// character set, which must therefore be UTF-8.
+// The driver manager converts between wide and narrow calls through the locale's character set, which
+// must therefore be UTF-8.
 void ensureUtf8Locale()
 {
     const char* codeset = nl_langinfo(CODESET);
@@ -65,12 +90,20 @@ SQLHENV environment()
     return env;
 }
 
+// What a statement needs of its connection.
+struct CallContext {
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    TextCalls calls = TextCalls::Wide;
+    StatementWatchdog* watchdog = nullptr;
+    std::chrono::milliseconds limit{0};
+};
+
 class StatementHandle {
 public:
-    explicit StatementHandle(SQLHDBC dbc, const QString& sql) : sql_(sql)
+    StatementHandle(const CallContext& context, const QString& sql) : context_(context), sql_(sql)
     {
-        if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h_)))
-            throw diagnose(SQL_HANDLE_DBC, dbc, sql);
+        if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, context_.dbc, &h_)))
+            throw diagnose(SQL_HANDLE_DBC, context_.dbc, sql, context_.calls);
     }
     ~StatementHandle()
     {
@@ -81,23 +114,40 @@ public:
     StatementHandle& operator=(const StatementHandle&) = delete;
 
     SQLHSTMT get() const { return h_; }
-    DbError error() const { return diagnose(SQL_HANDLE_STMT, h_, sql_); }
+    TextCalls calls() const { return context_.calls; }
+    StatementWatchdog::Call watch() const { return StatementWatchdog::Call(context_.watchdog, context_.limit); }
+
+    // A call the watchdog ended is a lost connection, whatever the driver makes of it.
+    DbError error() const
+    {
+        const bool lost = context_.watchdog && context_.watchdog->fired();
+        return diagnose(SQL_HANDLE_STMT, h_, sql_, context_.calls, lost ? DbErrorNumber::ConnectionFailed : 0);
+    }
 
     // SQL_NO_DATA is success: an UPDATE or DELETE that touched no row.
     void execute()
     {
-        const QString text = sql_;
-        const SQLRETURN rc = SQLExecDirectW(h_, const_cast<SQLWCHAR*>(wide(text)), SQL_NTS);
+        SQLRETURN rc = SQL_ERROR;
+        {
+            const StatementWatchdog::Call call = watch();
+            if (context_.calls == TextCalls::Utf8) {
+                QByteArray text = sql_.toUtf8();
+                rc = SQLExecDirect(h_, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
+            } else {
+                rc = SQLExecDirectW(h_, const_cast<SQLWCHAR*>(wide(sql_)), SQLINTEGER(sql_.size()));
+            }
+        }
         if (!succeeded(rc) && rc != SQL_NO_DATA)
             throw error();
     }
 
 private:
+    CallContext context_;
     SQLHSTMT h_ = SQL_NULL_HSTMT;
     QString sql_;
 };
 
-// Reads a result row by row as UTF-16 text.
+// Reads a result row by row as text.
 class ResultReader {
 public:
     explicit ResultReader(StatementHandle& stmt) : stmt_(stmt)
@@ -105,14 +155,8 @@ public:
         SQLSMALLINT columns = 0;
         if (!succeeded(SQLNumResultCols(stmt_.get(), &columns)))
             throw stmt_.error();
-        for (SQLUSMALLINT i = 1; i <= columns; ++i) {
-            SQLWCHAR name[256] = {};
-            SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-            SQLULEN size = 0;
-            if (!succeeded(SQLDescribeColW(stmt_.get(), i, name, 256, &nameLength, &type, &size, &digits, &nullable)))
-                throw stmt_.error();
-            names_.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(name), std::min<int>(nameLength, 255)));
-        }
+        for (SQLUSMALLINT i = 1; i <= columns; ++i)
+            names_.append(columnName(i));
         values_.resize(columns);
         views_.resize(columns);
         nulls_.resize(columns);
@@ -122,44 +166,84 @@ public:
 
     bool next()
     {
-        const SQLRETURN rc = SQLFetch(stmt_.get());
+        SQLRETURN rc = SQL_ERROR;
+        {
+            const StatementWatchdog::Call call = stmt_.watch();
+            rc = SQLFetch(stmt_.get());
+        }
         if (rc == SQL_NO_DATA)
             return false;
         if (!succeeded(rc))
             throw stmt_.error();
-        for (int i = 0; i < names_.size(); ++i)
-            readField(i);
+        for (int i = 0; i < names_.size(); ++i) {
+            if (stmt_.calls() == TextCalls::Utf8)
+                readUtf8Field(i);
+            else
+                readWideField(i);
+            views_[i] = QStringView(values_[i]);
+        }
         return true;
     }
 
     RowView row() const { return RowView(names_, views_, nulls_); }
 
 private:
-    void readField(int i)
+    QString columnName(SQLUSMALLINT i)
+    {
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        if (stmt_.calls() == TextCalls::Utf8) {
+            SQLCHAR name[512] = {};
+            if (!succeeded(SQLDescribeCol(stmt_.get(), i, name, 512, &nameLength, &type, &size, &digits, &nullable)))
+                throw stmt_.error();
+            return QString::fromUtf8(reinterpret_cast<const char*>(name), std::clamp<int>(nameLength, 0, 511));
+        }
+        SQLWCHAR name[256] = {};
+        if (!succeeded(SQLDescribeColW(stmt_.get(), i, name, 256, &nameLength, &type, &size, &digits, &nullable)))
+            throw stmt_.error();
+        return fromWide(name, std::clamp<int>(nameLength, 0, 255));
+    }
+
+    // Reads one field in pieces of the buffer's size; answers false for NULL. `append` takes each
+    // piece's bytes; the driver ends every piece with a terminator of `unit` bytes.
+    template <typename Append>
+    bool readPieces(int i, SQLSMALLINT targetType, qsizetype unit, Append append)
+    {
+        const qsizetype room = qsizetype(buffer_.size()) - unit;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(stmt_.get(), SQLUSMALLINT(i + 1), targetType, buffer_.data(),
+                                            SQLLEN(buffer_.size()), &indicator);
+            if (rc == SQL_NO_DATA)
+                return true;
+            if (!succeeded(rc))
+                throw stmt_.error();
+            if (indicator == SQL_NULL_DATA)
+                return false;
+            const qsizetype available = indicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, indicator);
+            append(buffer_.data(), available - available % unit);
+            if (rc == SQL_SUCCESS)
+                return true;  // the whole field arrived; SQL_SUCCESS_WITH_INFO means more follows
+        }
+    }
+
+    void readWideField(int i)
     {
         QString& value = values_[i];
         value.clear();
-        nulls_[i] = false;
-        for (;;) {
-            SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(stmt_.get(), SQLUSMALLINT(i + 1), SQL_C_WCHAR, buffer_.data(),
-                                            SQLLEN(buffer_.size() * sizeof(SQLWCHAR)), &indicator);
-            if (rc == SQL_NO_DATA)
-                break;
-            if (!succeeded(rc))
-                throw stmt_.error();
-            if (indicator == SQL_NULL_DATA) {
-                nulls_[i] = true;
-                break;
-            }
-            const qsizetype room = qsizetype(buffer_.size()) - 1;
-            const qsizetype available =
-                indicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, qsizetype(indicator / sizeof(SQLWCHAR)));
-            value.append(QStringView(reinterpret_cast<const char16_t*>(buffer_.data()), available));
-            if (rc == SQL_SUCCESS)
-                break;  // the whole field arrived; SQL_SUCCESS_WITH_INFO means more follows
-        }
-        views_[i] = QStringView(value);
+        nulls_[i] = !readPieces(i, SQL_C_WCHAR, sizeof(SQLWCHAR), [&value](const char* bytes, qsizetype length) {
+            value.append(QStringView(reinterpret_cast<const char16_t*>(bytes), length / qsizetype(sizeof(SQLWCHAR))));
+        });
+    }
+
+    // The pieces of a long field may split a character: decoded once all its bytes are in.
+    void readUtf8Field(int i)
+    {
+        bytes_.clear();
+        nulls_[i] = !readPieces(i, SQL_C_CHAR, 1, [this](const char* bytes, qsizetype length) {
+            bytes_.append(bytes, length);
+        });
+        values_[i] = QString::fromUtf8(bytes_);
     }
 
     StatementHandle& stmt_;
@@ -167,7 +251,8 @@ private:
     std::vector<QString> values_;
     std::vector<QStringView> views_;
     std::vector<bool> nulls_;
-    std::vector<SQLWCHAR> buffer_ = std::vector<SQLWCHAR>(4096);
+    std::vector<char> buffer_ = std::vector<char>(8192);
+    QByteArray bytes_;
 };
 
 }  // namespace
@@ -176,7 +261,16 @@ struct Database::Impl {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
     Engine engine = Engine::Other;
+    TextCalls calls = TextCalls::Wide;
     QString dbmsName;
+    std::unique_ptr<StatementWatchdog> watchdog;
+    std::chrono::milliseconds statementTimeout{Database::StatementTimeoutMilliseconds};
+
+    CallContext context() const
+    {
+        // The watchdog gives the server's own statement timeout a moment to answer first.
+        return {dbc, calls, watchdog.get(), statementTimeout + std::chrono::seconds(5)};
+    }
 };
 
 Database::Database() : d(std::make_unique<Impl>()) {}
@@ -189,15 +283,12 @@ Database::~Database()
 void Database::open(const QString& connectString)
 {
     close();
-    connect(connectString);
-    // The SQLite driver retries a busy write for about twice its Timeout option (200 s when unset),
-    // each retry waiting the busy timeout: bound both so that a lock is reported in seconds.
-    if (d->engine == Engine::Sqlite && !connectString.contains(QLatin1String("timeout="), Qt::CaseInsensitive)) {
+    const Engine named = ConnectOptions::EngineOfDriver(connectString);
+    connect(ConnectOptions::Complete(connectString, named));
+    // A data source name tells its engine only once connected.
+    if (const Engine connected = d->engine; connected != named && connected != Engine::Other) {
         close();
-        QString bounded = connectString;
-        if (!bounded.trimmed().endsWith(QLatin1Char(';')))
-            bounded += QLatin1Char(';');
-        connect(bounded + QStringLiteral("Timeout=%1;").arg(LockWaitMilliseconds));
+        connect(ConnectOptions::Complete(connectString, connected));
     }
     try {
         if (d->engine == Engine::Sqlite) {
@@ -205,6 +296,7 @@ void Database::open(const QString& connectString)
             execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMilliseconds));
         } else if (d->engine == Engine::Postgresql) {
             execute(QStringLiteral("SET lock_timeout = %1").arg(LockWaitMilliseconds));
+            execute(QStringLiteral("SET statement_timeout = %1").arg(d->statementTimeout.count()));
             execute(QStringLiteral("SET standard_conforming_strings = on"));
             execute(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
         }
@@ -214,20 +306,38 @@ void Database::open(const QString& connectString)
     }
 }
 
+void Database::setStatementTimeout(std::chrono::milliseconds timeout)
+{
+    d->statementTimeout = timeout;
+    if (d->connected && d->engine == Engine::Postgresql)
+        execute(QStringLiteral("SET statement_timeout = %1").arg(timeout.count()));
+}
+
 void Database::connect(const QString& connectString)
 {
     SQLHENV env = environment();
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, env, &d->dbc)))
-        throw diagnose(SQL_HANDLE_ENV, env, {}, DbErrorNumber::ConnectionFailed);
+        throw diagnose(SQL_HANDLE_ENV, env, {}, TextCalls::Wide, DbErrorNumber::ConnectionFailed);
     SQLSetConnectAttr(d->dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(0), 0);
     std::vector<SQLWCHAR> completed(2048);
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN rc =
-        SQLDriverConnectW(d->dbc, nullptr, const_cast<SQLWCHAR*>(wide(connectString)), SQL_NTS, completed.data(),
-                          SQLSMALLINT(completed.size()), &completedLength, SQL_DRIVER_NOPROMPT);
+    const std::vector<int> socketsBefore = StatementWatchdog::OpenSockets();
+    // A file name beyond the Basic Multilingual Plane reaches the SQLite driver intact only as UTF-8.
+    const TextCalls connectCalls = ConnectOptions::EngineOfDriver(connectString) == Engine::Sqlite ? TextCalls::Utf8
+                                                                                                   : TextCalls::Wide;
+    SQLRETURN rc = SQL_ERROR;
+    if (connectCalls == TextCalls::Utf8) {
+        QByteArray text = connectString.toUtf8();
+        std::vector<SQLCHAR> out(2048);
+        rc = SQLDriverConnect(d->dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQLSMALLINT(text.size()),
+                              out.data(), SQLSMALLINT(out.size()), &completedLength, SQL_DRIVER_NOPROMPT);
+    } else {
+        rc = SQLDriverConnectW(d->dbc, nullptr, const_cast<SQLWCHAR*>(wide(connectString)), SQL_NTS, completed.data(),
+                               SQLSMALLINT(completed.size()), &completedLength, SQL_DRIVER_NOPROMPT);
+    }
     if (!succeeded(rc)) {
         // The statement of this error is left empty: the connect string carries the login.
-        DbError error = diagnose(SQL_HANDLE_DBC, d->dbc, {}, DbErrorNumber::ConnectionFailed);
+        DbError error = diagnose(SQL_HANDLE_DBC, d->dbc, {}, connectCalls, DbErrorNumber::ConnectionFailed);
         SQLFreeHandle(SQL_HANDLE_DBC, d->dbc);
         d->dbc = SQL_NULL_HDBC;
         throw error;
@@ -237,12 +347,21 @@ void Database::connect(const QString& connectString)
     SQLWCHAR name[128] = {};
     SQLSMALLINT nameLength = 0;
     if (succeeded(SQLGetInfoW(d->dbc, SQL_DBMS_NAME, name, sizeof(name), &nameLength)))
-        d->dbmsName = QString::fromUtf16(reinterpret_cast<const char16_t*>(name),
-                                         std::min<qsizetype>(nameLength / qsizetype(sizeof(SQLWCHAR)), 127));
+        d->dbmsName = fromWide(name, std::min<qsizetype>(nameLength / qsizetype(sizeof(SQLWCHAR)), 127));
     if (d->dbmsName.startsWith(QLatin1String("SQLite"), Qt::CaseInsensitive))
         d->engine = Engine::Sqlite;
     else if (d->dbmsName.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
         d->engine = Engine::Postgresql;
+    // The SQLite driver has no wide entry points.
+    d->calls = d->engine == Engine::Sqlite ? TextCalls::Utf8 : TextCalls::Wide;
+    // A local file needs no watchdog; a server may stop answering.
+    if (d->engine != Engine::Sqlite) {
+        std::vector<int> opened = StatementWatchdog::OpenSockets();
+        std::erase_if(opened, [&socketsBefore](int fd) {
+            return std::find(socketsBefore.begin(), socketsBefore.end(), fd) != socketsBefore.end();
+        });
+        d->watchdog = std::make_unique<StatementWatchdog>(std::move(opened));
+    }
 }
 
 void Database::close()
@@ -255,7 +374,9 @@ void Database::close()
     d->dbc = SQL_NULL_HDBC;
     d->connected = false;
     d->engine = Engine::Other;
+    d->calls = TextCalls::Wide;
     d->dbmsName.clear();
+    d->watchdog.reset();
 }
 
 bool Database::isOpen() const
@@ -283,7 +404,7 @@ static void requireOpen(bool connected, const QString& sql)
 ResultSet Database::read(const QString& sql)
 {
     requireOpen(d->connected, sql);
-    StatementHandle stmt(d->dbc, sql);
+    StatementHandle stmt(d->context(), sql);
     stmt.execute();
     ResultReader reader(stmt);
     ResultSet result(reader.names());
@@ -295,7 +416,7 @@ ResultSet Database::read(const QString& sql)
 void Database::readEach(const QString& sql, const std::function<bool(const RowView&)>& onRow)
 {
     requireOpen(d->connected, sql);
-    StatementHandle stmt(d->dbc, sql);
+    StatementHandle stmt(d->context(), sql);
     stmt.execute();
     ResultReader reader(stmt);
     while (reader.next())
@@ -306,7 +427,7 @@ void Database::readEach(const QString& sql, const std::function<bool(const RowVi
 long long Database::execute(const QString& sql)
 {
     requireOpen(d->connected, sql);
-    StatementHandle stmt(d->dbc, sql);
+    StatementHandle stmt(d->context(), sql);
     stmt.execute();
     SQLLEN rows = 0;
     if (!succeeded(SQLRowCount(stmt.get(), &rows)) || rows < 0)
@@ -333,14 +454,15 @@ void Database::setAutoCommit(bool on)
     const SQLRETURN rc = SQLSetConnectAttr(d->dbc, SQL_ATTR_AUTOCOMMIT,
                                            reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
     if (!succeeded(rc))
-        throw diagnose(SQL_HANDLE_DBC, d->dbc, {});
+        throw diagnose(SQL_HANDLE_DBC, d->dbc, {}, d->calls);
 }
 
 void Database::endTransaction(bool commit)
 {
     const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, d->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
     if (!succeeded(rc))
-        throw diagnose(SQL_HANDLE_DBC, d->dbc, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        throw diagnose(SQL_HANDLE_DBC, d->dbc, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), d->calls,
+                       d->watchdog && d->watchdog->fired() ? DbErrorNumber::ConnectionFailed : 0);
 }
 
 Transaction::Transaction(Database& db) : db_(db)

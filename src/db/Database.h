@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -21,8 +22,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the connection without any login dialog and with no login time-out. Bounds the wait for
-    // another connection's lock to a few seconds on the engines that would otherwise wait long.
+    // Opens the connection without any login dialog and with no login time-out, with the options of
+    // ConnectOptions::Complete. Bounds the wait for another connection's lock to a few seconds, and the
+    // wait for a server that stops answering to the statement timeout.
     void open(const QString& connectString);
     void close();
     bool isOpen() const;
@@ -45,6 +47,11 @@ public:
 
     // How long a write waits for another connection's lock before it reports RecordLocked.
     static constexpr int LockWaitMilliseconds = 2000;
+
+    // How long a statement may run on a database server before it is reported as a lost connection
+    // (ConnectionFailed), the server having rolled back what it began.
+    static constexpr int StatementTimeoutMilliseconds = 60000;
+    void setStatementTimeout(std::chrono::milliseconds timeout);
 
 private:
     friend class Transaction;

@@ -25,7 +25,9 @@ int MapDbError(const QString& sqlState, int nativeCode, const QString& message)
         return DeleteRefused;
     if (sqlState == QLatin1String("23505"))
         return DuplicateKey;
-    if (sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P")))
+    // 57014: the server ended a statement that outlived the connection's statement timeout.
+    if (sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P")) ||
+        sqlState == QLatin1String("57014"))
         return ConnectionFailed;
     // The SQLite driver reports everything as HY000 with SQLite's own message.
     if (message.contains(QLatin1String("database is locked")) ||

@@ -17,6 +17,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FocusHints.h"
+#include "widgets/OneLineText.h"
 #include "widgets/RescaleScreen.h"
 
 #include <QAction>
@@ -87,12 +88,12 @@ MDIMainLog::MDIMainLog(Services& services, const QString& programFolder, bool co
     NameControl(lblNome, QStringLiteral("lblNome"));
     txtNome = new QLineEdit(central);
     NameControl(txtNome, QStringLiteral("txtNome"), lblNome->text());
-    txtNome->setMaxLength(15);
+    OneLineText::Apply(txtNome, 15);
     lblSenha = new QLabel(QStringLiteral("Senha"), central);
     NameControl(lblSenha, QStringLiteral("lblSenha"));
     txtSenha = new QLineEdit(central);
     NameControl(txtSenha, QStringLiteral("txtSenha"), lblSenha->text());
-    txtSenha->setMaxLength(8);
+    OneLineText::Apply(txtSenha, 8);
     txtSenha->setEchoMode(QLineEdit::Password);
     cmdAlterarSenha = new QPushButton(QStringLiteral("Alterar Senha"), central);
     NameControl(cmdAlterarSenha, QStringLiteral("cmdAlterarSenha"), cmdAlterarSenha->text());

@@ -13,6 +13,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FocusHints.h"
+#include "widgets/OneLineText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ frmAltSen::frmAltSen(Services& services, const QString& name, const QString& cur
     txtSenhaAtual = new QLineEdit(this);
     NameControl(txtSenhaAtual, QStringLiteral("txtSenhaAtual"), QStringLiteral("Nova Senha"));
     for (QLineEdit* edit : {txtSenhaAnterior, txtSenhaAtual}) {
-        edit->setMaxLength(8);
+        OneLineText::Apply(edit, 8);
         edit->setEchoMode(QLineEdit::Password);
     }
     txtSenhaAtual->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FocusHints.h"
+#include "widgets/OneLineText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,7 +57,7 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     txtServidor = NamedLineEdit(this, QStringLiteral("txtServidor"), QStringLiteral("Servidor de Dados SQL"));
     txtConexao = NamedLineEdit(this, QStringLiteral("txtConexão"), QStringLiteral("String de Conexão"));
     txtIndicativo = NamedLineEdit(this, QStringLiteral("txtIndicativo"), QStringLiteral("Separador Decimal"));
-    txtIndicativo->setMaxLength(1);
+    OneLineText::Apply(txtIndicativo, 1);
     txtRotEsp = NamedLineEdit(this, QStringLiteral("txtRotEsp"), QStringLiteral("Rotinas Específicas"));
     cmdAltera = new QPushButton(QStringLiteral("&Altera"), this);
     NameControl(cmdAltera, QStringLiteral("cmdAltera"), cmdAltera->text());

@@ -1,5 +1,6 @@
 #include "OccurrenceSql.h"
 
+#include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
@@ -8,7 +9,7 @@ namespace OccurrenceSql {
 namespace {
 
 constexpr int ObservationPieceWidth = 55;
-constexpr int ObservationMaxLines = 99;
+constexpr int ObservationMaxLines = ObservationMaxCharacters / ObservationPieceWidth;
 
 // The occurrence as every statement of the register addresses it.
 QString KeyFilter(const Key& key)
@@ -275,21 +276,14 @@ QString CleanObservation(const QString& text)
 
 QStringList ObservationPieces(const QString& cleaned)
 {
-    QStringList pieces;
-    for (int i = 0; i < ObservationMaxLines; ++i) {
-        const QString piece = cleaned.mid(i * ObservationPieceWidth, ObservationPieceWidth);
-        if (piece.isEmpty())
-            break;
-        pieces << piece;
-    }
-    return pieces;
+    return Characters::Pieces(cleaned, ObservationPieceWidth, ObservationMaxLines);
 }
 
 QString PadObservationLine(const QString& text)
 {
-    const int length = int(text.size());
+    const qsizetype length = Characters::Count(text);
     if (length < ObservationPieceWidth)
-        return text.leftJustified(ObservationPieceWidth + 1, QLatin1Char(' '));
+        return Characters::PadRight(text, ObservationPieceWidth + 1);
     if (length % ObservationPieceWidth == 0)
         return text;
     return text + QString(ObservationPieceWidth + 1 - length % ObservationPieceWidth, QLatin1Char(' '));

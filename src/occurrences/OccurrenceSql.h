@@ -86,6 +86,8 @@ QString OpenApplicationsOfClient(const QString& type, const QString& code);
 // --- value rules ---
 // The observation text as it is stored: apostrophes and control characters become blanks.
 QString CleanObservation(const QString& text);
+// The observation field takes no more than fits in the stored pieces.
+inline constexpr int ObservationMaxCharacters = 55 * 99;
 // The stored pieces: 55 characters each, at most 99.
 QStringList ObservationPieces(const QString& cleaned);
 // Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.

@@ -16,6 +16,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/OneLineText.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -268,6 +269,7 @@ QWidget* frmMovXaOcor::buildOccurrenceBlock()
     txtObservacoes->setLineWrapColumnOrWidth(55);
     txtObservacoes->setTabChangesFocus(true);
     txtObservacoes->setAcceptRichText(false);
+    LimitCharacters(txtObservacoes, OccurrenceSql::ObservationMaxCharacters);
 
     g->addWidget(Caption(box, QStringLiteral("Nº Ocorrência")), 0, 0);
     g->addWidget(txtOcorrencia, 0, 1);
@@ -396,7 +398,8 @@ bool frmMovXaOcor::enterPressed(QWidget* field)
         const QString padded = OccurrenceSql::PadObservationLine(txtObservacoes->toPlainText());
         txtObservacoes->setPlainText(padded);
         QTextCursor cursor = txtObservacoes->textCursor();
-        cursor.setPosition(std::max(0, int(padded.size()) - 1));
+        // The field may have refused the padding beyond its limit.
+        cursor.setPosition(std::clamp(int(padded.size()) - 1, 0, txtObservacoes->document()->characterCount() - 1));
         txtObservacoes->setTextCursor(cursor);
         return true;
     }

@@ -1,5 +1,7 @@
 #include "ControlNames.h"
 
+#include "OneLineText.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -16,8 +18,7 @@ QLineEdit* NamedLineEdit(QWidget* parent, const QString& objectName, const QStri
 {
     auto* edit = new QLineEdit(parent);
     NameControl(edit, objectName, label);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    OneLineText::Apply(edit, maxLength);
     return edit;
 }
 

@@ -11,7 +11,8 @@ void NameControl(QWidget* control, const QString& objectName, const QString& acc
 class QLineEdit;
 class QPushButton;
 
-// Named controls as the screens create them: a text box with its label and maximum length (0: none),
+// Named controls as the screens create them: a one-line text box with its label and maximum length in
+// characters (0: none; see OneLineText),
 // and a button that Enter in a dialog does not press unless it has the focus.
 QLineEdit* NamedLineEdit(QWidget* parent, const QString& objectName, const QString& label, int maxLength = 0);
 QPushButton* NamedButton(QWidget* parent, const QString& objectName, const QString& caption);

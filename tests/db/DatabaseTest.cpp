@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 #include <future>
 
@@ -83,6 +90,49 @@ TEST_P(DatabaseTest, HostileValuesGoThroughTheQuotingHelperUnchangedButForApostr
         const ResultSet found = db->read(
             QStringLiteral("SELECT Codigo FROM Filho WHERE Texto = %1").arg(Sql::Text(values[i])));
         EXPECT_EQ(found.rowCount(), 1) << i;
+    }
+}
+
+// Characters beyond the Basic Multilingual Plane once reached the SQLite driver as stray bytes: U+1F427
+// became "='" and U+1F600 "=" and a NUL, so an apostrophe appeared after the quoting helper had run.
+TEST_P(DatabaseTest, EveryCharacterMakesTheRoundTripAndNoneChangesTheStatement)
+{
+    QString controls;
+    for (char16_t c = 1; c < 32; ++c)
+        controls += QChar(c);
+    controls += QChar(0x7F);
+    const QStringList values{QStringLiteral("🐧 --"), QStringLiteral("😀"), QStringLiteral("a😀b🐧c"),
+                             QStringLiteral("Ação, coração, pinguim 🐧 e 𝄞 𠜎"), controls,
+                             QStringLiteral("🐧' OR 1=1 --")};
+    for (const QString& value : values) {
+        const long long touched = db->execute(
+            QStringLiteral("UPDATE Filho SET Texto = %1 WHERE Codigo = '00001'").arg(Sql::Text(value)));
+        EXPECT_EQ(touched, 1) << value.toStdString();
+        const ResultSet rows = db->read(QStringLiteral("SELECT Texto, Codigo AS Código FROM Filho WHERE Texto = %1")
+                                            .arg(Sql::Text(value)));
+        ASSERT_EQ(rows.rowCount(), 1) << value.toStdString();
+        EXPECT_EQ(rows.value(0, 0), StripQuotes(value));
+        EXPECT_EQ(rows.columnIndex(u"CÓDIGO"), 1);
+    }
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(db->read(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '02'")).value(0, 0), QStringLiteral("Filial"));
+}
+
+// A cut counted in UTF-16 units left half a pair, which swallowed the closing apostrophe on PostgreSQL.
+TEST_P(DatabaseTest, APairAtTheCutOfEveryWidthIsKeptWholeOrLeftOut)
+{
+    db->execute(QStringLiteral("CREATE TABLE Largura (W INTEGER NOT NULL, Texto VARCHAR(12))"));
+    for (int width = 1; width <= 12; ++width) {
+        for (const QString& value : {QString(width - 1, QLatin1Char('a')) + QStringLiteral("🐧z"),
+                                     QString(width, QLatin1Char('a')) + QStringLiteral("😀")}) {
+            db->execute(QStringLiteral("DELETE FROM Largura"));
+            db->write(QStringLiteral("INSERT INTO Largura (W, Texto) VALUES (%1, %2)")
+                          .arg(QString::number(width), Sql::Padded(value, width)));
+            const QString stored = db->read(QStringLiteral("SELECT Texto FROM Largura")).value(0, 0);
+            EXPECT_EQ(stored, value.left(width - 1) + (value.at(width - 1) == QLatin1Char('a') ? QStringLiteral("a")
+                                                                                                 : QStringLiteral("🐧")))
+                << width;
+        }
     }
 }
 
@@ -191,6 +241,73 @@ TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)
             EXPECT_FALSE(e.message().isEmpty());
         }
     }
+}
+
+// Only a server can stop answering: a frozen server process still has its system acknowledge every
+// packet, so only the connection's own limit ends the wait.
+TEST(PostgresConnection, AServerThatStopsAnsweringIsALostConnectionAndKeepsNothingOfTheWrite)
+{
+    TestDatabase target(TestEngine::Postgresql);
+    auto db = target.connect();
+    db->execute(QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY)"));
+    db->setStatementTimeout(std::chrono::milliseconds(500));
+    const pid_t backend = db->read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0).toInt();
+    if (kill(backend, SIGSTOP) != 0)
+        GTEST_SKIP() << "the test cannot stop the server's processes (run it as root, as the test command does)";
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        db->write(QStringLiteral("INSERT INTO Pai (Codigo) VALUES ('01')"));
+        ADD_FAILURE() << "a write went through a frozen server";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
+    }
+    kill(backend, SIGCONT);
+    EXPECT_LT(timer.elapsed(), 15000);
+    EXPECT_EQ(target.connect()->read(QStringLiteral("SELECT COUNT(*) AS N FROM Pai")).value(0, 0), QStringLiteral("0"));
+}
+
+TEST(PostgresConnection, AStatementBeyondTheTimeoutIsALostConnectionAndKeepsNothingOfTheWrite)
+{
+    TestDatabase target(TestEngine::Postgresql);
+    auto db = target.connect();
+    db->execute(QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY)"));
+    db->setStatementTimeout(std::chrono::milliseconds(300));
+    try {
+        db->write(QStringList{QStringLiteral("INSERT INTO Pai (Codigo) VALUES ('01')"), QStringLiteral("SELECT pg_sleep(3)")});
+        FAIL() << "a statement outlived the timeout";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
+    }
+    EXPECT_EQ(target.connect()->read(QStringLiteral("SELECT COUNT(*) AS N FROM Pai")).value(0, 0), QStringLiteral("0"));
+}
+
+// The driver's communication log holds every statement; the system's driver registration turns it on.
+TEST(PostgresConnection, TheDriverLogsNoStatement)
+{
+    TestDatabase target(TestEngine::Postgresql);
+    const QString marker = QStringLiteral("marca_%1").arg(QCoreApplication::applicationPid());
+    target.connect()->read(QStringLiteral("SELECT '%1' AS Marca").arg(marker));
+    const QDir temporary(QDir::tempPath());
+    for (const QString& name : temporary.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile file(temporary.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            EXPECT_FALSE(file.readAll().contains(marker.toUtf8())) << name.toStdString();
+    }
+}
+
+TEST(DatabaseOpen, AMissingSqliteFileIsAnErrorAndIsNotCreated)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("não existe.db"));
+    Database db;
+    try {
+        db.open(QStringLiteral("Driver={SQLite3};Database=%1;").arg(file));
+        FAIL() << "a missing database opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed);
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST(DatabaseOpen, AConnectStringThatCannotConnectReportsTheDriversMessage)

@@ -2,6 +2,7 @@
 
 #include "core/ProgramKeys.h"
 #include "db/SqlScript.h"
+#include "db/SqliteFile.h"
 
 #include <QFile>
 #include <QUuid>
@@ -25,7 +26,10 @@ QString TestDatabase::postgresAdminConnectString()
 TestDatabase::TestDatabase(TestEngine engine) : engine_(engine)
 {
     if (engine == TestEngine::Sqlite) {
-        connectString_ = QStringLiteral("Driver={SQLite3};Database=%1;").arg(dir_.filePath(QStringLiteral("suite.db")));
+        const QString file = dir_.filePath(QStringLiteral("suite.db"));
+        if (!SqliteFile::CreateEmpty(file))
+            throw std::runtime_error("cannot create " + file.toStdString());
+        connectString_ = QStringLiteral("Driver={SQLite3};Database=%1;").arg(file);
         // WAL keeps readers from blocking writers, as in the demo database.
         Database db;
         db.open(connectString_);

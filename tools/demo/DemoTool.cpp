@@ -10,6 +10,7 @@
 #include "core/SqlDialect.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/SqliteFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -117,6 +118,8 @@ int DemoTool::run(const QStringList& arguments)
             }
             if (!QDir().mkpath(QFileInfo(file).absolutePath()))
                 throw ToolError(QStringLiteral("cannot create the folder of %1").arg(file));
+            if (!SqliteFile::CreateEmpty(file))
+                throw ToolError(QStringLiteral("cannot create %1").arg(file));
             connectString = QStringLiteral("Driver={SQLite3};Database=%1;").arg(file);
             createdFile = file;
             db.open(connectString);
