@@ -47,6 +47,8 @@ ConfigReadResult ConfigFile::Read(const QString& path, ProductCheck productCheck
     if (!file.open(QIODevice::ReadOnly))
         return failure(Status::Unreadable, QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
                                                .arg(path, file.errorString()));
+    if (file.size() > MaxFileBytes)
+        return failure(Status::TooLarge, EmptyFileMessage);
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return failure(Status::Empty, EmptyFileMessage);

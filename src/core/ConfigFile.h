@@ -14,7 +14,7 @@ struct ConnectionConfig {
 };
 
 struct ConfigReadResult {
-    enum class Status { Ok, Empty, Missing, Unreadable, NotWindows1252, LineWithoutEquals, UnknownProduct };
+    enum class Status { Ok, Empty, TooLarge, Missing, Unreadable, NotWindows1252, LineWithoutEquals, UnknownProduct };
     Status status = Status::Ok;
     ConnectionConfig values;
     QString message;  // the text to show when status is not Ok
@@ -29,6 +29,9 @@ inline const QString KeyConnection = QStringLiteral("String de Conexão");
 inline const QString KeyDecimalSeparator = QStringLiteral("Separador Decimal");
 inline const QString KeySpecificRoutines = QStringLiteral("Rotinas Específicas");
 inline const QString EmptyFileMessage = QStringLiteral("Arquivo inválido");
+// A configuration file holds four short lines; a file far larger is no configuration file, and is
+// refused with EmptyFileMessage before it is read.
+inline constexpr qint64 MaxFileBytes = 64 * 1024;
 
 // Reads a configuration file. A file with any fault yields no values at all. The configuration screen
 // reads files whose product the program does not know, so that they can be corrected.

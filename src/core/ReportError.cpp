@@ -27,6 +27,16 @@ QString ReportError(const DbError& error, const QString& complement)
     return ReportError(ErrorInfo::From(error), complement);
 }
 
+RunningScreen::RunningScreen(const QString& formName) : previous_(Session().ActiveScreenName)
+{
+    Session().ActiveScreenName = formName;
+}
+
+RunningScreen::~RunningScreen()
+{
+    Session().ActiveScreenName = previous_;
+}
+
 void ShowLockWarning()
 {
     if (MessageService* messages = AppServices().messages)

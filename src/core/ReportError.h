@@ -17,6 +17,19 @@ struct ErrorInfo {
 QString ReportError(const ErrorInfo& error, const QString& complement = {});
 QString ReportError(const DbError& error, const QString& complement = {});
 
+// Names the screen whose statements run while it lives (the standard error message shows it as the
+// program), and gives the name back to the screen that was active before.
+class RunningScreen {
+public:
+    explicit RunningScreen(const QString& formName);
+    ~RunningScreen();
+    RunningScreen(const RunningScreen&) = delete;
+    RunningScreen& operator=(const RunningScreen&) = delete;
+
+private:
+    QString previous_;
+};
+
 // The lock warning shown when another user's lock refused a write.
 void ShowLockWarning();
 inline const QString LockWarningText = QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário");

@@ -40,6 +40,8 @@ void SessionStart::StampVersion(Database& db)
         const bool exists = !db.read(StartupSql::FindVersionStamp(company)).isEmpty();
         db.write(exists ? StartupSql::UpdateVersionStamp(company) : StartupSql::InsertVersionStamp(company));
     } catch (const DbError& e) {
-        ReportError(e);
+        // Another workstation's lock on the stamp skips it quietly: the next start writes it.
+        if (e.number() != DbErrorNumber::RecordLocked && e.number() != DbErrorNumber::NoCurrentRecord)
+            ReportError(e);
     }
 }

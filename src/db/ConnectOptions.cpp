@@ -67,6 +67,17 @@ Database::Engine ConnectOptions::EngineOfDriver(const QString& connectString)
     return Database::Engine::Other;
 }
 
+QString ConnectOptions::Value(const QString& connectString, QLatin1String key)
+{
+    for (const Attribute& a : parse(connectString))
+        if (a.first.compare(key, Qt::CaseInsensitive) == 0) {
+            const QString value = a.second.trimmed();
+            return value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')) ? value.mid(1, value.size() - 2)
+                                                                                          : value;
+        }
+    return {};
+}
+
 QString ConnectOptions::Complete(const QString& connectString, Database::Engine engine)
 {
     QList<Attribute> attributes = parse(connectString);

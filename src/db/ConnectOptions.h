@@ -11,6 +11,9 @@ namespace ConnectOptions {
 // data source name or any other driver.
 Database::Engine EngineOfDriver(const QString& connectString);
 
+// The value of a keyword, braces removed ("" when absent).
+QString Value(const QString& connectString, QLatin1String key);
+
 // The connect string with what the program needs of the engine:
 // - SQLite: never create a missing database file (NoCreat), and a bounded wait for a lock (Timeout,
 //   unless the string sets one);

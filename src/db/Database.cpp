@@ -7,6 +7,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <clocale>
 #include <langinfo.h>
@@ -284,6 +286,12 @@ void Database::open(const QString& connectString)
 {
     close();
     const Engine named = ConnectOptions::EngineOfDriver(connectString);
+    if (named == Engine::Sqlite) {
+        const QString file = ConnectOptions::Value(connectString, QLatin1String("Database"));
+        if (!QFileInfo::exists(file))
+            throw DbError(DbErrorNumber::ConnectionFailed, QStringLiteral("08001"), 0,
+                          QStringLiteral("O banco de dados %1 não existe.").arg(file), {});
+    }
     connect(ConnectOptions::Complete(connectString, named));
     // A data source name tells its engine only once connected.
     if (const Engine connected = d->engine; connected != named && connected != Engine::Other) {
@@ -294,6 +302,16 @@ void Database::open(const QString& connectString)
         if (d->engine == Engine::Sqlite) {
             execute(QStringLiteral("PRAGMA foreign_keys = ON"));
             execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMilliseconds));
+            // The driver opens the file only when first read: a file that is no database, or cannot be
+            // read, is told here, once, instead of by every statement after.
+            try {
+                read(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            } catch (const DbError& e) {
+                throw DbError(DbErrorNumber::ConnectionFailed, e.sqlState(), e.nativeCode(),
+                              QStringLiteral("O banco de dados %1 não pode ser aberto: %2")
+                                  .arg(ConnectOptions::Value(connectString, QLatin1String("Database")), e.message()),
+                              {});
+            }
         } else if (d->engine == Engine::Postgresql) {
             execute(QStringLiteral("SET lock_timeout = %1").arg(LockWaitMilliseconds));
             execute(QStringLiteral("SET statement_timeout = %1").arg(d->statementTimeout.count()));

@@ -19,6 +19,17 @@ QString trimmedRight(QStringView text)
     return text.left(end).toString();
 }
 
+// The row is the module's own bookkeeping: another workstation's lock on it must not end the
+// program. The write is skipped quietly; the next activation writes it again. Any other error is
+// shown, and the caller ends the program.
+bool toleratedLock(const DbError& error)
+{
+    if (error.number() == DbErrorNumber::RecordLocked || error.number() == DbErrorNumber::NoCurrentRecord)
+        return true;
+    ReportError(error);
+    return false;
+}
+
 }  // namespace
 
 QString ConnectionRegister::WorkstationAddress(const QStringList& sortedAddresses)
@@ -40,8 +51,7 @@ bool ConnectionRegister::RegisterConnection(Database& db, const QString& address
                         : LoginSql::InsertConnection(s.UserId, address, when));
         return true;
     } catch (const DbError& e) {
-        ReportError(e);
-        return false;
+        return toleratedLock(e);
     }
 }
 
@@ -51,8 +61,7 @@ bool ConnectionRegister::UnregisterConnection(Database& db)
         db.write(LoginSql::DeleteConnection(Session().UserId));
         return true;
     } catch (const DbError& e) {
-        ReportError(e);
-        return false;
+        return toleratedLock(e);
     }
 }
 

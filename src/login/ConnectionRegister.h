@@ -11,10 +11,12 @@ namespace ConnectionRegister {
 // The first address that is not the loopback address, or "".
 QString WorkstationAddress(const QStringList& sortedAddresses);
 
-// Inserts or refreshes the row of (user, module). False after a database error, already shown.
+// Inserts or refreshes the row of (user, module). False after a database error, already shown; a row
+// locked by another workstation is skipped quietly.
 bool RegisterConnection(Database& db, const QString& address);
 
-// Deletes the row of (user, module). False after a database error, already shown.
+// Deletes the row of (user, module). False after a database error, already shown; a row locked by
+// another workstation is left quietly (the next registration of the user rewrites it).
 bool UnregisterConnection(Database& db);
 
 // The text of the user's notifications: each without trailing blanks followed by LF CR, rows read

@@ -155,7 +155,9 @@ void MDIMainLog::EnterConnectionList()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    if (files.size() == 1) {
+    // The only file opens at once, unless it was refused already: it would be refused again at every
+    // entry into the list, and the user could never reach Sair.
+    if (files.size() == 1 && refusedFile_ != files.first()) {
         flConexao->setCurrentRow(0);
         OpenSelectedConnection();
     }
@@ -170,13 +172,15 @@ void MDIMainLog::OpenSelectedConnection()
     }
     SessionValues& s = Session();
     BusyCursor busy;
+    const RunningScreen running(QStringLiteral("MDIMainLog"));
     if (!commandLineStart_) {
         s.ConfigFileName = selected->text();
         const ConfigReadResult config = ConfigFile::Read(QDir(programFolder_).filePath(selected->text()));
-        if (config.status == ConfigReadResult::Status::Empty) {
-            ShowMessage(config.message);
-        } else if (!config.ok()) {
-            ShowMessage(config.message, MessageIcon::Critical);
+        if (!config.ok()) {
+            // An empty file has no values: nothing of a file read before may be used in its place.
+            ShowMessage(config.message, config.status == ConfigReadResult::Status::Empty ? MessageIcon::None
+                                                                                          : MessageIcon::Critical);
+            refusedFile_ = selected->text();
             return;
         }
         ConfigFile::ApplyToSession(config.values);
@@ -241,6 +245,7 @@ void MDIMainLog::txtSenha_Enter()
         warn(QStringLiteral("É necessário selecionar uma conexão."));
         return;
     }
+    const RunningScreen running(QStringLiteral("MDIMainLog"));
     try {
         const ResultSet companies = SessionDatabase().read(LoginSql::UserCompanies(txtNome->text()));
         setWindowTitle(QStringLiteral("%1 %2").arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText()));
@@ -289,6 +294,7 @@ bool MDIMainLog::checkUser()
     const QString password = preparedPassword(txtSenha->text());
     Database& db = SessionDatabase();
     SessionValues& s = Session();
+    const RunningScreen running(QStringLiteral("MDIMainLog"));
     try {
         const ResultSet user = db.read(LoginSql::User(name));
         if (user.isEmpty() || user.value(0, u"NOME") != name)

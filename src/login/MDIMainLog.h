@@ -52,6 +52,7 @@ private:
     bool commandLineStart_;
     int failedAttempts_ = 0;
     bool connected_ = false;
+    QString refusedFile_;  // the configuration file refused last, not opened again by itself
     bool rescaled_ = false;
     bool shownOnce_ = false;
     QListWidget* flConexao;

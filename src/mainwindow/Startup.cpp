@@ -60,6 +60,7 @@ Startup::Result Startup::Start(const QString& commandLine, const QString& progra
         return Result{Next::LoginWindow, nullptr};
 
     BusyCursor busy;
+    const RunningScreen running(QStringLiteral("mdiMain"));
     Database& db = SessionDatabase();
     try {
         db.open(s.ConnectString);

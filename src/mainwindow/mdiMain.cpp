@@ -186,6 +186,7 @@ void mdiMain::Activate()
     if (activating_)
         return;  // a message box shown by a step re-activates the window when it closes
     activating_ = true;
+    const RunningScreen running(QStringLiteral("mdiMain"));
     const QString address =
         ConnectionRegister::WorkstationAddress(services_.desktop ? services_.desktop->ipv4Addresses() : QStringList());
     if (!ConnectionRegister::RegisterConnection(SessionDatabase(), address)) {
@@ -246,6 +247,7 @@ void mdiMain::mnuVolta_Click()
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
+    const RunningScreen running(QStringLiteral("mdiMain"));
     ConnectionRegister::UnregisterConnection(SessionDatabase());
     event->accept();
 }
