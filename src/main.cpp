@@ -7,6 +7,7 @@
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/mdiMain.h"
+#include "platform/CoreDumps.h"
 #include "platform/DesktopPlatform.h"
 #include "queries/ReportPrinterService.h"
 #include "platform/ProgramFolder.h"
@@ -58,6 +59,7 @@ int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
 
 int main(int argc, char* argv[])
 {
+    DisableCoreDumps();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::ApplicationTitle);
     RegionalSettings::Apply();

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -372,6 +373,15 @@ TEST_P(DemoToolTest, WritesTheConfigurationFileAndRebuildsOnlyWhenAskedTo)
         Database db;
         db.open(expected);
         EXPECT_EQ(db.read(QStringLiteral("PRAGMA journal_mode")).value(0, 0), QStringLiteral("wal"));
+        // It holds the users' password ciphers: its owner alone reads it, and the journal SQLite adds.
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            const QFileInfo file(folder.filePath(QStringLiteral("dados/demo.db")) + suffix);
+            ASSERT_TRUE(file.exists()) << suffix.toStdString();
+            EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser),
+                      QFileDevice::Permissions())
+                << suffix.toStdString();
+        }
     }
 
     // A second build refuses to overwrite the demo, and leaves it as it was...

@@ -7,10 +7,12 @@
 #include "login/MDIMainLog.h"
 #include "login/frmAltSen.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -230,6 +232,31 @@ TEST_P(LoginTest, APasswordChangeBlockedByALockWritesNothing)
                   .trimmed(),
               PasswordCipher(QStringLiteral("DEMO2026"), QStringLiteral("1")).trimmed());
     EXPECT_TRUE(login->isEnabled());
+}
+
+// The only file of the folder is opened whenever the list is entered, and its refusal gave the list
+// back the focus: the box came back after every OK and Sair could not be reached.
+TEST_P(LoginTest, AnOnlyConfigurationFileThatIsRefusedIsToldOnce)
+{
+    for (const qint64 size : {qint64(0), qint64(4 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("UNICO.INI")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(size);
+        file.close();
+        messages.shown.clear();
+        MDIMainLog other(AppServices(), folder.path(), false);
+        other.show();
+        for (int entry = 0; entry < 3; ++entry) {
+            other.EnterConnectionList();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Arquivo inválido"));
+        EXPECT_TRUE(other.findChild<QListWidget*>(QStringLiteral("flConexao"))->isEnabled());
+        EXPECT_TRUE(other.isVisible());
+    }
 }
 
 TEST_P(LoginTest, TwoInstancesOfOneUserShareOneConnectionRowAndClosingRemovesOnlyThisModule)

@@ -172,6 +172,29 @@ TEST_P(MainWindowTest, CalculatorAndHelpFailuresShowTheInstallationError)
     EXPECT_EQ(messages.shown.size(), 2);
 }
 
+// The connection row is the module's own bookkeeping: another workstation's lock on it is no reason
+// to end the program; any other failure of it is, and its message names the main window.
+TEST_P(MainWindowTest, ALockOnTheConnectionRowIsSkippedQuietlyAndOtherErrorsNameTheMainWindow)
+{
+    Session().ActiveScreenName = QStringLiteral("frmBuscaCFT");
+    {
+        auto other = target->connect();
+        Transaction holding(*other);
+        other->execute(QStringLiteral("UPDATE InfoConex SET Conexao = Conexao"));
+        window->Activate();
+        window->close();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 1);  // left for the next registration
+
+    window->show();
+    target->connect()->execute(QStringLiteral("DROP TABLE InfoConex"));
+    window->Activate();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("  (Programa : mdiMain)\r"))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(Session().ActiveScreenName, QStringLiteral("frmBuscaCFT"));
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(MainWindowTest);
 
 }  // namespace

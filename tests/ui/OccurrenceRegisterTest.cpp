@@ -476,6 +476,13 @@ TEST_P(OccurrenceRegisterTest, ALockedOccurrenceIsReportedAndNothingIsLost)
     EXPECT_EQ(field(QStringLiteral("txtDescricao"))->text(), QStringLiteral("Minha mudanca"));
     EXPECT_TRUE(button(QStringLiteral("cmdLimpar"))->isEnabled());
     EXPECT_TRUE(button(QStringLiteral("cmdFim"))->isEnabled());
+    // The warning box closing re-activates the main window, whose connection row is locked too: the
+    // program goes on with what the user typed.
+    other->execute(QStringLiteral("UPDATE InfoConex SET Conexao = Conexao"));
+    window->Activate();
+    EXPECT_EQ(messages.shown.size(), 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
     holding.commit();
     EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("Gravada antes"));
     EXPECT_TRUE(window->isVisible());
@@ -599,6 +606,44 @@ TEST_P(OccurrenceRegisterTest, EnterInTheObservationsStartsTheNext55CharacterLin
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("01:") + QStringLiteral("primeira").leftJustified(55));
     EXPECT_EQ(lines[1], QStringLiteral("02:x "));
+}
+
+// Such characters once reached the SQLite driver as "='", which ended the statement's quoted text early.
+TEST_P(OccurrenceRegisterTest, CharactersBeyondTheBasicPlaneChangeOnlyTheirOwnOccurrence)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    store(QStringLiteral("C00001"), QStringLiteral("0000000002"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
+    auto* description = field(QStringLiteral("txtDescricao"));
+    description->clear();
+    for (const QString& typed : {QStringLiteral("🐧"), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("-")})
+        QTest::sendKeyEvent(QTest::KeyAction::Click, description, Qt::Key_unknown, typed, Qt::NoModifier);
+    // A pair at the end of the first 55-character line.
+    field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QString(54, QLatin1Char('a')) + QStringLiteral("🐧b😀"));
+    click(QStringLiteral("cmdAlterar"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("🐧 --"));
+    EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000002")).trimmed(), QStringLiteral("Gravada antes"));
+    EXPECT_EQ(observationLines(QStringLiteral("0000000001")),
+              (QStringList{QStringLiteral("01:") + QString(54, QLatin1Char('a')) + QStringLiteral("🐧"),
+                           QStringLiteral("02:b😀")}));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// 99 lines of 55 characters are stored: the field takes no more, so nothing is dropped without a word.
+TEST_P(OccurrenceRegisterTest, TheObservationsTakeNoMoreThanIsStored)
+{
+    fillNewOccurrence();
+    auto* observations = field<QTextEdit>(QStringLiteral("txtObservações"));
+    observations->insertPlainText(QString(6000, QLatin1Char('x')));
+    EXPECT_EQ(observations->toPlainText().size(), 99 * 55);
+    QTest::keyClicks(observations, QStringLiteral("y"));
+    EXPECT_FALSE(observations->toPlainText().contains(QLatin1Char('y')));
+    click(QStringLiteral("cmdIncluir"));
+    const QStringList lines = observationLines(QStringLiteral("0000000001"));
+    ASSERT_EQ(lines.size(), 99);
+    EXPECT_EQ(lines.last(), QStringLiteral("99:") + QString(55, QLatin1Char('x')));
 }
 
 TEST_P(OccurrenceRegisterTest, F2ListsTheCompanyOccurrencesAndTheChoiceIsLoaded)

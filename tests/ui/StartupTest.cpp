@@ -1,10 +1,12 @@
 #include "ScreenTestBase.h"
 #include "core/ConfigFile.h"
+#include "core/SqlQuote.h"
 #include "core/SessionStart.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/mdiMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,6 +115,89 @@ TEST_P(StartupTest, TheLaunchersUserMustBeAUserOfTheSuite)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("O usuário \"FANTASMA\" informado pelo lançador não está cadastrado."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocNumero")), 0);
+}
+
+TEST_P(StartupTest, ALockOnTheVersionStampAndTheConnectionRowLetsTheUserIn)
+{
+    writeConfig(QStringLiteral("SUITE.INI"), target->connectString());
+    const QString line = QStringLiteral("SUITE.INI           01        DEMO");
+    Startup::Result first = start(line);
+    ASSERT_EQ(first.next, Next::MainWindow);
+    first.mainWindow->Activate();
+    first.mainWindow.reset();
+    SessionDatabase().close();
+
+    auto other = target->connect();
+    Transaction holding(*other);
+    other->execute(QStringLiteral("UPDATE DocNumero SET Numero = Numero"));
+    other->execute(QStringLiteral("UPDATE InfoConex SET Conexao = Conexao"));
+    Startup::Result result = start(line);
+    ASSERT_EQ(result.next, Next::MainWindow);
+    result.mainWindow->Activate();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+}
+
+// SQLite files only: the driver would create a missing one, and reads a file that is no database
+// only when first asked, once per statement.
+TEST_P(StartupTest, ADatabaseFileThatIsMissingOrNoDatabaseIsToldOnceByName)
+{
+    if (target->engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "a database file is SQLite's";
+    const QString missing = folder.filePath(QStringLiteral("naoexiste.db"));
+    const QString garbage = folder.filePath(QStringLiteral("lixo.db"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    for (const QString& database : {missing, garbage}) {
+        SCOPED_TRACE(database.toStdString());
+        messages.shown.clear();
+        writeConfig(QStringLiteral("SUITE.INI"), QStringLiteral("Driver={SQLite3};Database=%1;").arg(database));
+        EXPECT_EQ(start(QStringLiteral("SUITE.INI           01        DEMO")).next, Next::End);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown[0].text.contains(database)) << messages.shown[0].text.toStdString();
+        SessionDatabase().close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_P(StartupTest, AConfigurationFileFarTooLargeIsRefusedUnread)
+{
+    QFile file(folder.filePath(QStringLiteral("GRANDE.INI")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.resize(8 * 1024 * 1024);
+    file.close();
+    EXPECT_EQ(start(QStringLiteral("GRANDE.INI          01        DEMO")).next, Next::End);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Arquivo inválido"));
+}
+
+// The launcher's user enters the statements as a value, whatever it holds.
+TEST_P(StartupTest, TheLaunchersUserIsCheckedAndStoredAsTyped)
+{
+    writeConfig(QStringLiteral("SUITE.INI"), target->connectString());
+    const QString penguin = QStringLiteral("🐧PINGUIM");
+    target->connect()->write(QStringList{
+        QStringLiteral("INSERT INTO GRLAMATR (AMATR_MATRICULA, AMATR_NOME, AMATR_STS_ATIVA) VALUES (%1, 'Pinguim', 'S')")
+            .arg(Sql::Padded(penguin, 15)),
+        QStringLiteral("INSERT INTO Permissao (Matricula, CodigoEmp, Prioridade) VALUES (%1, '01', 1)")
+            .arg(Sql::Padded(penguin, 15)),
+        QStringLiteral("INSERT INTO Permissao (Matricula, CodigoEmp, Prioridade) VALUES ('O NEIL         ', '01', 1)")});
+
+    Startup::Result result = start(QStringLiteral("SUITE.INI           01        ") + penguin);
+    ASSERT_EQ(result.next, Next::MainWindow) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(Session().UserId, penguin + QString(7, QLatin1Char(' ')));
+    result.mainWindow->Activate();
+    EXPECT_EQ(target->connect()->read(QStringLiteral("SELECT CodigoMatricula FROM InfoConex")).value(0, 0),
+              penguin + QString(7, QLatin1Char(' ')));
+    result.mainWindow.reset();
+    SessionDatabase().close();
+
+    // An apostrophe never reaches the statement as one: the user it would name does not exist.
+    messages.shown.clear();
+    EXPECT_EQ(start(QStringLiteral("SUITE.INI           01        O'NEIL")).next, Next::End);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("O usuário \"O'NEIL\" informado pelo lançador não está cadastrado."));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(StartupTest);
