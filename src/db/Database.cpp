@@ -2,6 +2,7 @@
 
 #include "ConnectOptions.h"
 #include "DbError.h"
+#include "DriverRegistration.h"
 #include "StatementWatchdog.h"
 
 #include <sql.h>
@@ -82,6 +83,7 @@ SQLHENV environment()
 {
     static SQLHENV env = [] {
         ensureUtf8Locale();
+        UseDriverRegistrationWithoutLogs();
         SQLHENV h = SQL_NULL_HENV;
         if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h)))
             throw DbError(DbErrorNumber::ConnectionFailed, QStringLiteral("HY000"), 0,

@@ -282,18 +282,17 @@ TEST(PostgresConnection, AStatementBeyondTheTimeoutIsALostConnectionAndKeepsNoth
     EXPECT_EQ(target.connect()->read(QStringLiteral("SELECT COUNT(*) AS N FROM Pai")).value(0, 0), QStringLiteral("0"));
 }
 
-// The driver's communication log holds every statement; the system's driver registration turns it on.
-TEST(PostgresConnection, TheDriverLogsNoStatement)
+// The driver's communication log holds every statement, and the system's driver registration turns it
+// on; its file would be left in the temporary folder.
+TEST(PostgresConnection, TheDriverLeavesNoLogFile)
 {
     TestDatabase target(TestEngine::Postgresql);
-    const QString marker = QStringLiteral("marca_%1").arg(QCoreApplication::applicationPid());
-    target.connect()->read(QStringLiteral("SELECT '%1' AS Marca").arg(marker));
-    const QDir temporary(QDir::tempPath());
-    for (const QString& name : temporary.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(temporary.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            EXPECT_FALSE(file.readAll().contains(marker.toUtf8())) << name.toStdString();
-    }
+    target.connect()->read(QStringLiteral("SELECT 1 AS Um"));
+    const QString ending = QStringLiteral("%1.log").arg(QCoreApplication::applicationPid());
+    const QStringList left = QDir(QDir::tempPath()).entryList({QStringLiteral("psqlodbc_*"), QStringLiteral("mylog_*")},
+                                                              QDir::Files);
+    for (const QString& name : left)
+        EXPECT_FALSE(name.endsWith(ending)) << name.toStdString();
 }
 
 TEST(DatabaseOpen, AMissingSqliteFileIsAnErrorAndIsNotCreated)
