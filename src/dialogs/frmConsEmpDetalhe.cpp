@@ -1,6 +1,7 @@
 #include "frmConsEmpDetalhe.h"
 
 #include "CompanyDetailsSql.h"
+#include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -400,7 +401,7 @@ void frmConsEmpDetalhe::fill()
     ++fills_;
     stopped_ = false;
     clearFields();
-    const QString type = callerText(QStringLiteral("txtTipoEmpresaInicial")).left(1).leftJustified(1, QLatin1Char(' '));
+    const QString type = Characters::PadRight(callerText(QStringLiteral("txtTipoEmpresaInicial")), 1);
     const QString code = callerText(QStringLiteral("txtCódigoEmpresaInicial")).rightJustified(5, QLatin1Char('0'));
     lblTipoEmpresa->setText(type);
     lblCodigoEmpresa->setText(code);

@@ -3,6 +3,7 @@
 #include "LoginSql.h"
 #include "frmAltSen.h"
 #include "frmConfiguracao.h"
+#include "core/Characters.h"
 #include "core/ConfigFile.h"
 #include "core/PasswordCipher.h"
 #include "core/ReportError.h"
@@ -46,12 +47,12 @@ void setLabelColour(QLabel* label, const QColor& colour)
 
 QString preparedName(const QString& typed)
 {
-    return StripQuotes(typed).leftJustified(15, QLatin1Char(' '), true);
+    return Characters::PadRight(StripQuotes(typed), 15);
 }
 
 QString preparedPassword(const QString& typed)
 {
-    return StripQuotes(typed).toUpper().leftJustified(8, QLatin1Char(' '), true);
+    return Characters::PadRight(StripQuotes(typed).toUpper(), 8);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frmAltSen.h"
 
 #include "LoginSql.h"
+#include "core/Characters.h"
 #include "core/PasswordCipher.h"
 #include "core/ProgramKeys.h"
 #include "core/ReportError.h"
@@ -28,7 +29,7 @@ namespace {
 // Upper case, apostrophes as blanks, padded to the 8 positions of a password.
 QString preparedPassword(const QString& typed)
 {
-    return StripQuotes(typed).toUpper().leftJustified(8, QLatin1Char(' '), true);
+    return Characters::PadRight(StripQuotes(typed).toUpper(), 8);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ bool frmAltSen::checkCurrentPassword()
         if (rows.isEmpty())
             return fail("Matrícula não cadastrada, verifique e corrija.");
         const QString stored = PasswordCipher(rows.value(0, 0), QStringLiteral("2"));
-        if (stored.leftJustified(8, QLatin1Char(' '), true) != txtSenhaAnterior->text())
+        if (Characters::PadRight(stored, 8) != txtSenhaAnterior->text())
             return fail("Senha atual não confere");
     } catch (const DbError& e) {
         ReportError(e);

@@ -1,6 +1,7 @@
 #include "CodeLookups.h"
 
 #include "CodeLookupsSql.h"
+#include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "db/Database.h"
@@ -11,7 +12,7 @@ namespace {
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // Exactly `width` characters.
-QString Fixed(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString Fixed(const QString& text, int width) { return Characters::PadRight(text, width); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "frmMovXaOcor.h"
 
+#include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/SqlQuote.h"
@@ -443,7 +444,7 @@ bool frmMovXaOcor::enterPressed(QWidget* field)
 bool frmMovXaOcor::f2Pressed(QWidget* field)
 {
     Services& s = services();
-    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
     const QString code = txtCodigoEmpresaInicial->text();
     if (field == txtCodigoEmpresaInicial) {
         frmBuscaCFT search(s, this);
@@ -484,7 +485,7 @@ bool frmMovXaOcor::f3Pressed(QWidget* field)
     if (field != txtAplicacao)
         return false;
     Lookup::Show(services(), field, QStringLiteral("Selecione uma Aplicação"),
-                 OccurrenceSql::OpenApplicationsOfClient(txtTipoEmpresaInicial->text().left(1),
+                 OccurrenceSql::OpenApplicationsOfClient(Characters::Left(txtTipoEmpresaInicial->text(), 1),
                                                          txtCodigoEmpresaInicial->text()));
     return true;
 }

@@ -2,6 +2,7 @@
 // on Enter and all of them before a save.
 #include "frmMovXaOcor.h"
 
+#include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -28,7 +29,7 @@ constexpr qint64 LastNumber = 9'999'999'999;
 // A code field's text as the tables hold it: apostrophes as blanks, cut or padded to the width.
 QString NormaliseCode(QLineEdit* field, int width)
 {
-    const QString code = StripQuotes(field->text()).leftJustified(width, QLatin1Char(' '), true);
+    const QString code = Characters::PadRight(StripQuotes(field->text()), width);
     field->setText(code);
     return code;
 }
@@ -56,7 +57,7 @@ bool frmMovXaOcor::warn(QWidget* field, const QString& message)
 
 OccurrenceSql::Key frmMovXaOcor::key() const
 {
-    return {txtTipoEmpresaInicial->text().left(1), Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5),
+    return {Characters::Left(txtTipoEmpresaInicial->text(), 1), Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5),
             txtOcorrencia->text()};
 }
 
@@ -65,7 +66,7 @@ bool frmMovXaOcor::checkNumber()
     const bool typed = !txtOcorrencia->text().isEmpty();
     OccurrenceSql::Key k = key();
     if (typed) {
-        k.number = StripQuotes(k.number).leftJustified(10, QLatin1Char(' '), true);
+        k.number = Characters::PadRight(StripQuotes(k.number), 10);
         const ResultSet found = SessionDatabase().read(OccurrenceSql::Find(k));
         if (!found.isEmpty()) {
             loadOccurrence(found);
@@ -102,7 +103,7 @@ bool frmMovXaOcor::assignNewNumber()
     if (!cmdIncluir->isEnabled())
         return true;
     OccurrenceSql::Key k = key();
-    k.number = StripQuotes(k.number).leftJustified(10, QLatin1Char(' '), true);
+    k.number = Characters::PadRight(StripQuotes(k.number), 10);
     if (!SessionDatabase().read(OccurrenceSql::Find(k)).isEmpty())
         return true;
     const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
@@ -276,7 +277,7 @@ bool frmMovXaOcor::checkApplication()
     if (!lookups_.ApplicationAllowed(application, withContract, serving, {}))
         ShowMessage(QStringLiteral("Aplicação não possui informações de Contrato/Projeto."), MessageIcon::Warning);
     lblTxtAplicacao->setText(lookups_.ApplicationName(application, QStringLiteral("N")));
-    if (!lookups_.ApplicationOfCompany(application, txtTipoEmpresaInicial->text().left(1),
+    if (!lookups_.ApplicationOfCompany(application, Characters::Left(txtTipoEmpresaInicial->text(), 1),
                                        Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5)))
         ShowMessage(QStringLiteral("Aplicação informada não é da Empresa."), MessageIcon::Warning);
 

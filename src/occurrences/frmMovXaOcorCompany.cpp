@@ -2,6 +2,7 @@
 // occurrences, and the walk from one company to the next.
 #include "frmMovXaOcor.h"
 
+#include "core/Characters.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -71,7 +72,7 @@ void SetCounter(QLabel* label, qint64 count, bool alarm)
 
 void frmMovXaOcor::normaliseCompanyKey()
 {
-    const QString type = StripQuotes(txtTipoEmpresaInicial->text()).left(1);
+    const QString type = Characters::Left(StripQuotes(txtTipoEmpresaInicial->text()), 1);
     txtTipoEmpresaInicial->setText(type.isEmpty() ? QStringLiteral(" ") : type);
     txtCodigoEmpresaInicial->setText(Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5));
 }
@@ -194,7 +195,7 @@ void frmMovXaOcor::setCompanyLabelsConfirmed(bool confirmed)
 
 void frmMovXaOcor::refreshCounters()
 {
-    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
     const QString now = SqlDateTime(ServerNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
     const auto count = [&](OccurrenceSql::Counter counter) {
@@ -221,7 +222,7 @@ void frmMovXaOcor::refreshGrid()
     for (int col = 21; col < GridColumns; ++col)
         g.setColWidth(col, 0);
 
-    const QString type = txtTipoEmpresaInicial->text().left(1);
+    const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
     const QString sql = OccurrenceSql::Listing(type.isEmpty() ? QStringLiteral(" ") : type, code);
 

@@ -234,6 +234,17 @@ TEST_P(LoginTest, APasswordChangeBlockedByALockWritesNothing)
     EXPECT_TRUE(login->isEnabled());
 }
 
+// Such a name once reached the SQLite driver as "=" and a NUL, and the statement's failure ended the program.
+TEST_P(LoginTest, ANameBeyondTheBasicPlaneIsAnUnknownUserLikeAnyOther)
+{
+    logIn(QStringLiteral("😀"), QStringLiteral("SENHA123"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Usuário não possui permissão de acesso cadastrada."));
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(SessionDatabase().isOpen());
+    EXPECT_EQ(mainWindowShown, 0);
+}
+
 // The only file of the folder is opened whenever the list is entered, and its refusal gave the list
 // back the focus: the box came back after every OK and Sair could not be reached.
 TEST_P(LoginTest, AnOnlyConfigurationFileThatIsRefusedIsToldOnce)
