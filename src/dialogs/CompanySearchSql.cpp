@@ -1,5 +1,6 @@
 #include "CompanySearchSql.h"
 
+#include "core/Characters.h"
 #include "core/SqlQuote.h"
 
 #include <QStringList>
@@ -13,15 +14,15 @@ QString Conditions(const Filter& filter)
         letters << Sql::Text(QString(type));
     QString sql = QStringLiteral("WHERE AEMPR_TIPO IN (%1) ").arg(letters.join(QLatin1Char(',')));
     const QString code = filter.code == QLatin1String("00000") ? QString() : filter.code;
-    if (code.size() > 1)
+    if (Characters::Count(code) > 1)
         sql += QStringLiteral(" AND AEMPR_CODIGO LIKE %1 ").arg(Sql::Text(code));
-    if (filter.shortName.size() > 1)
+    if (Characters::Count(filter.shortName) > 1)
         sql += QStringLiteral("AND AEMPR_NOME_ABREV LIKE %1 ").arg(Sql::Text(filter.shortName));
-    if (filter.legalName.size() > 1)
+    if (Characters::Count(filter.legalName) > 1)
         sql += QStringLiteral("AND AEMPR_RAZAO_SOCIAL LIKE %1 ").arg(Sql::Text(filter.legalName));
-    if (filter.cnpj.size() > 1)
+    if (Characters::Count(filter.cnpj) > 1)
         sql += QStringLiteral("AND AEMPR_CGC LIKE %1 ").arg(Sql::Text(QLatin1Char('0') + filter.cnpj));
-    if (filter.cpf.size() > 1)
+    if (Characters::Count(filter.cpf) > 1)
         sql += QStringLiteral("AND AEMPR_CPF LIKE %1 ").arg(Sql::Text(filter.cpf));
     if (filter.active != filter.inactive)
         sql += QStringLiteral("AND EXISTS (SELECT * FROM GRLASTEM WHERE ASTEM_CODIGO = AEMPR_STATUS AND "

@@ -1,5 +1,6 @@
 #include "ContractSearchSql.h"
 
+#include "core/Characters.h"
 #include "core/SqlQuote.h"
 
 #include <QStringList>
@@ -9,16 +10,16 @@ namespace ContractSearchSql {
 QString Conditions(const Filter& filter)
 {
     QString sql = QStringLiteral(" WHERE AAPLC_TIPO_EMPR = AEMPR_TIPO AND AAPLC_COD_EMPR = AEMPR_CODIGO ");
-    if (filter.code.size() > 1)
+    if (Characters::Count(filter.code) > 1)
         sql += QStringLiteral(" AND AAPLC_CODIGO LIKE %1 ").arg(Sql::Text(filter.code));
-    if (filter.shortDescription.size() > 1)
+    if (Characters::Count(filter.shortDescription) > 1)
         sql += QStringLiteral("AND AAPLC_ABREVIADA LIKE %1 ").arg(Sql::Text(filter.shortDescription));
-    if (filter.description.size() > 1)
+    if (Characters::Count(filter.description) > 1)
         sql += QStringLiteral("AND AAPLC_DESCRICAO LIKE %1 ").arg(Sql::Text(filter.description));
     if (filter.open != filter.closed)
         sql += QStringLiteral(" AND AAPLC_ENCERRADA = '%1' ").arg(filter.open ? QLatin1Char('N') : QLatin1Char('S'));
     sql += QStringLiteral(" AND EXISTS (SELECT * FROM GRLAAPDT WHERE AAPDT_APLICACAO = AAPLC_CODIGO ");
-    if (filter.centre.size() > 1)
+    if (Characters::Count(filter.centre) > 1)
         sql += QStringLiteral("AND AAPDT_CENTRO LIKE %1 ").arg(Sql::Text(filter.centre));
     QStringList flags;
     const std::pair<bool, const char*> areas[] = {{filter.payables, "AAPDT_PERMITE_CPG"},

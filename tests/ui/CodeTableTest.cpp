@@ -432,6 +432,25 @@ TEST_P(CodeTableTest, RefusedDeletesWarnKeepTheRowAndGiveTheButtonsBack)
     EXPECT_TRUE(window->isVisible());
 }
 
+// Such a description once reached the SQLite driver as "='" and rewrote every status.
+TEST_P(CodeTableTest, ADescriptionBeyondTheBasicPlaneChangesOnlyItsOwnCode)
+{
+    seed({QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberta', 'S')"),
+          QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('02', 'Fechada', 'S')")});
+    ASSERT_TRUE(open(QStringLiteral("frmTabXaSta")));
+    checkCode(QStringLiteral("01"));
+    ASSERT_EQ(enabledButtons(), Present);
+    description()->setFocus();
+    description()->clear();
+    for (const QString& typed : {QStringLiteral("🐧"), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("-")})
+        QTest::sendKeyEvent(QTest::KeyAction::Click, description(), Qt::Key_unknown, typed, Qt::NoModifier);
+    click("cmdAlterar");
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO, DESCRICAO FROM STATUSOCOR ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("01|🐧 --") + QString(26, QLatin1Char(' ')),
+                           QStringLiteral("02|Fechada")}));
+}
+
 TEST_P(CodeTableTest, AWriteLockedByAnotherUserWarnsChangesNothingAndTheScreenGoesOn)
 {
     seed({QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Original', 'S')")});
