@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-statement-templates.sh
 bash scripts/build.sh
 
 pgdir=$(mktemp -d /tmp/mirt-pg.XXXXXX)

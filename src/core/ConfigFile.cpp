@@ -70,8 +70,7 @@ ConfigReadResult ConfigFile::Read(const QString& path, ProductCheck productCheck
         if (equals < 0)
             return failure(Status::LineWithoutEquals,
                            QStringLiteral("A linha %1 do arquivo de configuração %2 não tem o sinal \"=\".")
-                               .arg(n + 1)
-                               .arg(path));
+                               .arg(QString::number(n + 1), path));
         const QString key = line.left(equals);
         const QString stored = line.mid(equals + 1);
         const QString value = ConfigScramble(stored, int(stored.size()), 2);

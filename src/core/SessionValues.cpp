@@ -8,5 +8,6 @@ SessionValues& Session()
 
 QString ProgramInfo::VersionText()
 {
-    return QStringLiteral("%1.%2 Rev. %3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    return QStringLiteral("%1.%2 Rev. %3").arg(QString::number(VersionMajor), QString::number(VersionMinor),
+                                                   QString::number(VersionRevision));
 }

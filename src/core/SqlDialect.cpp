@@ -97,7 +97,7 @@ QString SqlDialect::Concat(const QString& dbKind, const QString& a, const QStrin
 QString SqlDialect::Substring(const QString& dbKind, const QString& x, int start, int length)
 {
     const QString function = DbKind::isTransactSql(dbKind) ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");
-    return QStringLiteral("%1(%2,%3,%4)").arg(function, x).arg(start).arg(length);
+    return QStringLiteral("%1(%2,%3,%4)").arg(function, x, QString::number(start), QString::number(length));
 }
 
 QString SqlDialect::TrimmedLength(const QString& dbKind, const QString& x)

@@ -6,7 +6,9 @@ DbError::DbError(int number, QString sqlState, int nativeCode, QString message, 
       nativeCode_(nativeCode),
       message_(std::move(message)),
       statement_(std::move(statement)),
-      what_(QStringLiteral("%1 [%2/%3] %4").arg(number_).arg(sqlState_).arg(nativeCode_).arg(message_).toStdString())
+      what_(QStringLiteral("%1 [%2/%3] %4")
+                    .arg(QString::number(number_), sqlState_, QString::number(nativeCode_), message_)
+                    .toStdString())
 {
 }
 

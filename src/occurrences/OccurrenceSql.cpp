@@ -220,9 +220,8 @@ QStringList InsertObservations(const Key& key, const QStringList& pieces)
     for (int i = 0; i < pieces.size(); ++i)
         statements << QStringLiteral("INSERT INTO OBSOCOR( TipoEmpresa,CodigoEmpresa,Ocorrencia,Linha, Observacao )VALUES "
                                      "( %1, %2, %3, '%4', %5 ) ")
-                          .arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Text(key.number))
-                          .arg(i + 1, 2, 10, QLatin1Char('0'))
-                          .arg(Sql::Text(pieces[i]));
+                          .arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Text(key.number),
+                               QString::number(i + 1).rightJustified(2, QLatin1Char('0')), Sql::Text(pieces[i]));
     return statements;
 }
 

@@ -1,0 +1,203 @@
+#include "core/DbKind.h"
+#include "core/StartupSql.h"
+#include "dialogs/CompanyDetailsSql.h"
+#include "dialogs/CompanySearchSql.h"
+#include "dialogs/ContractSearchSql.h"
+#include "login/LoginSql.h"
+#include "mainwindow/TabAmbSql.h"
+#include "occurrences/CodeLookupsSql.h"
+#include "occurrences/OccurrenceSql.h"
+#include "queries/UserFoldersSql.h"
+#include "tables/ApplicationTypeSql.h"
+#include "tables/CodeTableSql.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+namespace {
+
+// A value holding "%1"..."%9" must reach the statement as it is: a second arg() call on a template
+// would read it as a place marker and put another value's text there.
+const QString v1 = QStringLiteral("%1"), v2 = QStringLiteral("%2"), v3 = QStringLiteral("%3"),
+              v4 = QStringLiteral("%4"), v5 = QStringLiteral("%5"), v6 = QStringLiteral("%6"),
+              v7 = QStringLiteral("%7"), v8 = QStringLiteral("%8"), v9 = QStringLiteral("%9");
+
+struct Built {
+    const char* name;
+    QStringList statements;
+    QStringList values;  // each must appear in the statements
+};
+
+void expectValuesKept(const std::vector<Built>& built)
+{
+    for (const Built& b : built) {
+        const QString text = b.statements.join(QLatin1Char('\n'));
+        for (const QString& value : b.values)
+            EXPECT_TRUE(text.contains(value)) << b.name << " lost " << value.toStdString() << ": " << text.toStdString();
+    }
+}
+
+TEST(StatementTemplates, SessionLoginAndScreenParameterValuesAreKept)
+{
+    expectValuesKept({
+        {"PermittedCompanies", {StartupSql::PermittedCompanies(v1)}, {v1}},
+        {"CascadeWindows", {StartupSql::CascadeWindows(v1)}, {v1}},
+        {"AdjustedResolution", {StartupSql::AdjustedResolution(v1)}, {v1}},
+        {"FindVersionStamp", {StartupSql::FindVersionStamp(v1)}, {v1}},
+        {"UpdateVersionStamp", {StartupSql::UpdateVersionStamp(v1)}, {v1}},
+        {"InsertVersionStamp", {StartupSql::InsertVersionStamp(v1)}, {v1}},
+        {"UserCompanies", {LoginSql::UserCompanies(v1)}, {v1}},
+        {"User", {LoginSql::User(v1)}, {v1}},
+        {"UserExists", {LoginSql::UserExists(v1)}, {v1}},
+        {"PermittedCompaniesByPriority", {LoginSql::PermittedCompaniesByPriority(v1)}, {v1}},
+        {"CurrentPassword", {LoginSql::CurrentPassword(v1)}, {v1}},
+        {"ChangePassword", {LoginSql::ChangePassword(v1, v2, v3)}, {v1, v2, v3}},
+        {"FindConnection", {LoginSql::FindConnection(v1)}, {v1}},
+        {"UpdateConnection", {LoginSql::UpdateConnection(v1, v2, v3)}, {v1, v2, v3}},
+        {"InsertConnection", {LoginSql::InsertConnection(v1, v2, v3)}, {v1, v2, v3}},
+        {"DeleteConnection", {LoginSql::DeleteConnection(v1)}, {v1}},
+        {"Notifications", {LoginSql::Notifications(v1)}, {v1}},
+        {"NotificationsAsHeld", {LoginSql::NotificationsAsHeld(v1)}, {v1}},
+        {"ReadArrangement", {TabAmbSql::ReadArrangement(v1)}, {v1}},
+        {"InsertArrangement", {TabAmbSql::InsertArrangement(v1)}, {v1}},
+        {"UpdateArrangement", {TabAmbSql::UpdateArrangement(v1, true)}, {v1}},
+        {"ReadRescale", {TabAmbSql::ReadRescale(v1)}, {v1}},
+        {"InsertRescale", {TabAmbSql::InsertRescale(v1)}, {v1}},
+        {"UpdateRescale", {TabAmbSql::UpdateRescale(v1, false)}, {v1}},
+        {"UserFolders Read", {UserFoldersSql::Read(v1, v2, v3)}, {v1, v2, v3}},
+        {"UserFolders Find", {UserFoldersSql::Find(v1, v2, v3)}, {v1, v2, v3}},
+        {"UserFolders Update", {UserFoldersSql::Update(v1, v2, v3, v4, DbKind::Postgresql)}, {v1, v2, v3, v4}},
+        {"UserFolders Insert", {UserFoldersSql::Insert(v1, v2, v3, v4, DbKind::Postgresql)}, {v1, v2, v3, v4}},
+    });
+}
+
+TEST(StatementTemplates, DialogValuesAreKept)
+{
+    using namespace CompanyDetailsSql;
+    CompanySearchSql::Filter company;
+    company.types = QStringLiteral("FC");
+    company.code = v1;
+    company.shortName = v2;
+    company.legalName = v3;
+    company.cnpj = v4;
+    company.cpf = v5;
+    ContractSearchSql::Filter contract;
+    contract.code = v1;
+    contract.shortDescription = v2;
+    contract.description = v3;
+    contract.centre = v4;
+    contract.payables = true;
+    expectValuesKept({
+        {"Register", {Register(v1, v2)}, {v2}},
+        {"Holders", {Holders(v1, v2)}, {v2}},
+        {"Representative", {Representative(v1)}, {v1}},
+        {"Credit", {Credit(v1, v2)}, {v2}},
+        {"CreditSituation", {CreditSituation(v1)}, {v1}},
+        {"CreditRange", {CreditRange(v1)}, {v1}},
+        {"CollectionBank", {CollectionBank(v1, v2)}, {v2}},
+        {"PaymentBank", {PaymentBank(v1, v2)}, {v2}},
+        {"Pix", {Pix(v1, v2)}, {v2}},
+        {"AlternativeAddresses", {AlternativeAddresses(v1, v2)}, {v2}},
+        {"Description", {Description(QStringLiteral("MERC"), v2)}, {v2}},
+        {"DefaultAccount", {DefaultAccount(v1, v2)}, {v1, v2}},
+        {"AdvanceAccount", {AdvanceAccount(v1, v2, v3, v4, v5)}, {v1, v2, v3, v5}},
+        {"LastRegistration", {LastRegistration(Side::Payables, v1, v2, v3)}, {v2, v3}},
+        {"RegistrationValue", {RegistrationValue(Side::Receivables, v1, v2, v3, v4, v5)}, {v2, v3, v4, v5}},
+        {"LastSettlement", {LastSettlement(Side::Receivables, v1, v2, v3)}, {v2, v3}},
+        {"SettlementValue", {SettlementValue(Side::Payables, v1, v2, v3, v4, v5)}, {v2, v3, v4, v5}},
+        {"CompanySearch", {CompanySearchSql::Statement(company)}, {v1, v2, v3, v4, v5}},
+        {"ContractSearch", {ContractSearchSql::Statement(contract)}, {v1, v2, v3, v4}},
+        {"ContractUnits", {ContractSearchSql::UnitsStatement(v1)}, {v1}},
+    });
+}
+
+TEST(StatementTemplates, CodeTableAndContractTypeValuesAreKept)
+{
+    using namespace ApplicationTypeSql;
+    const CodeTableSchema& t = CodeTableSql::CommercialActionType;
+    const QDate today(2026, 12, 10);
+    expectValuesKept({
+        {"CodeTable Find", {CodeTableSql::Find(t, v1)}, {v1}},
+        {"CodeTable Previous", {CodeTableSql::Previous(t, v1)}, {v1}},
+        {"CodeTable Next", {CodeTableSql::Next(t, v1)}, {v1}},
+        {"CodeTable Insert", {CodeTableSql::Insert(t, v1, {v2, v3}, false)}, {v1, v2, v3}},
+        {"CodeTable Update", {CodeTableSql::Update(t, v1, {v2, v3}, false)}, {v1, v2, v3}},
+        {"CodeTable UsageCount", {CodeTableSql::UsageCount(CodeTableSql::OccurrenceType, v1)}, {v1}},
+        {"CodeTable Delete", {CodeTableSql::Delete(t, v1)}, {v1}},
+        {"ApT Grid", {Grid(v1)}, {v1}},
+        {"ApT Row", {Row(v1, v2)}, {v1, v2}},
+        {"ApT Type", {Type(v1)}, {v1}},
+        {"ApT PreviousContract", {PreviousContract(v1)}, {v1}},
+        {"ApT NextContract", {NextContract(v1)}, {v1}},
+        {"ApT Insert", {Insert(v1, v2, 48, v3, today, v4, DbKind::Postgresql)}, {v1, v2, v3, v4}},
+        {"ApT Update", {Update(v1, v2, 48, v3, today, v4, DbKind::Sqlite)}, {v1, v2, v3, v4}},
+        {"ApT Delete", {Delete(v1, v2)}, {v1, v2}},
+        {"ApT CopySourceRows", {CopySourceRows(v1)}, {v1}},
+        {"ApT CopyTargets", {CopyTargets(v1, v2, v3)}, {v1, v2, v3}},
+        {"ApT CopyDeleteTarget", {CopyDeleteTarget(v1)}, {v1}},
+        {"ApT CopyAllRows", {CopyAllRows(v1, v2, today, v3, DbKind::Postgresql)}, {v1, v2, v3}},
+        {"ApT CopyMissingRows", {CopyMissingRows(v1, v2, today, v3, DbKind::Sqlite)}, {v1, v2, v3}},
+    });
+}
+
+TEST(StatementTemplates, OccurrenceValuesAreKept)
+{
+    using namespace OccurrenceSql;
+    const Key key{QStringLiteral("C"), v2, v3};
+    Record r;
+    r.key = key;
+    r.description = v4;
+    r.clientContact = v5;
+    r.occurrenceType = v6;
+    r.status = v7;
+    r.registration = QDateTime(QDate(2026, 12, 10), QTime(9, 30));
+    r.forecast = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
+    r.responsible = v8;
+    r.application = v9;
+    r.servingCompany = v1;
+    r.unit = v1;
+    r.userId = v9;
+    r.today = QStringLiteral("10122026");
+    expectValuesKept({
+        {"Company", {Company(v1, v2)}, {v1, v2}},
+        {"RepresentativeName", {RepresentativeName(v1)}, {v1}},
+        {"LastOrder", {LastOrder(v1, v2)}, {v1, v2}},
+        {"LastInvoice", {LastInvoice(v1)}, {v1}},
+        {"CompanyStatus", {CompanyStatus(v1)}, {v1}},
+        {"ActiveCommercialActions", {ActiveCommercialActions(v1, v2, v3)}, {v1, v2, v3}},
+        {"Count", {Count(Counter::Late, v1, v2, v3)}, {v1, v2, v3}},
+        {"Listing", {Listing(v1, v2)}, {v1, v2}},
+        {"Neighbour", {Neighbour(Direction::Next, DbKind::Postgresql, v1, v2)}, {v1, v2}},
+        {"Find", {Find(key)}, {v2, v3}},
+        {"HighestNumber", {HighestNumber(v1, v2)}, {v1, v2}},
+        {"Observations", {Observations(key)}, {v2, v3}},
+        {"TimeEntries", {TimeEntries(key, EntryDate::AfterConclusion, v4)}, {v2, v3, v4}},
+        {"ResponseCount", {ResponseCount(key)}, {v2, v3}},
+        {"ResponseHours", {ResponseHours(v1, v2)}, {v1, v2}},
+        {"ServingCompany", {ServingCompany(v1)}, {v1}},
+        {"OccurrenceType", {OccurrenceType(v1)}, {v1}},
+        {"Status", {Status(v1)}, {v1}},
+        {"ActiveUser", {ActiveUser(v1)}, {v1}},
+        {"Insert", {Insert(r, DbKind::Postgresql)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
+        {"Update", {Update(r, true, DbKind::Sqlite)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
+        {"DeleteObservations", {DeleteObservations(key)}, {v2, v3}},
+        {"InsertObservations", InsertObservations(key, {v4, v5}), {v2, v3, v4, v5}},
+        {"DeleteOccurrence", DeleteOccurrence(key), {v2, v3}},
+        {"NumberList", {NumberList(v1, v2)}, {v1, v2}},
+        {"UnitList", {UnitList(v1)}, {v1}},
+        {"OpenApplicationsOfClient", {OpenApplicationsOfClient(v1, v2)}, {v1, v2}},
+        {"SuiteCompanyName", {CodeLookupsSql::SuiteCompanyName(v1, v2)}, {v1}},
+        {"UnitName", {CodeLookupsSql::UnitName(v1, v2, v3)}, {v1, v2}},
+        {"ApplicationName", {CodeLookupsSql::ApplicationName(v1, v2)}, {v1}},
+        {"OccurrenceTypeName", {CodeLookupsSql::OccurrenceTypeName(v1)}, {v1}},
+        {"OccurrenceStatusName", {CodeLookupsSql::OccurrenceStatusName(v1)}, {v1}},
+        {"UnitExists", {CodeLookupsSql::UnitExists(v1, v2)}, {v1, v2}},
+        {"ApplicationRegistered", {CodeLookupsSql::ApplicationRegistered(v1, v2)}, {v1, v2}},
+        {"ApplicationDetail", {CodeLookupsSql::ApplicationDetail(v1, v2, v3)}, {v1, v2, v3}},
+        {"ApplicationClosingDate", {CodeLookupsSql::ApplicationClosingDate(v1)}, {v1}},
+        {"ApplicationOfCompany", {CodeLookupsSql::ApplicationOfCompany(v1, QStringLiteral("C"), v3)}, {v1, v3}},
+    });
+}
+
+}  // namespace
