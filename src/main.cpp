@@ -50,6 +50,10 @@ int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
         }
         ShowMaximized(*main);
     };
+    login.closeMainWindow = [&main] {
+        if (main)
+            main->close();
+    };
     login.show();
     splash.close();
     return app.exec();

@@ -418,6 +418,8 @@ void MDIMainLog::changeEvent(QEvent* event)
 void MDIMainLog::closeEvent(QCloseEvent* event)
 {
     BusyCursor busy;
+    if (closeMainWindow)
+        closeMainWindow();
     if (connected_)
         SessionDatabase().close();
     event->accept();

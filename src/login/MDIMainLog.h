@@ -22,6 +22,9 @@ public:
 
     // Called after a successful login: the main window is shown (created the first time).
     std::function<void()> showMainWindow;
+    // Called when the login window ends the program, before the connection closes: the main window
+    // of an earlier login (after Voltar) must close first, while it can still remove its connection row.
+    std::function<void()> closeMainWindow;
 
     int failedAttempts() const { return failedAttempts_; }
 

@@ -7,6 +7,7 @@
 #include "core/ReportError.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+#include "db/Database.h"
 #include "platform/HelpFiles.h"
 #include "platform/RegionalSettings.h"
 #include "widgets/BusyCursor.h"
@@ -185,6 +186,8 @@ void mdiMain::Activate()
 {
     if (activating_)
         return;  // a message box shown by a step re-activates the window when it closes
+    if (!SessionDatabase().isOpen())
+        return;  // the program is ending
     activating_ = true;
     const RunningScreen running(QStringLiteral("mdiMain"));
     const QString address =

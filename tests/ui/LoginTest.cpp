@@ -6,6 +6,7 @@
 #include "login/ConnectionRegister.h"
 #include "login/MDIMainLog.h"
 #include "login/frmAltSen.h"
+#include "mainwindow/mdiMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -243,6 +244,32 @@ TEST_P(LoginTest, ANameBeyondTheBasicPlaneIsAnUnknownUserLikeAnyOther)
     EXPECT_TRUE(login->isVisible());
     EXPECT_TRUE(SessionDatabase().isOpen());
     EXPECT_EQ(mainWindowShown, 0);
+}
+
+// After Voltar the main window stays behind the login window; a third failure ends the program, and the
+// main window, re-activated once the connection was closed, reported the lost connection.
+TEST_P(LoginTest, TheThirdFailureAfterVoltarEndsTheProgramWithItsOwnMessageAlone)
+{
+    logIn(QStringLiteral("DEMO"), QStringLiteral("DEMO2026"));
+    ASSERT_EQ(mainWindowShown, 1);
+    mdiMain main(AppServices());
+    main.show();
+    main.Activate();
+    login->closeMainWindow = [&main] { main.close(); };
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 1);
+
+    login->show();  // Voltar
+    messages.shown.clear();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        logIn(QStringLiteral("DEMO"), QStringLiteral("ERRADA1"));
+    EXPECT_TRUE(WaitUntil([&] { return !login->isVisible(); }));
+    main.Activate();
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown.last().title, QStringLiteral("Sinto muito!!!"));
+    for (const auto& shown : messages.shown)
+        EXPECT_FALSE(shown.text.startsWith(QStringLiteral("Error #"))) << shown.text.toStdString();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 0);
 }
 
 // The only file of the folder is opened whenever the list is entered, and its refusal gave the list
