@@ -38,7 +38,10 @@ void UseDriverRegistrationWithoutLogs()
     if (!anyOn)
         return;
 
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The user's runtime folder where there is one (private, in memory), else the temporary folder.
+    const QString runtime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
+                                ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                : QString();
     auto folder = std::make_unique<QTemporaryDir>(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime)
                                                       .filePath(QStringLiteral("mirtxat-odbc-XXXXXX")));
     if (!folder->isValid())

@@ -16,6 +16,7 @@ protected:
     void AddRows(FlexGrid& grid, const RowView& row) override;
     void AddEmptyResultRow(FlexGrid& grid) override;
     QString MenuCaption() const override;
+    bool FocusGridWithRows() const override { return true; }
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;

@@ -97,7 +97,10 @@ ChildScreen* mdiMain::OpenScreen(const QString& formName)
     if (QPointer<QMdiSubWindow> existing = open_.value(formName)) {
         setMenuCheck(menuAction, true);
         mdiArea_->setActiveSubWindow(existing);
-        return qobject_cast<ChildScreen*>(existing->widget());
+        auto* screen = qobject_cast<ChildScreen*>(existing->widget());
+        if (screen)
+            screen->takeKeyboard();
+        return screen;
     }
     ChildScreen* screen = ScreenRegistry::Create(formName, services_);
     if (!screen)
@@ -134,6 +137,7 @@ void mdiMain::AddScreen(ChildScreen* screen)
         window->move(0, 0);
     mdiArea_->setActiveSubWindow(window);
     screen->activated();
+    screen->takeKeyboard();
 }
 
 void mdiMain::screenClosed(const QString& formName)

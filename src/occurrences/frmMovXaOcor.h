@@ -102,7 +102,9 @@ private:
     QStringList observationStatements(const OccurrenceSql::Key& key);
     void save(bool inserting);
     bool saveWithNumbering(const OccurrenceSql::Record& first);
-    bool saveChanges();
+    enum class Saved { Yes, No, Gone };  // Gone: another workstation deleted the occurrence meanwhile
+    Saved saveChanges();
+    QString storedRegistrationDate() const;
     void afterWriteFailure(const class DbError& error);
 
     CodeLookups lookups_;

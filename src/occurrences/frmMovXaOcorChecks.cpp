@@ -24,6 +24,8 @@ namespace {
 const QString HighestNumberReached = QStringLiteral(" Numeração automática atingiu o maximo permitido.");
 const QString InvalidDate = QStringLiteral("Data Inválida. Verifique e corrija.");
 const QString InvalidTime = QStringLiteral("Hora inválida. Corrija e tente novamente.");
+const QString EntriesBeforeRegistration =
+    QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. Verifique e corrija.");
 constexpr qint64 LastNumber = 9'999'999'999;
 
 // A code field's text as the tables hold it: apostrophes as blanks, cut or padded to the width.
@@ -194,13 +196,21 @@ bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& 
     }
 }
 
+// The registration date as it is stored: minutes past 59 carry into the hour, and into the next day
+// from 23:60 on. The checks that compare dates use this one.
+QString frmMovXaOcor::storedRegistrationDate() const
+{
+    const QDateTime stored = OccurrenceSql::Moment(ExpandShortDate(txtCadastro->digits()),
+                                                   OccurrenceSql::PaddedTime(txtInicio->digits()));
+    return stored.isValid() ? stored.date().toString(QStringLiteral("ddMMyyyy")) : txtCadastro->digits();
+}
+
 bool frmMovXaOcor::checkRegistrationDate()
 {
     if (!checkDateField(txtCadastro))
         return false;
-    if (hasTimeEntries(OccurrenceSql::EntryDate::BeforeRegistration, txtCadastro->digits()))
-        return warn(txtCadastro, QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. "
-                                                "Verifique e corrija."));
+    if (hasTimeEntries(OccurrenceSql::EntryDate::BeforeRegistration, storedRegistrationDate()))
+        return warn(txtCadastro, EntriesBeforeRegistration);
     moveAfter(txtCadastro);
     return true;
 }
@@ -209,6 +219,10 @@ bool frmMovXaOcor::checkRegistrationTime()
 {
     if (!checkTimeField(txtInicio))
         return false;
+    // A time that carries into the next day moves the stored date: its entries are checked again.
+    if (storedRegistrationDate() != txtCadastro->digits() &&
+        hasTimeEntries(OccurrenceSql::EntryDate::BeforeRegistration, storedRegistrationDate()))
+        return warn(txtInicio, EntriesBeforeRegistration);
     moveAfter(txtInicio);
     return true;
 }
@@ -287,7 +301,7 @@ bool frmMovXaOcor::checkApplication()
             return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada, mas sem data de encerramento. "
                                                      "Verifique e corrija"));
         const QDate closedOn = QDate::fromString(closing, QStringLiteral("yyyyMMdd"));
-        const std::optional<QDate> registered = DateFromDigits(txtCadastro->digits());
+        const std::optional<QDate> registered = DateFromDigits(storedRegistrationDate());
         if (registered && closedOn.isValid() && *registered > closedOn)
             return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada para a data da ocorrencia, data de "
                                                      "encerramento %1/%2/%3. Verifique e corrija")

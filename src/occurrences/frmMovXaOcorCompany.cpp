@@ -343,6 +343,8 @@ void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
         }
         if (found.isEmpty()) {
             clearOccurrence();
+            refreshGrid();
+            refreshCounters();
             txtCodigoEmpresaInicial->setFocus();
             return;
         }

@@ -34,6 +34,10 @@ private:
     ChildScreen& screen_;
 };
 
+const QString OccurrenceGoneMessage =
+    QStringLiteral("Ocorrência não encontrada: foi excluída por outro usuário. Os dados informados podem ser incluídos "
+                   "como nova ocorrência.");
+
 }  // namespace
 
 OccurrenceSql::Record frmMovXaOcor::record() const
@@ -114,22 +118,26 @@ bool frmMovXaOcor::saveWithNumbering(const OccurrenceSql::Record& first)
 }
 
 // The occurrence and its lines as the screen shows them, over what is stored.
-bool frmMovXaOcor::saveChanges()
+frmMovXaOcor::Saved frmMovXaOcor::saveChanges()
 {
     const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
     const OccurrenceSql::Record r = record();
     Database& db = SessionDatabase();
     try {
         Transaction transaction(db);
-        db.execute(OccurrenceSql::Update(r, withApplication, Session().DbKind));
+        if (db.execute(OccurrenceSql::Update(r, withApplication, Session().DbKind)) == 0 &&
+            db.read(OccurrenceSql::Find(r.key)).isEmpty()) {
+            ShowMessage(OccurrenceGoneMessage, MessageIcon::Warning);
+            return Saved::Gone;
+        }
         db.execute(OccurrenceSql::DeleteObservations(r.key));
         for (const QString& line : observationStatements(r.key))
             db.execute(line);
         transaction.commit();
-        return true;
+        return Saved::Yes;
     } catch (const DbError& e) {
         afterWriteFailure(e);
-        return false;
+        return Saved::No;
     }
 }
 
@@ -141,11 +149,17 @@ void frmMovXaOcor::save(bool inserting)
             return;
         setButtons(Buttons::AllOff);
         BusyCursor busy;
-        if (inserting ? saveWithNumbering(record()) : saveChanges()) {
+        const Saved saved = inserting ? (saveWithNumbering(record()) ? Saved::Yes : Saved::No) : saveChanges();
+        if (saved == Saved::Yes) {
             refreshGrid();
             refreshCounters();
             if (inserting)
                 setButtons(Buttons::AfterInsert);
+        } else if (saved == Saved::Gone) {
+            // What was typed stays, and can be registered again as a new occurrence.
+            refreshGrid();
+            refreshCounters();
+            setButtons(Buttons::NewOccurrence);
         } else {
             // Nothing was stored: what is on the screen can be saved again.
             setButtons(inserting ? Buttons::NewOccurrence : Buttons::OpenLoaded);
@@ -187,7 +201,10 @@ void frmMovXaOcor::cmdExcluir_Click()
             try {
                 db.write(OccurrenceSql::DeleteOccurrence(k));
             } catch (const DbError& e) {
-                if (e.number() == DbErrorNumber::DeleteRefused || e.number() == DbErrorNumber::OdbcCallFailed)
+                if (e.number() == DbErrorNumber::RecordLocked) {
+                    ShowLockWarning();
+                    txtCodigoEmpresaInicial->setFocus();
+                } else if (e.number() == DbErrorNumber::DeleteRefused || e.number() == DbErrorNumber::OdbcCallFailed)
                     ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."),
                                 MessageIcon::Warning);
                 else

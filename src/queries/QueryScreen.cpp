@@ -173,6 +173,8 @@ bool QueryScreen::runQuery()
         grid.setCol(0);
         grid.setEnabled(true);
         grid.show();
+        if (FocusGridWithRows())
+            grid.setFocus();
     }
     return true;
 }

@@ -42,6 +42,7 @@ protected:
     virtual void AddRows(FlexGrid& grid, const RowView& row) = 0;
     virtual void AddEmptyResultRow(FlexGrid& grid);  // one row of empty cells
     virtual int FixedColumns() const { return 0; }
+    virtual bool FocusGridWithRows() const { return false; }  // the grid takes the focus once filled
     virtual qint64 gridCellCapacity() const { return GridCellCapacity; }
     virtual void ResetParameters() {}
     virtual QWidget* FirstParameter() { return nullptr; }

@@ -8,6 +8,8 @@
 #include "core/SessionValues.h"
 #include "platform/HelpFiles.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +62,36 @@ void ChildScreen::activated()
     Session().ActiveScreenCaption = windowTitle();
     if (!rescaled_ && services_.desktop)
         rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+}
+
+void ChildScreen::takeKeyboard()
+{
+    const auto canTake = [this](QWidget* w) {
+        return w && w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (isAncestorOf(QApplication::focusWidget()))
+        return;
+    if (canTake(focusWidget())) {
+        focusWidget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (canTake(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+QAbstractButton* ChildScreen::accessKeyButton(const QKeyEvent* key) const
+{
+    if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    return nullptr;
 }
 
 void ChildScreen::DisableEditButtons()
@@ -138,7 +170,21 @@ bool ChildScreen::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The screen's access keys come before the main menu's while the screen has the keyboard
+        // (Alt+C is "&Consultar" here, not "10.3- &Consultas"): the key then arrives as a key press.
+        if (accessKeyButton(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress: {
+        if (QAbstractButton* button = accessKeyButton(static_cast<QKeyEvent*>(event))) {
+            if (button->focusPolicy() != Qt::NoFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+            return true;
+        }
         // A key a field leaves alone travels on to its containers: handle it once, at the field.
         if (!widget || widget->focusPolicy() == Qt::NoFocus)
             break;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QKeyEvent;
 class QLabel;
 struct Services;
 
@@ -25,6 +27,10 @@ public:
 
     // Run by the main window whenever the screen becomes the active child window.
     void activated();
+
+    // Gives the keyboard to the screen when none of its controls has it: the control it last had, or
+    // else the first that takes the focus. Without it, the screen's access keys went to the main menu.
+    void takeKeyboard();
 
     QLabel* statusLabel() const { return lblComentario_; }
 
@@ -69,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The enabled, visible button of this screen whose access key the key is (Alt+letter), if any.
+    QAbstractButton* accessKeyButton(const QKeyEvent* key) const;
     void installKeyPreview();
 
     QString formName_;

@@ -366,6 +366,8 @@ TEST_P(ApplicationTypeTest, CopyAddsMissingTypesOrReplacesAndNeverTouchesTheSour
     EXPECT_EQ(child(copy, "txtCódigo")->text(), contract("CT001"));
     EXPECT_EQ(child(copy, "txtNome")->text(), QStringLiteral("Contrato CT001"));
     EXPECT_EQ(child(copy, "txtAplicaçãoFinal")->text(), QStringLiteral("ZZZZZZZZZZZZZZZ"));
+    // The copy window has the keyboard at once: its first range field, and its access keys.
+    EXPECT_TRUE(WaitUntil([&] { return child(copy, "txtAplicaçãoInicial")->hasFocus(); }));
     const QPoint ownAt = screen->parentWidget()->pos();
     const QPoint copyAt = copy->parentWidget()->pos();
     EXPECT_GT(copyAt.x(), ownAt.x());

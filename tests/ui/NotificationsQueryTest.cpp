@@ -3,6 +3,7 @@
 #include "queries/ReportPrinterService.h"
 #include "support/CapturingReport.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WaitUntil.h"
 #include "widgets/FlexGrid.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -72,6 +74,22 @@ TEST_P(NotificationsQueryTest, WithoutNotificationsOneRowSaysSoAndNothingCanBePr
     QTest::mouseClick(child<QPushButton>(screen, "cmdLimpar"), Qt::LeftButton);
     EXPECT_FALSE(grid.isVisible());
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Opened from the menu, the screen has the keyboard, so that Alt+C presses Consultar and not the main
+// menu's "10.3- &Consultas"; the filled grid takes the focus and shows its hint.
+TEST_P(NotificationsQueryTest, TheScreenHasTheKeyboardAndTheFilledGridTheFocus)
+{
+    addNotifications(2);
+    QApplication::setActiveWindow(window.get());
+    frmGridCNoti* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(WaitUntil([&] { return screen->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return screen->grid().isVisible(); }));
+    EXPECT_EQ(screen->grid().rows(), 3);
+    EXPECT_TRUE(WaitUntil([&] { return screen->grid().hasFocus(); }));
+    EXPECT_EQ(screen->statusLabel()->text(), QStringLiteral("Consultando conforme parâmetros solicitados. F2-Copia seleção"));
 }
 
 TEST_P(NotificationsQueryTest, TheReportPaginatesAsTheGoldenFile)

@@ -646,6 +646,89 @@ TEST_P(OccurrenceRegisterTest, TheObservationsTakeNoMoreThanIsStored)
     EXPECT_EQ(lines.last(), QStringLiteral("99:") + QString(55, QLatin1Char('x')));
 }
 
+TEST_P(OccurrenceRegisterTest, ADeleteRefusedByALockGivesTheCompanyCodeTheFocusAndTheNavigationBack)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
+    field(QStringLiteral("txtDescricao"))->setFocus();
+    auto other = target->connect();
+    Transaction holding(*other);
+    other->execute(QStringLiteral("UPDATE CADOCOR SET RespOcor = 'Outro' WHERE Ocorrencia = '0000000001'"));
+    click(QStringLiteral("cmdExcluir"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário"));
+    EXPECT_TRUE(WaitUntil([&] { return field(QStringLiteral("txtCódigoEmpresaInicial"))->hasFocus(); }));
+    for (const char* name : {"cmdLimpar", "cmdFim", "cmdAnterior", "cmdPróximo"})
+        EXPECT_TRUE(button(QString::fromUtf8(name))->isEnabled()) << name;
+    holding.commit();
+    EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")), QStringLiteral("Gravada antes"));
+}
+
+TEST_P(OccurrenceRegisterTest, AWalkThatFindsNoCompanyAtAllResetsTheCounters)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    ASSERT_EQ(label(QStringLiteral("lblTotalPendentes")), QStringLiteral("1"));
+    target->connect()->execute(QStringLiteral("DELETE FROM CADOCOR"));
+    click(QStringLiteral("cmdPróximo"));
+    for (const char* counter : {"lblTotalOcorrencias", "lblTotalPendentes", "lblTotalEmAtraso", "lblTotalConcluidas"}) {
+        EXPECT_EQ(label(QString::fromUtf8(counter)), QStringLiteral("0")) << counter;
+        EXPECT_NE(field<QLabel>(QString::fromUtf8(counter))->palette().color(QPalette::Window), QColor(Qt::red)) << counter;
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// 31/12 23:99 is stored as 01/01 00:39: the date checks look at the stored day.
+TEST_P(OccurrenceRegisterTest, DateChecksLookAtTheMomentAsStored)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    target->connect()->write(QStringLiteral(
+        "INSERT INTO HORASRECOCOR (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA, RECURSO, DATAINI, INICIO, FIM, QUANTIDADE, "
+        "UNIDMEDIDA, ATIVIDADE, DESCRICAO, MATRICULA) VALUES ('C', '00001', '0000000001', 'REC01', "
+        "'2026-12-31 00:00:00', '0800', '0900', 1, 'HORA', 'DES', 'Analise', 'DEMO')"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
+    messages.shown.clear();  // the loaded occurrence's time entries keep its application: said on loading
+    field<MaskedEdit>(QStringLiteral("txtCadastro"))->setDigits(QStringLiteral("31122026"));
+    field<MaskedEdit>(QStringLiteral("txtInicio"))->setDigits(QStringLiteral("2399"));
+    field<MaskedEdit>(QStringLiteral("txtPrevista"))->setDigits(QStringLiteral("02012027"));
+    click(QStringLiteral("cmdAlterar"));
+    ASSERT_EQ(messages.shown.size(), 1) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. Verifique e corrija."));
+    EXPECT_EQ(stored(QStringLiteral("Cadastro"), QStringLiteral("0000000001")), QStringLiteral("2026-12-01 08:00:00"));
+
+    // The same day at 23:59 is the day of the entry itself: accepted.
+    messages.shown.clear();
+    field<MaskedEdit>(QStringLiteral("txtInicio"))->setDigits(QStringLiteral("2359"));
+    click(QStringLiteral("cmdAlterar"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Cadastro"), QStringLiteral("0000000001")), QStringLiteral("2026-12-31 23:59:00"));
+}
+
+TEST_P(OccurrenceRegisterTest, ChangesToAnOccurrenceDeletedMeanwhileAreKeptAndCanBeRegisteredAgain)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
+    field(QStringLiteral("txtDescricao"))->setText(QStringLiteral("Minha mudanca"));
+    field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QStringLiteral("anotado"));
+    target->connect()->execute(QStringLiteral("DELETE FROM CADOCOR"));
+
+    click(QStringLiteral("cmdAlterar"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Ocorrência não encontrada"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(field(QStringLiteral("txtDescricao"))->text(), QStringLiteral("Minha mudanca"));
+    EXPECT_EQ(enabledButtons(), QStringLiteral("Incluir"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
+
+    click(QStringLiteral("cmdIncluir"));
+    EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("Minha mudanca"));
+    EXPECT_EQ(observationLines(QStringLiteral("0000000001")), QStringList{QStringLiteral("01:anotado")});
+}
+
 TEST_P(OccurrenceRegisterTest, F2ListsTheCompanyOccurrencesAndTheChoiceIsLoaded)
 {
     store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
