@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -78,13 +79,35 @@ void frmCalendar::showEvent(QShowEvent* event)
     picMonth->setFocus();
 }
 
+namespace {
+
+const QMdiSubWindow* childWindowOf(const QWidget* field)
+{
+    for (const QWidget* w = field; w; w = w->parentWidget())
+        if (auto* child = qobject_cast<const QMdiSubWindow*>(w))
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
 void frmCalendar::placeBelow(const QWidget* field)
 {
     if (!field)
         return;
     adjustSize();
-    const QPoint corner = field->mapToGlobal(QPoint(0, field->height()));
-    QPoint at(corner.x() - field->width(), corner.y() + 1);
+    QPoint at;
+    if (const QMdiSubWindow* child = childWindowOf(field)) {
+        // The suite's placement: the field's left minus its width; the child window's top within the
+        // main window, plus the field's top within the child, its height and 1,000 twips (which, on the
+        // main window as it is shown, lands just below the field).
+        const QPoint inForm = field->mapTo(child->widget(), QPoint(0, 0));
+        at = QPoint(inForm.x() - field->width(),
+                    child->y() + inForm.y() + field->height() + field->logicalDpiY() * 1000 / 1440);
+    } else {
+        const QPoint corner = field->mapToGlobal(QPoint(0, field->height()));
+        at = QPoint(corner.x() - field->width(), corner.y() + 1);
+    }
     // Near an edge of the screen the dialog stays whole on it.
     if (const QScreen* screen = field->screen()) {
         const QRect area = screen->availableGeometry();

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,6 +102,23 @@ protected:
     FakeDesktop desktop;
     Services saved;
 };
+
+// The suite places the calendar from the child window's top within the main window, the field's top and
+// height within the child, and 1,000 twips.
+TEST_F(CalendarTest, TheCalendarOpensBelowTheFieldAsTheSuitePlacesIt)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    auto* screen = new DateScreen(AppServices());
+    QMdiSubWindow* child = area.addSubWindow(screen);
+    area.show();
+    child->move(40, 30);
+    QDate date(2026, 12, 10);
+    frmCalendar dialog(AppServices(), date, &area);
+    dialog.placeBelow(screen->txtData);
+    const QPoint inForm = screen->txtData->mapTo(screen, QPoint(0, 0));
+    EXPECT_EQ(dialog.pos().y(), 30 + inForm.y() + screen->txtData->height() + screen->logicalDpiY() * 1000 / 1440);
+}
 
 TEST_F(CalendarTest, KeysMoveByDaysWeeksAndMonthsKeepingOrClampingTheDay)
 {
