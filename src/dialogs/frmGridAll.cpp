@@ -4,6 +4,7 @@
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
+#include "core/Values.h"
 #include "core/SessionValues.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -162,10 +163,13 @@ void frmGridAll::Fill()
             const QStringView code = codeCol >= 0 ? row.view(codeCol) : QStringView();
             FitGridCell(grid, r, 0, FlexGrid::Align::Left, code);
             const bool nameNull = nameCol < 0 || row.isNull(nameCol);
+            // Names come blank-padded to their column's width (80 for some): shown without the padding,
+            // so that the list is only as wide as its longest name.
+            const QStringView name = nameNull ? QStringView(u" ") : TrimmedRight(row.view(nameCol));
             if (!nameNull)
-                FitGridCell(grid, r, 1, FlexGrid::Align::Left, row.view(nameCol));
+                FitGridCell(grid, r, 1, FlexGrid::Align::Left, name);
             grid.setTextMatrix(r, 0, code);
-            grid.setTextMatrix(r, 1, nameNull ? QStringView(u" ") : row.view(nameCol));
+            grid.setTextMatrix(r, 1, name);
             return true;
         });
     } catch (const DbError& e) {

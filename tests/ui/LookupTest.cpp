@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -184,6 +185,18 @@ TEST_P(LookupTest, ADoubleClickedRowIsCheckedByTheFieldAsIfTyped)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::keyClick(screen->txtOutro, Qt::Key_X);
     EXPECT_EQ(screen->txtOutro->keys, QList<int>{Qt::Key_X});
+}
+
+// Names stored blank-padded to 80 characters would make every list wider than its window.
+TEST_P(LookupTest, NamesAreShownWithoutTheirPaddingAndTheListNeedsNoHorizontalScrolling)
+{
+    target->connect()->execute(QStringLiteral("UPDATE STATUSOCOR SET DESCRICAO = %1 WHERE CODIGO = '01'")
+                                   .arg(Sql::Padded(QStringLiteral("Aberto"), 80)));
+    pressF2(screen->txtStatus, [&](frmGridAll& lookup) {
+        EXPECT_EQ(lookup.grid().textMatrix(1, 1), QStringLiteral("Aberto"));
+        EXPECT_FALSE(lookup.grid().horizontalScrollBar()->isVisible());
+        lookup.reject();
+    });
 }
 
 TEST_P(LookupTest, HeaderClicksSortUpThenDownAndEscapeChoosesNothing)
