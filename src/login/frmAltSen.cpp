@@ -18,9 +18,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,6 +34,26 @@ namespace {
 QString preparedPassword(const QString& typed)
 {
     return Characters::PadRight(StripQuotes(typed).toUpper(), 8);
+}
+
+// The "show the password" button's picture, drawn here: a character such as U+1F441 is missing from
+// many fonts and shows as an empty box.
+QIcon EyeIcon(int size)
+{
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = pixmap.width();
+    QPainterPath outline;
+    outline.moveTo(s * 0.06, s * 0.5);
+    outline.quadTo(s * 0.5, s * 0.08, s * 0.94, s * 0.5);
+    outline.quadTo(s * 0.5, s * 0.92, s * 0.06, s * 0.5);
+    painter.setPen(QPen(QColor(40, 40, 40), s * 0.07));
+    painter.drawPath(outline);
+    painter.setBrush(QColor(40, 40, 40));
+    painter.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.15, s * 0.15);
+    return QIcon(pixmap);
 }
 
 }  // namespace
@@ -53,7 +77,8 @@ frmAltSen::frmAltSen(Services& services, const QString& name, const QString& cur
         edit->setEchoMode(QLineEdit::Password);
     }
     txtSenhaAtual->setEnabled(false);
-    cmdVerSN = new QPushButton(QStringLiteral("👁"), this);
+    cmdVerSN = new QPushButton(this);
+    cmdVerSN->setIcon(EyeIcon(cmdVerSN->fontMetrics().height()));
     NameControl(cmdVerSN, QStringLiteral("cmdVerSN"), QStringLiteral("Mostrar senha"));
     cmdVerSN->setFocusPolicy(Qt::NoFocus);
     cmdConfirma = new QPushButton(QStringLiteral("&Confirma"), this);

@@ -51,6 +51,13 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     for (int c = 1; c < folders_->columnCount(); ++c)
         DirLocal->hideColumn(c);
     DirLocal->header()->hide();
+    // The model reads folders in the background: the chosen folder is shown once its parents are read.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex index = folders_->index(folder_);
+        if (index.isValid() && DirLocal->currentIndex() != index)
+            DirLocal->setCurrentIndex(index);
+        DirLocal->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
     FileLocal = new QListWidget(this);
     NameControl(FileLocal, QStringLiteral("FileLocal"), location->text());
 

@@ -52,6 +52,15 @@ QLabel* DisplayLabel(QWidget* parent, const QString& name)
     return label;
 }
 
+// A label that shows a date: wide enough for DD/MM/YYYY in its font.
+QLabel* DateLabel(QWidget* parent, const QString& name)
+{
+    QLabel* label = DisplayLabel(parent, name);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" 99/99/9999 ")) +
+                           2 * label->frameWidth());
+    return label;
+}
+
 MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& name, const QString& label)
 {
     auto* field = new MaskedEdit(kind, parent);
@@ -177,11 +186,11 @@ QWidget* frmMovXaOcor::buildCompanyBlock()
     lblCodRepresentante = DisplayLabel(box, QStringLiteral("lblCodRepresentante"));
     lblDescRepresentante = DisplayLabel(box, QStringLiteral("lblDescRepresentante"));
     lblEmpPedido = DisplayLabel(box, QStringLiteral("lblEmpPedido"));
-    lblUltPedido = DisplayLabel(box, QStringLiteral("lblUltPedido"));
+    lblUltPedido = DateLabel(box, QStringLiteral("lblUltPedido"));
     lblEmpNF = DisplayLabel(box, QStringLiteral("lblEmpNF"));
-    lblUltNotaF = DisplayLabel(box, QStringLiteral("lblUltNotaF"));
-    lblDataCadastro = DisplayLabel(box, QStringLiteral("lblDataCadastro"));
-    lblDataAtu = DisplayLabel(box, QStringLiteral("lblDataAtu"));
+    lblUltNotaF = DateLabel(box, QStringLiteral("lblUltNotaF"));
+    lblDataCadastro = DateLabel(box, QStringLiteral("lblDataCadastro"));
+    lblDataAtu = DateLabel(box, QStringLiteral("lblDataAtu"));
     lblStatus = DisplayLabel(box, QStringLiteral("lblStatus"));
 
     g->addWidget(lblTipo, 0, 0);

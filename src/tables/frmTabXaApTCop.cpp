@@ -81,8 +81,13 @@ void frmTabXaApTCop::buildControls()
     fields->addWidget(txtAplicacaoFinal, 2, 2);
     fields->addWidget(chkSubstituir, 3, 1, 1, 4);
     fields->setColumnStretch(4, 1);
+    // Wide enough for a whole contract code (the range ends at fifteen Z) and a whole description.
+    const auto fieldWidth = [](const QLineEdit* edit, const QString& sample) {
+        return edit->fontMetrics().horizontalAdvance(sample) + 4 * edit->fontMetrics().averageCharWidth();
+    };
     for (QLineEdit* code : {txtCodigo, txtAplicacaoInicial, txtAplicacaoFinal})
-        code->setFixedWidth(150);
+        code->setFixedWidth(fieldWidth(code, QString(ContractWidth, QLatin1Char('Z'))));
+    txtNome->setMinimumWidth(fieldWidth(txtNome, QString(50, QLatin1Char('n'))));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -93,7 +98,7 @@ void frmTabXaApTCop::buildControls()
     layout->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(statusLabel());
-    setFixedSize(620, 230);
+    setFixedSize(sizeHint().expandedTo(QSize(620, 230)));
 
     connect(cmdIncluir, &QPushButton::clicked, this, &frmTabXaApTCop::cmdIncluir_Click);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmTabXaApTCop::cmdLimpar_Click);

@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QStyle>
 
 
 ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
@@ -54,6 +55,21 @@ void ChildScreen::ApplyStandardCaption()
     const SessionValues& s = Session();
     const QString now = ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4").arg(designCaption_, s.UserId.trimmed(), s.CompanyShortName, now));
+    fitCaption();
+}
+
+// A narrow screen is widened until its caption shows whole in the child window's title bar.
+void ChildScreen::fitCaption()
+{
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int buttons = 3 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int needed = title.horizontalAdvance(windowTitle()) + buttons;
+    if (width() >= needed)
+        return;
+    if (minimumWidth() == maximumWidth())
+        setFixedWidth(needed);
+    else
+        setMinimumWidth(needed);
 }
 
 void ChildScreen::activated()

@@ -49,6 +49,7 @@ signals:
 protected:
     // "{design caption} - {user} ({company short name}) - {server date and time}".
     void ApplyStandardCaption();
+    void fitCaption();
 
     // A control that colours itself and shows its hint in the status label while it has the focus.
     void RegisterField(QWidget* control, const QString& hint) { focusHints_->registerField(control, hint); }

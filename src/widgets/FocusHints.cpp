@@ -28,6 +28,7 @@ QLabel* CreateStatusLabel(QWidget* parent)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumHeight(22);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // one line, whatever room is left
     return label;
 }
 

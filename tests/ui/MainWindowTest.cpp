@@ -121,6 +121,27 @@ TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)
     EXPECT_EQ(sub->pos(), QPoint(0, 0));  // the cascade of one window starts at the corner
 }
 
+TEST_P(MainWindowTest, AScreenBroughtBackToTheFrontKeepsItsPlace)
+{
+    for (const QString cascade : {QStringLiteral("N"), QStringLiteral("S")}) {
+        SCOPED_TRACE(cascade.toStdString());
+        Session().CascadeWindows = cascade;
+        window->action(QStringLiteral("mnuTabAmb"))->trigger();
+        QMdiSubWindow* first = window->mdiArea()->subWindowList().value(0);
+        ASSERT_TRUE(first);
+        first->move(200, 150);
+        window->action(QStringLiteral("mnuTabXaSta"))->trigger();
+        ASSERT_EQ(window->mdiArea()->subWindowList().size(), 2);
+        const QPoint before = first->pos();
+        window->action(QStringLiteral("mnuTabAmb"))->trigger();
+        EXPECT_EQ(window->mdiArea()->activeSubWindow(), first);
+        EXPECT_EQ(first->pos(), before);
+        for (QMdiSubWindow* w : window->mdiArea()->subWindowList())
+            w->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_P(MainWindowTest, VoltarFollowsTheCallMode)
 {
     int loginShown = 0;
