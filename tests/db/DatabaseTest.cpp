@@ -22,6 +22,7 @@ class DatabaseTest : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SERVER(GetParam());
         target = std::make_unique<TestDatabase>(GetParam());
         db = target->connect();
         db->write(QStringList{
@@ -226,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sq
 // Only a server has a connection to lose.
 TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)
 {
+    SKIP_WITHOUT_SERVER(TestEngine::Postgresql);
     TestDatabase target(TestEngine::Postgresql);
     auto db = target.connect();
     const QString pid = db->read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
@@ -247,6 +249,7 @@ TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)
 // packet, so only the connection's own limit ends the wait.
 TEST(PostgresConnection, AServerThatStopsAnsweringIsALostConnectionAndKeepsNothingOfTheWrite)
 {
+    SKIP_WITHOUT_SERVER(TestEngine::Postgresql);
     TestDatabase target(TestEngine::Postgresql);
     auto db = target.connect();
     db->execute(QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY)"));
@@ -269,6 +272,7 @@ TEST(PostgresConnection, AServerThatStopsAnsweringIsALostConnectionAndKeepsNothi
 
 TEST(PostgresConnection, AStatementBeyondTheTimeoutIsALostConnectionAndKeepsNothingOfTheWrite)
 {
+    SKIP_WITHOUT_SERVER(TestEngine::Postgresql);
     TestDatabase target(TestEngine::Postgresql);
     auto db = target.connect();
     db->execute(QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY)"));
@@ -286,6 +290,7 @@ TEST(PostgresConnection, AStatementBeyondTheTimeoutIsALostConnectionAndKeepsNoth
 // on; its file would be left in the temporary folder.
 TEST(PostgresConnection, TheDriverLeavesNoLogFile)
 {
+    SKIP_WITHOUT_SERVER(TestEngine::Postgresql);
     TestDatabase target(TestEngine::Postgresql);
     target.connect()->read(QStringLiteral("SELECT 1 AS Um"));
     const QString ending = QStringLiteral("%1.log").arg(QCoreApplication::applicationPid());

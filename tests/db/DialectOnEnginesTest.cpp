@@ -14,6 +14,7 @@ class DialectOnEnginesTest : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SERVER(GetParam());
         target = std::make_unique<TestDatabase>(GetParam());
         db = target->connect();
         kind = target->dbKind();

@@ -78,6 +78,11 @@ std::unique_ptr<Database> TestDatabase::connect() const
     return db;
 }
 
+bool PostgresServerConfigured()
+{
+    return !qEnvironmentVariableIsEmpty("MIRT_TEST_PG");
+}
+
 void InstallTestKeys()
 {
     if (ProgramKeys::IsInstalled())

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -41,6 +43,15 @@ private:
     QString pgName_;
     QTemporaryDir dir_;
 };
+
+// Whether the PostgreSQL test server is configured (MIRT_TEST_PG).
+bool PostgresServerConfigured();
+
+// Skips the test, with the reason, when it needs the PostgreSQL server and none is configured: a plain
+// ctest then runs the SQLite cases alone. The test command always starts the server.
+#define SKIP_WITHOUT_SERVER(engine)                                                                     \
+    if ((engine) == TestEngine::Postgresql && !PostgresServerConfigured())                              \
+    GTEST_SKIP() << "no PostgreSQL test server configured (MIRT_TEST_PG is not set; scripts/test.sh starts one)"
 
 // Installs the program's keys file of the source tree (once per process).
 void InstallTestKeys();

@@ -36,6 +36,7 @@ class DemoBuilderTest : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SERVER(GetParam());
         InstallTestKeys();
         target = std::make_unique<TestDatabase>(GetParam());
         db = freshDatabase(*target);
@@ -317,6 +318,7 @@ class DemoToolTest : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SERVER(GetParam());
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("schema")));
         for (const char* file : {"sqlite.sql", "postgresql.sql"})

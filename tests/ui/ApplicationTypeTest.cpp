@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         MainWindowTestBase::SetUp();
+        if (IsSkipped())
+            return;
         auto db = target->connect();
         QStringList setup{
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('A         ', 'Atendimento', 'S')"),

@@ -11,6 +11,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         auto db = target->connect();
         db->write(QStringList{
             QStringLiteral("INSERT INTO Unidade (CodigoEmp, Codigo, Nome, NomeAbrev) VALUES "

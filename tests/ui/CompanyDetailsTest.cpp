@@ -45,6 +45,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         Session().DecimalSeparator = QStringLiteral(".");
         Session().CompanyShortName = QStringLiteral("MATRIZ");
         auto db = target->connect();

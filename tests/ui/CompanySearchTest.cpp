@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         {
             auto db = target->connect();
             db->write(QStringList{

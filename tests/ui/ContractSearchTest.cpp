@@ -44,6 +44,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         {
             auto db = target->connect();
             db->write(QStringList{

@@ -255,6 +255,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         openSessionDatabase();
     }
 

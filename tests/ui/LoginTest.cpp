@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         Session().AdjustedResolution.clear();
         ASSERT_EQ(ConfigFile::Write(QDir(desktop.programFolder()).filePath(QStringLiteral("SUITE.INI")),
                                     target->dbKind(), target->connectString(), QStringLiteral("."), {}),

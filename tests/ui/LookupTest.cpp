@@ -84,6 +84,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         auto db = target->connect();
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberto', 'S')"),

@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         MainWindowTestBase::SetUp();
+        if (IsSkipped())
+            return;
         window->Activate();
     }
 };

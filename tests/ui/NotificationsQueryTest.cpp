@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         MainWindowTestBase::SetUp();
+        if (IsSkipped())
+            return;
         AppServices().reportPrinter = &printer;
     }
 

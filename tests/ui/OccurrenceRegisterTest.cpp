@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         MainWindowTestBase::SetUp();
+        if (IsSkipped())
+            return;
         auto db = target->connect();
         db->write(QStringList{
             QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, "

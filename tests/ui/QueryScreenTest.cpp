@@ -84,6 +84,8 @@ protected:
     void SetUp() override
     {
         MainWindowTestBase::SetUp();
+        if (IsSkipped())
+            return;
         target->connect()->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('02', 'Em análise', 'S')"),

@@ -20,6 +20,8 @@ class ScreenTestBase : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
+        saved = AppServices();
+        SKIP_WITHOUT_SERVER(GetParam());
         InstallTestKeys();
         target = std::make_unique<TestDatabase>(GetParam());
         {
@@ -32,7 +34,6 @@ protected:
                 QStringLiteral("INSERT INTO Permissao (Matricula, CodigoEmp, Prioridade) VALUES ('DEMO           ', "
                                "'01', 1)")});
         }
-        saved = AppServices();
         AppServices().messages = &messages;
         AppServices().clock = &clock;
         AppServices().desktop = &desktop;
@@ -70,6 +71,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         openSessionDatabase();
         ScreenRegistry::RegisterAll();
         window = std::make_unique<mdiMain>(AppServices());

@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
         openSessionDatabase();
         target->connect()->write(QStringList{
             QStringLiteral("CREATE TABLE TEXTOS (CHAVE VARCHAR(2), TEXTO VARCHAR(200))"),
