@@ -14,6 +14,7 @@
 #include "platform/RegionalSettings.h"
 #include "widgets/DialogMessageService.h"
 #include "widgets/PrintDialogService.h"
+#include "widgets/ProgramApplication.h"
 #include "widgets/QtFileDialogService.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
 int main(int argc, char* argv[])
 {
     DisableCoreDumps();
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::ApplicationTitle);
     RegionalSettings::Apply();
 

@@ -1,0 +1,36 @@
+#include "ProgramApplication.h"
+
+#include "core/ReportError.h"
+#include "db/DbError.h"
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportEscaped(std::current_exception());
+        return false;
+    }
+}
+
+bool ProgramApplication::ReportEscaped(std::exception_ptr failure)
+{
+    static bool reporting = false;
+    if (reporting)
+        return false;
+    reporting = true;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError& e) {
+        ReportError(e);
+    } catch (const std::exception& e) {
+        ReportError(ErrorInfo{0, QString::fromLocal8Bit(e.what()), QStringLiteral("Programa")});
+    } catch (...) {
+        ReportError(ErrorInfo{0, QStringLiteral("Falha inesperada."), QStringLiteral("Programa")});
+    }
+    QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+    reporting = false;
+    return true;
+}
