@@ -179,11 +179,15 @@ void frmConsEmpDetalhe::buildControls()
         lblTitFone[i] = field(holders, QStringLiteral("lblTitFone") + n);
         lblTitEMail[i] = field(holders, QStringLiteral("lblTitEMail") + n);
         lblTitCNPJCPF[i]->setMinimumWidth(130);
+        lblTitFone[i]->setMinimumWidth(lblTitFone[i]->fontMetrics().horizontalAdvance(QStringLiteral(" (99)99999-9999 ")));
         hg->addWidget(lblTitular[i], i + 1, 0);
         hg->addWidget(lblTitCNPJCPF[i], i + 1, 1);
         hg->addWidget(lblTitFone[i], i + 1, 2);
         hg->addWidget(lblTitEMail[i], i + 1, 3);
     }
+    // Names and addresses take the room; tax number and phone keep their own width, also when empty.
+    hg->setColumnStretch(0, 3);
+    hg->setColumnStretch(3, 2);
 
     // Bank data and the last documents of each side.
     auto bankSide = [this](const QString& title, const QString& lastCaption, const QString& formCaption,
@@ -272,8 +276,8 @@ void frmConsEmpDetalhe::buildControls()
     focusHints_->registerField(grdconsulta, QStringLiteral("F2-Copia seleção"));
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(contacts);
-    middle->addWidget(holders);
+    middle->addWidget(contacts, 5);
+    middle->addWidget(holders, 6);
     auto* banks = new QHBoxLayout;
     banks->addWidget(collection);
     banks->addWidget(payment);
