@@ -209,7 +209,8 @@ private:
     }
 
     // Reads one field in pieces of the buffer's size; answers false for NULL. `append` takes each
-    // piece's bytes; the driver ends every piece with a terminator of `unit` bytes.
+    // piece's bytes and whether it is the last; the driver ends every piece with a terminator of `unit`
+    // bytes.
     template <typename Append>
     bool readPieces(int i, SQLSMALLINT targetType, qsizetype unit, Append append)
     {
@@ -225,9 +226,10 @@ private:
             if (indicator == SQL_NULL_DATA)
                 return false;
             const qsizetype available = indicator == SQL_NO_TOTAL ? room : std::min<qsizetype>(room, indicator);
-            append(buffer_.data(), available - available % unit);
+            // SQL_SUCCESS: the whole field arrived; SQL_SUCCESS_WITH_INFO means more follows.
+            append(buffer_.data(), available - available % unit, rc == SQL_SUCCESS);
             if (rc == SQL_SUCCESS)
-                return true;  // the whole field arrived; SQL_SUCCESS_WITH_INFO means more follows
+                return true;
         }
     }
 
@@ -235,19 +237,27 @@ private:
     {
         QString& value = values_[i];
         value.clear();
-        nulls_[i] = !readPieces(i, SQL_C_WCHAR, sizeof(SQLWCHAR), [&value](const char* bytes, qsizetype length) {
+        nulls_[i] = !readPieces(i, SQL_C_WCHAR, sizeof(SQLWCHAR), [&value](const char* bytes, qsizetype length, bool) {
             value.append(QStringView(reinterpret_cast<const char16_t*>(bytes), length / qsizetype(sizeof(SQLWCHAR))));
         });
     }
 
-    // The pieces of a long field may split a character: decoded once all its bytes are in.
+    // The pieces of a long field may split a character: decoded once all its bytes are in (at once
+    // when the field came in one piece, as most do).
     void readUtf8Field(int i)
     {
+        QString& value = values_[i];
+        value.clear();
         bytes_.clear();
-        nulls_[i] = !readPieces(i, SQL_C_CHAR, 1, [this](const char* bytes, qsizetype length) {
+        nulls_[i] = !readPieces(i, SQL_C_CHAR, 1, [&](const char* bytes, qsizetype length, bool last) {
+            if (last && bytes_.isEmpty()) {
+                value = QString::fromUtf8(bytes, length);
+                return;
+            }
             bytes_.append(bytes, length);
+            if (last)
+                value = QString::fromUtf8(bytes_);
         });
-        values_[i] = QString::fromUtf8(bytes_);
     }
 
     StatementHandle& stmt_;

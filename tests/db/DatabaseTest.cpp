@@ -146,6 +146,13 @@ TEST_P(DatabaseTest, LongTextsArriveWhole)
     db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00002', '01', %1)").arg(Sql::Text(text)));
     const ResultSet rows = db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Codigo = '00002'"));
     EXPECT_EQ(rows.value(0, 0), text);
+
+    // Read in pieces, a field of four-byte characters has pieces that end inside a character.
+    QString penguins;
+    for (int i = 0; i < 5000; ++i)
+        penguins += i % 7 ? QStringLiteral("🐧") : QStringLiteral("ã");
+    db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00003', '01', %1)").arg(Sql::Text(penguins)));
+    EXPECT_EQ(db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Codigo = '00003'")).value(0, 0), penguins);
 }
 
 TEST_P(DatabaseTest, AFailedWriteLeavesNothingOfItsTransaction)
