@@ -41,7 +41,7 @@ void SessionStart::StampVersion(Database& db)
         db.write(exists ? StartupSql::UpdateVersionStamp(company) : StartupSql::InsertVersionStamp(company));
     } catch (const DbError& e) {
         // Another workstation's lock on the stamp skips it quietly: the next start writes it.
-        if (e.number() != DbErrorNumber::RecordLocked && e.number() != DbErrorNumber::NoCurrentRecord)
+        if (e.number() != DbErrorNumber::RecordLocked)
             ReportError(e);
     }
 }

@@ -7,7 +7,7 @@
 
 // Error numbers with a fixed meaning for the screens.
 namespace DbErrorNumber {
-inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int NoCurrentRecord = 3021;  // never raised here: an empty result is no error
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int OdbcCallFailed = 3146;   // any other refusal by the server or the driver
 inline constexpr int ConnectionFailed = 3151; // connection could not be opened, or was lost

@@ -2,6 +2,7 @@
 
 #include "CompanyDetailsSql.h"
 #include "core/Characters.h"
+#include "core/DatabaseStep.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -370,21 +371,13 @@ void frmConsEmpDetalhe::fatalError()
     reject();
 }
 
-// Runs one step of the filling: a missing row ends only that step; any other failure is reported and
-// ends the program.
+// Runs one step of the filling under the module's error policy (a lock ends only that step).
 bool frmConsEmpDetalhe::runStep(const std::function<void()>& step)
 {
     if (stopped_)
         return false;
-    try {
-        step();
-    } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::NoCurrentRecord)
-            return true;
-        ReportError(e);
-        fatalError();
+    if (RunDatabaseStep(step, [this] { fatalError(); }) == DbStep::Ended)
         return false;
-    }
     return !stopped_;
 }
 
@@ -678,10 +671,8 @@ QString frmConsEmpDetalhe::defaultAccount(const QString& company, const QString&
             return NoDefaultAccount;
         return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"CodigoConta");
     } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord) {
-            ReportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
-            fatal = true;
-        }
+        ReportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
+        fatal = true;
         return NoDefaultAccount;
     }
 }
@@ -705,8 +696,7 @@ QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString&
         return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"Codigo");
     } catch (const DbError& e) {
         const int n = e.number();
-        if (n != DbErrorNumber::NoCurrentRecord && n != DbErrorNumber::OdbcCallFailed &&
-            n != DbErrorNumber::DeleteRefused && n != DbErrorNumber::RecordLocked)
+        if (n != DbErrorNumber::OdbcCallFailed && n != DbErrorNumber::DeleteRefused && n != DbErrorNumber::RecordLocked)
             ReportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
         return {};
     }

@@ -173,11 +173,9 @@ void frmGridAll::Fill()
             return true;
         });
     } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord) {
-            busy.reset();
-            ReportError(e);
-            return;  // the dialog stays open with what it holds
-        }
+        busy.reset();
+        ReportError(e);
+        return;  // the dialog stays open with what it holds
     }
     if (!any)
         grid.addRow();

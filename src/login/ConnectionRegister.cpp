@@ -24,7 +24,7 @@ QString trimmedRight(QStringView text)
 // shown, and the caller ends the program.
 bool toleratedLock(const DbError& error)
 {
-    if (error.number() == DbErrorNumber::RecordLocked || error.number() == DbErrorNumber::NoCurrentRecord)
+    if (error.number() == DbErrorNumber::RecordLocked)
         return true;
     ReportError(error);
     return false;

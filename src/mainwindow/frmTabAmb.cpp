@@ -59,16 +59,12 @@ bool frmTabAmb::load()
 
 bool frmTabAmb::readOrInsert(const QString& readSql, const QString& insertSql, const QString& column, QCheckBox* box)
 {
-    try {
-        const ResultSet rows = SessionDatabase().read(readSql);
-        if (!rows.isEmpty()) {
-            box->setChecked(rows.value(0, column).trimmed() == QLatin1String("S"));
-            return true;
-        }
-    } catch (const DbError& e) {
-        ReportError(e);
-        emit mainWindowCloseRequested();
+    ResultSet rows;
+    if (RunDbStep([&] { rows = SessionDatabase().read(readSql); }) != DbStep::Done)
         return false;
+    if (!rows.isEmpty()) {
+        box->setChecked(rows.value(0, column).trimmed() == QLatin1String("S"));
+        return true;
     }
     box->setChecked(true);
     return writeOrClose(insertSql);
@@ -76,17 +72,13 @@ bool frmTabAmb::readOrInsert(const QString& readSql, const QString& insertSql, c
 
 bool frmTabAmb::writeOrClose(const QString& sql)
 {
-    try {
-        SessionDatabase().write(sql);
+    switch (RunDbStep([&sql] { SessionDatabase().write(sql); })) {
+    case DbStep::Done:
         return true;
-    } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked) {
-            ShowLockWarning();
-            close();
-        } else {
-            ReportError(e);
-            emit mainWindowCloseRequested();
-        }
+    case DbStep::Locked:
+        close();  // after the lock warning
+        return false;
+    default:
         return false;
     }
 }

@@ -30,8 +30,6 @@ CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& erro
             answer.value = rows.value(0, column);
         }
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::NoCurrentRecord)
-            return answer;
         ErrorInfo info = ErrorInfo::From(e);
         info.source = errorSource;
         ReportError(info);

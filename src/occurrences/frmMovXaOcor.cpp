@@ -383,22 +383,6 @@ void frmMovXaOcor::moveAfter(QWidget* field)
         enterPath_[at + 1]->setFocus(Qt::TabFocusReason);
 }
 
-void frmMovXaOcor::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord)
-            fatalError(e);
-    }
-}
-
-void frmMovXaOcor::fatalError(const DbError& error)
-{
-    ReportError(error);
-    emit mainWindowCloseRequested();
-}
-
 bool frmMovXaOcor::enterPressed(QWidget* field)
 {
     if (field == txtObservacoes) {
@@ -415,7 +399,7 @@ bool frmMovXaOcor::enterPressed(QWidget* field)
     }
     if (!enterPath_.contains(field) && field != txtConclusao)
         return false;
-    guarded([&] {
+    RunDbStep([&] {
         bool passed = true;
         if (field == txtCodigoEmpresaInicial)
             passed = checkCompany();

@@ -50,9 +50,6 @@ private:
     void moveAfter(QWidget* field);
     void fieldLeft(QWidget* field);
     void keyFieldEntered();
-    // Runs a user action; a database error other than "no current record" ends the program.
-    void guarded(const std::function<void()>& action);
-    void fatalError(const class DbError& error);
 
     // Company, header, counters, grid, navigation (frmMovXaOcorCompany.cpp)
     bool checkCompany();

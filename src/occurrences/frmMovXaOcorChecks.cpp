@@ -187,8 +187,6 @@ bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& 
         const ResultSet rows = SessionDatabase().read(OccurrenceSql::TimeEntries(key(), kind, SqlDate(dateDigits)));
         return !rows.isEmpty() && rows.value(0, 0).toLongLong() != 0;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::NoCurrentRecord)
-            return false;
         ErrorInfo info = ErrorInfo::From(e);
         info.source = QStringLiteral("Erro verificando apontamentos");
         ReportError(info);

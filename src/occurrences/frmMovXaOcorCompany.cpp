@@ -323,12 +323,12 @@ void frmMovXaOcor::grdconsulta_DblClick(int row)
     txtConclusao->setText(cell(16).trimmed());
     txtResponsavel->setText(cell(17));
     setCompanyLabelsConfirmed(true);
-    guarded([this] { checkNumber(); });
+    RunDbStep([this] { checkNumber(); });
 }
 
 void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
 {
-    guarded([&] {
+    RunDbStep([&] {
         BusyCursor busy;
         normaliseCompanyKey();
         const QString dbKind = Session().DbKind;
@@ -367,7 +367,7 @@ void frmMovXaOcor::cmdLimpar_Click()
     companyKeyEdited();
     txtOcorrencia->clear();
     resetCounters();
-    guarded([this] {
+    RunDbStep([this] {
         refreshGrid();
         refreshCounters();
     });

@@ -74,7 +74,7 @@ void frmMovXaOcor::afterWriteFailure(const DbError& error)
     if (error.number() == DbErrorNumber::RecordLocked)
         ShowLockWarning();
     else
-        fatalError(error);
+        EndProgram(error);
 }
 
 // Inserts the occurrence and its lines. When another workstation took the number in the meantime the
@@ -111,7 +111,7 @@ bool frmMovXaOcor::saveWithNumbering(const OccurrenceSql::Record& first)
             }
             r.key.number = QString::number(last + 1).rightJustified(10, QLatin1Char('0'));
         } catch (const DbError& e) {
-            fatalError(e);
+            EndProgram(e);
             return false;
         }
     }
@@ -144,7 +144,7 @@ frmMovXaOcor::Saved frmMovXaOcor::saveChanges()
 void frmMovXaOcor::save(bool inserting)
 {
     NavigationPaused paused(*this);
-    guarded([this, inserting] {
+    RunDbStep([this, inserting] {
         if (!validateAll())
             return;
         setButtons(Buttons::AllOff);
@@ -181,7 +181,7 @@ void frmMovXaOcor::cmdAlterar_Click()
 void frmMovXaOcor::cmdExcluir_Click()
 {
     NavigationPaused paused(*this);
-    guarded([this] {
+    RunDbStep([this] {
         if (!txtConclusao->isBlank()) {
             ShowMessage(QStringLiteral("Atenção!!! A Ocorrência esta concluída. Não permite exclusão. "));
             return;

@@ -149,14 +149,11 @@ bool QueryScreen::runQuery()
     const int headerRows = grid.rows();
 
     GridFillResult result;
-    try {
-        result = FillGridRows(grid, SessionDatabase(), Statement(), gridCellCapacity(),
-                              [&](const RowView& row) { AddRows(grid, row); });
-    } catch (const DbError& e) {
-        ReportError(e);
-        emit mainWindowCloseRequested();
+    if (RunDbStep([&] {
+            result = FillGridRows(grid, SessionDatabase(), Statement(), gridCellCapacity(),
+                                  [&](const RowView& row) { AddRows(grid, row); });
+        }) == DbStep::Ended)
         return false;
-    }
     if (!result.any)
         AddEmptyResultRow(grid);
     if (result.any && !printingRefresh_) {

@@ -47,8 +47,7 @@ QString ReadUserFolder(const QString& user, const QString& option)
             return {};
         return TrimmedRight(CollapseBackslashes(rows.value(0, 0))).toString();
     } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord)
-            ReportError(e, QStringLiteral("Erro na obtenção do Diretório padrão do usuário"));
+        ReportError(e, QStringLiteral("Erro na obtenção do Diretório padrão do usuário"));
         return {};
     }
 }
@@ -66,8 +65,7 @@ bool SaveUserFolder(const QString& user, const QString& option, const QString& f
         switch (e.number()) {
         case DbErrorNumber::OdbcCallFailed:
         case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::RecordLocked:
-        case DbErrorNumber::NoCurrentRecord:  // ignored: no message, and the folder was not stored
+        case DbErrorNumber::RecordLocked:  // ignored: no message, and the folder was not stored
             return false;
         default:
             ReportError(e);

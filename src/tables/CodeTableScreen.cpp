@@ -145,32 +145,6 @@ bool CodeTableScreen::load()
     return FillGrid();
 }
 
-CodeTableScreen::Outcome CodeTableScreen::Run(const std::function<void()>& step, bool deleting)
-{
-    try {
-        step();
-        return Outcome::Done;
-    } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::NoCurrentRecord:
-            return Outcome::Done;
-        case DbErrorNumber::RecordLocked:
-            ShowLockWarning();
-            return Outcome::Locked;
-        case DbErrorNumber::OdbcCallFailed:
-        case DbErrorNumber::DeleteRefused:
-            if (deleting)
-                return Outcome::Refused;
-            break;
-        default:
-            break;
-        }
-        ReportError(e);
-        emit mainWindowCloseRequested();
-        return Outcome::Fatal;
-    }
-}
-
 bool CodeTableScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == txtCodigo) {
@@ -299,7 +273,7 @@ bool CodeTableScreen::CheckCode()
     }
     const QString code = NormaliseCode();
     ResultSet rows;
-    if (Run([&] { rows = SessionDatabase().read(CodeTableSql::Find(schema_, code)); }) == Outcome::Fatal)
+    if (RunDbStep([&] { rows = SessionDatabase().read(CodeTableSql::Find(schema_, code)); }) == DbStep::Ended)
         return false;
     const bool validating = !validating_.isEmpty();
     if (!rows.isEmpty() && !validating)
@@ -335,10 +309,10 @@ void CodeTableScreen::Save(bool inserting)
     const bool inactive = chkInativo && chkInativo->isChecked();
     const QString sql = inserting ? CodeTableSql::Insert(schema_, code, descriptions, inactive)
                                   : CodeTableSql::Update(schema_, code, descriptions, inactive);
-    if (Run([&] {
+    if (RunDbStep([&] {
             BusyCursor busy;
             SessionDatabase().write(sql);
-        }) == Outcome::Fatal)
+        }) == DbStep::Ended)
         return;
     ReturnToCode();  // refills the grid
     SetNavigationButtons(true, true);
@@ -351,24 +325,24 @@ void CodeTableScreen::cmdExcluir_Click()
     DisableEditButtons();
     const QString code = NormaliseCode();
     long long uses = 0;
-    if (Run([&] {
+    if (RunDbStep([&] {
             BusyCursor busy;
             const ResultSet rows = SessionDatabase().read(CodeTableSql::UsageCount(schema_, code));
             if (!rows.isEmpty() && !rows.isNull(0, 0))
                 uses = rows.value(0, 0).toLongLong();
-        }) == Outcome::Fatal)
+        }) == DbStep::Ended)
         return;
     bool inUse = uses != 0;
     if (!inUse) {
-        const Outcome deleted = Run(
+        const DbStep deleted = RunDbStep(
             [&] {
                 BusyCursor busy;
                 SessionDatabase().write(CodeTableSql::Delete(schema_, code));
             },
-            true);
-        if (deleted == Outcome::Fatal)
+            {.refusalIsExpected = true});
+        if (deleted == DbStep::Ended)
             return;
-        inUse = deleted == Outcome::Refused;  // rows the use check does not count
+        inUse = deleted == DbStep::Refused;  // rows the use check does not count
     }
     if (inUse)
         ShowMessage(def_.inUseMessage, MessageIcon::Warning);
@@ -381,16 +355,16 @@ void CodeTableScreen::Walk(bool backwards)
 {
     ResultSet rows;
     const auto read = [&](const QString& from) {
-        return Run([&] {
+        return RunDbStep([&] {
             rows = SessionDatabase().read(backwards ? CodeTableSql::Previous(schema_, from)
                                                     : CodeTableSql::Next(schema_, from));
         });
     };
-    if (read(NormaliseCode()) == Outcome::Fatal)
+    if (read(NormaliseCode()) == DbStep::Ended)
         return;
     if (rows.isEmpty()) {
         txtCodigo->setText(backwards ? schema_.wrapSentinel : QString(schema_.key.width, QLatin1Char(' ')));
-        if (read(txtCodigo->text()) == Outcome::Fatal)
+        if (read(txtCodigo->text()) == DbStep::Ended)
             return;
     }
     if (!rows.isEmpty())
@@ -414,7 +388,7 @@ void CodeTableScreen::cmdLimpar_Click()
 bool CodeTableScreen::FillGrid()
 {
     FlexGrid& grid = *grdconsulta;
-    const Outcome outcome = Run([&] {
+    const DbStep outcome = RunDbStep([&] {
         BusyCursor busy;
         grid.setEnabled(false);
         ResetGridToHeader(grid, GridColumns, def_.gridFormat);
@@ -430,7 +404,7 @@ bool CodeTableScreen::FillGrid()
                          }
                      });
     });
-    if (outcome == Outcome::Fatal)
+    if (outcome == DbStep::Ended)
         return false;
     if (grid.rows() == 1)
         grid.addRow();  // an empty table shows one blank row

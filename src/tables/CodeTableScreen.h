@@ -59,8 +59,7 @@ protected:
 
 private:
     // How a database step ended; a lock has been warned about, a fatal error reported.
-    enum class Outcome { Done, Locked, Refused, Fatal };
-    Outcome Run(const std::function<void()>& step, bool deleting = false);
+
 
     void BuildControls();
     void txtCodigo_GotFocus();

@@ -369,12 +369,7 @@ void frmTabXaApT::FillGrid()
 {
     ++gridFills_;
     BusyCursor busy;
-    try {
-        ApplicationTypeGrid::Fill(*grdconsulta, contract());
-    } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord)
-            endProgram(e);
-    }
+    RunDbStep([this] { ApplicationTypeGrid::Fill(*grdconsulta, contract()); });
 }
 
 void frmTabXaApT::contractFieldEntered()
@@ -438,15 +433,8 @@ void frmTabXaApT::Save(bool inserting)
                   : Update(contract(), type(), int(hours_), observation, today, user, Session().DbKind);
     {
         BusyCursor busy;
-        try {
-            SessionDatabase().write(sql);
-        } catch (const DbError& e) {
-            if (e.number() != DbErrorNumber::RecordLocked) {
-                endProgram(e);
-                return;
-            }
-            ShowLockWarning();
-        }
+        if (RunDbStep([&sql] { SessionDatabase().write(sql); }) == DbStep::Ended)
+            return;
     }
     ReturnToContract();
     SetNavigationButtons(true, true);
@@ -458,25 +446,19 @@ void frmTabXaApT::cmdExcluir_Click()
     DisableEditButtons();
     {
         BusyCursor busy;
-        try {
-            SessionDatabase().write(Delete(contract(), type()));
-        } catch (const DbError& e) {
-            switch (e.number()) {
-            case DbErrorNumber::OdbcCallFailed:
-            case DbErrorNumber::DeleteRefused:
-                ShowMessage(QStringLiteral("Informações não podem ser excluídas, há registros associados a elas."),
-                            MessageIcon::Warning);
-                break;
-            case DbErrorNumber::NoCurrentRecord:
-            case 3420:  // object invalid or no longer set: nothing to delete
-                break;
-            case DbErrorNumber::RecordLocked:
-                ShowMessage(LockWarningText + QLatin1Char('.'), MessageIcon::Warning);
-                break;
-            default:
-                endProgram(e);
-                return;
-            }
+        switch (RunDbStep([this] { SessionDatabase().write(Delete(contract(), type())); },
+                          {.warnOfLock = false, .refusalIsExpected = true})) {
+        case DbStep::Refused:
+            ShowMessage(QStringLiteral("Informações não podem ser excluídas, há registros associados a elas."),
+                        MessageIcon::Warning);
+            break;
+        case DbStep::Locked:
+            ShowMessage(LockWarningText + QLatin1Char('.'), MessageIcon::Warning);  // this screen's wording
+            break;
+        case DbStep::Ended:
+            return;
+        case DbStep::Done:
+            break;
         }
     }
     SetNavigationButtons(true, true);
@@ -523,22 +505,17 @@ void frmTabXaApT::Walk(bool previous)
 std::optional<frmTabXaApT::StoredRow> frmTabXaApT::firstRowOfFirstContract(const QString& sql, bool& failed)
 {
     std::optional<StoredRow> first;
-    try {
-        SessionDatabase().readEach(sql, [&](const RowView& r) {
-            StoredRow row{fieldOf(r, "Aplicacao"), fieldOf(r, "TipoOcor"), fieldOf(r, "HorasResp").trimmed().toLongLong(),
-                          fieldOf(r, "Observacao")};
-            if (first && row.contract != first->contract)
-                return false;
-            if (!first || row.type < first->type)
-                first = row;
-            return true;
-        });
-    } catch (const DbError& e) {
-        if (e.number() != DbErrorNumber::NoCurrentRecord) {
-            failed = true;
-            endProgram(e);
-        }
-    }
+    failed = RunDbStep([&] {
+                 SessionDatabase().readEach(sql, [&](const RowView& r) {
+                     StoredRow row{fieldOf(r, "Aplicacao"), fieldOf(r, "TipoOcor"),
+                                   fieldOf(r, "HorasResp").trimmed().toLongLong(), fieldOf(r, "Observacao")};
+                     if (first && row.contract != first->contract)
+                         return false;
+                     if (!first || row.type < first->type)
+                         first = row;
+                     return true;
+                 });
+             }) == DbStep::Ended;
     return first;
 }
 
@@ -561,20 +538,10 @@ void frmTabXaApT::cmdCopia_Click()
 
 // ---- database ---------------------------------------------------------------------------------------
 
+// The rows, or nothing when the read ended the program.
 std::optional<ResultSet> frmTabXaApT::readOrEnd(const QString& sql)
 {
-    try {
-        return SessionDatabase().read(sql);
-    } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::NoCurrentRecord)
-            return ResultSet();
-        endProgram(e);
-        return std::nullopt;
-    }
-}
-
-void frmTabXaApT::endProgram(const DbError& error)
-{
-    ReportError(error);
-    emit mainWindowCloseRequested();
+    std::optional<ResultSet> rows;
+    RunDbStep([&] { rows = SessionDatabase().read(sql); });
+    return rows;
 }

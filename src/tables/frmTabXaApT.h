@@ -69,7 +69,6 @@ private:
     // A read that ends the program on a database error other than "no current record".
     std::optional<ResultSet> readOrEnd(const QString& sql);
     std::optional<StoredRow> firstRowOfFirstContract(const QString& sql, bool& failed);
-    void endProgram(const DbError& error);
 
     CodeLookups lookups_;
     bool contractFailed_ = false;

@@ -164,7 +164,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
     const QString source = txtCodigo->text();
     QString emptyMessage;
     QStringList targets;
-    try {
+    const DbStep read = RunDbStep([&] {
         BusyCursor busy;
         if (SessionDatabase().read(CopySourceRows(source)).isEmpty()) {
             emptyMessage = QStringLiteral("Não existem registros para a Aplicação origem informada.");
@@ -176,10 +176,9 @@ void frmTabXaApTCop::cmdIncluir_Click()
                 emptyMessage =
                     QStringLiteral("Não existem Aplicações cadastradas ou com permissão no intervalo informado.");
         }
-    } catch (const DbError& e) {
-        if (endOnError(e))
-            return;
-    }
+    });
+    if (read == DbStep::Ended)
+        return;
     if (!emptyMessage.isEmpty()) {
         ShowMessage(emptyMessage, MessageIcon::Warning);
     } else if (!targets.isEmpty()) {
@@ -207,24 +206,16 @@ frmTabXaApTCop::CopyEnd frmTabXaApTCop::CopyToTargets(const QStringList& targets
             chkSubstituir->isChecked()
                 ? QStringList{CopyDeleteTarget(target), CopyAllRows(target, source, today, user, kind)}
                 : QStringList{CopyMissingRows(target, source, today, user, kind)};
-        try {
-            SessionDatabase().write(statements);
-        } catch (const DbError& e) {
-            if (e.number() == DbErrorNumber::RecordLocked)
-                return CopyEnd::Locked;
-            if (endOnError(e))
-                return CopyEnd::ProgramEnded;
+        // The lock warning comes once the copy stops.
+        switch (RunDbStep([&statements] { SessionDatabase().write(statements); }, {.warnOfLock = false})) {
+        case DbStep::Locked:
+            return CopyEnd::Locked;
+        case DbStep::Ended:
+            return CopyEnd::ProgramEnded;
+        default:
+            break;
         }
     }
     return CopyEnd::Done;
 }
 
-// 3021 is no error; any other ends the program. Answers whether it did.
-bool frmTabXaApTCop::endOnError(const DbError& error)
-{
-    if (error.number() == DbErrorNumber::NoCurrentRecord)
-        return false;
-    ReportError(error);
-    emit mainWindowCloseRequested();
-    return true;
-}

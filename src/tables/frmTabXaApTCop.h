@@ -2,7 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class DbError;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +26,6 @@ private:
     enum class CopyEnd { Done, Locked, ProgramEnded };
     // Copies to each target in its own transaction, in order; a lock stops the copy there.
     CopyEnd CopyToTargets(const QStringList& targets);
-    bool endOnError(const DbError& error);
 
     QLineEdit* txtCodigo;
     QLineEdit* txtNome;

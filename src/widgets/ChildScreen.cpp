@@ -58,6 +58,16 @@ void ChildScreen::ApplyStandardCaption()
     fitCaption();
 }
 
+DbStep ChildScreen::RunDbStep(const std::function<void()>& step, DbStepRules rules)
+{
+    return RunDatabaseStep(step, [this] { emit mainWindowCloseRequested(); }, rules);
+}
+
+void ChildScreen::EndProgram(const DbError& error)
+{
+    EndOnDatabaseError(error, [this] { emit mainWindowCloseRequested(); });
+}
+
 // A narrow screen is widened until its caption shows whole in the child window's title bar.
 void ChildScreen::fitCaption()
 {

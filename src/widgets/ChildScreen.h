@@ -1,9 +1,13 @@
 #pragma once
 
 #include "FocusHints.h"
+#include "core/DatabaseStep.h"
 
 #include <QWidget>
 
+#include <functional>
+
+class DbError;
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
@@ -49,6 +53,11 @@ signals:
 protected:
     // "{design caption} - {user} ({company short name}) - {server date and time}".
     void ApplyStandardCaption();
+
+    // The module's error policy for a database step of this screen (see DatabaseStep.h): Ended after
+    // the standard error message, the main window closing.
+    DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
+    void EndProgram(const DbError& error);
     void fitCaption();
 
     // A control that colours itself and shows its hint in the status label while it has the focus.
