@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeLookups.h"
+#include "OccurrenceRules.h"
 #include "OccurrenceSql.h"
 #include "widgets/ChildScreen.h"
 
@@ -28,9 +29,6 @@ public:
     // The most cells the grid takes before the fill stops and says so.
     void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
-    // A new occurrence that finds its number taken by another workstation at the moment of saving
-    // takes the next one; after this many tries the save is given up and the typed data kept.
-    static constexpr int NumberingAttempts = 5;
 
 protected:
     bool enterPressed(QWidget* field) override;
@@ -96,13 +94,10 @@ private:
     void cmdExcluir_Click();
     OccurrenceSql::Key key() const;
     OccurrenceSql::Record record() const;
-    QStringList observationStatements(const OccurrenceSql::Key& key);
+    QStringList observationPieces();
     void save(bool inserting);
-    bool saveWithNumbering(const OccurrenceSql::Record& first);
-    enum class Saved { Yes, No, Gone };  // Gone: another workstation deleted the occurrence meanwhile
-    Saved saveChanges();
+    bool written(OccurrenceRules::Written outcome);
     QString storedRegistrationDate() const;
-    void afterWriteFailure(const class DbError& error);
 
     CodeLookups lookups_;
     bool validating_ = false;

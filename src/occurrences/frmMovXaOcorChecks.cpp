@@ -26,7 +26,7 @@ const QString InvalidDate = QStringLiteral("Data Inválida. Verifique e corrija.
 const QString InvalidTime = QStringLiteral("Hora inválida. Corrija e tente novamente.");
 const QString EntriesBeforeRegistration =
     QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. Verifique e corrija.");
-constexpr qint64 LastNumber = 9'999'999'999;
+using OccurrenceRules::LastNumber;
 
 // A code field's text as the tables hold it: apostrophes as blanks, cut or padded to the width.
 QString NormaliseCode(QLineEdit* field, int width)
@@ -333,18 +333,15 @@ bool frmMovXaOcor::checkType()
 // registration, in plain clock hours, or two days when the contract sets none.
 void frmMovXaOcor::applyResponseDeadline()
 {
-    const ResultSet rows = SessionDatabase().read(OccurrenceSql::ResponseHours(txtAplicacao->text(), txtTipo->text()));
+    const std::optional<qint64> hours =
+        OccurrenceRules::ResponseHours(SessionDatabase(), txtAplicacao->text(), txtTipo->text());
     const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
     if (!registration.isValid())
         return;
-    if (rows.isEmpty()) {
-        txtPrevista->setDigits(registration.date().addDays(2).toString(QStringLiteral("ddMMyyyy")));
-        return;
-    }
-    const qint64 hours = qint64(rows.value(0, u"HorasResp").toDouble());
-    const QDateTime forecast = registration.addSecs(hours * 3600);
-    txtPrevista->setDigits(forecast.toString(QStringLiteral("ddMMyyyy")));
-    txtFim->setDigits(forecast.toString(QStringLiteral("HHmm")));
+    const OccurrenceRules::Deadline deadline = OccurrenceRules::ResponseDeadline(registration, hours);
+    txtPrevista->setDigits(deadline.date.toString(QStringLiteral("ddMMyyyy")));
+    if (deadline.time)
+        txtFim->setDigits(deadline.time->toString(QStringLiteral("HHmm")));
 }
 
 bool frmMovXaOcor::checkStatus()

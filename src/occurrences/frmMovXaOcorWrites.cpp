@@ -2,6 +2,7 @@
 // so that a refused or interrupted save leaves neither half of it behind.
 #include "frmMovXaOcor.h"
 
+#include "OccurrenceRules.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -60,85 +61,36 @@ OccurrenceSql::Record frmMovXaOcor::record() const
     return r;
 }
 
-// The observation cleaned in the field, and the statements that store it for the occurrence.
-QStringList frmMovXaOcor::observationStatements(const OccurrenceSql::Key& k)
+// The observation cleaned in the field, cut into the pieces that store it.
+QStringList frmMovXaOcor::observationPieces()
 {
     const QString cleaned = OccurrenceSql::CleanObservation(txtObservacoes->toPlainText());
     if (cleaned != txtObservacoes->toPlainText())
         txtObservacoes->setPlainText(cleaned);
-    return OccurrenceSql::InsertObservations(k, OccurrenceSql::ObservationPieces(cleaned));
+    return OccurrenceSql::ObservationPieces(cleaned);
 }
 
-void frmMovXaOcor::afterWriteFailure(const DbError& error)
+// What the rules answered, told to the user; true when the occurrence is stored.
+bool frmMovXaOcor::written(OccurrenceRules::Written outcome)
 {
-    if (error.number() == DbErrorNumber::RecordLocked)
+    using OccurrenceRules::Written;
+    switch (outcome) {
+    case Written::Saved:
+        return true;
+    case Written::Locked:
         ShowLockWarning();
-    else
-        EndProgram(error);
-}
-
-// Inserts the occurrence and its lines. When another workstation took the number in the meantime the
-// next free number is taken, a few times at most; the typed data stays on the screen when it fails.
-bool frmMovXaOcor::saveWithNumbering(const OccurrenceSql::Record& first)
-{
-    Database& db = SessionDatabase();
-    OccurrenceSql::Record r = first;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction transaction(db);
-            db.execute(OccurrenceSql::Insert(r, Session().DbKind));
-            for (const QString& line : observationStatements(r.key))
-                db.execute(line);
-            transaction.commit();
-            txtOcorrencia->setText(r.key.number);
-            return true;
-        } catch (const DbError& e) {
-            if (e.number() != DbErrorNumber::DuplicateKey) {
-                afterWriteFailure(e);
-                return false;
-            }
-            if (attempt == NumberingAttempts) {
-                ShowMessage(NumberTakenMessage, MessageIcon::Warning);
-                return false;
-            }
-        }
-        try {
-            const ResultSet highest = db.read(OccurrenceSql::HighestNumber(r.key.type, r.key.code));
-            const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
-            if (last >= 9'999'999'999) {
-                ShowMessage(QStringLiteral(" Numeração automática atingiu o maximo permitido."), MessageIcon::Warning);
-                return false;
-            }
-            r.key.number = QString::number(last + 1).rightJustified(10, QLatin1Char('0'));
-        } catch (const DbError& e) {
-            EndProgram(e);
-            return false;
-        }
+        break;
+    case Written::NumberTaken:
+        ShowMessage(NumberTakenMessage, MessageIcon::Warning);
+        break;
+    case Written::HighestReached:
+        ShowMessage(QStringLiteral(" Numeração automática atingiu o maximo permitido."), MessageIcon::Warning);
+        break;
+    case Written::Gone:
+        ShowMessage(OccurrenceGoneMessage, MessageIcon::Warning);
+        break;
     }
-}
-
-// The occurrence and its lines as the screen shows them, over what is stored.
-frmMovXaOcor::Saved frmMovXaOcor::saveChanges()
-{
-    const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
-    const OccurrenceSql::Record r = record();
-    Database& db = SessionDatabase();
-    try {
-        Transaction transaction(db);
-        if (db.execute(OccurrenceSql::Update(r, withApplication, Session().DbKind)) == 0 &&
-            db.read(OccurrenceSql::Find(r.key)).isEmpty()) {
-            ShowMessage(OccurrenceGoneMessage, MessageIcon::Warning);
-            return Saved::Gone;
-        }
-        db.execute(OccurrenceSql::DeleteObservations(r.key));
-        for (const QString& line : observationStatements(r.key))
-            db.execute(line);
-        transaction.commit();
-        return Saved::Yes;
-    } catch (const DbError& e) {
-        afterWriteFailure(e);
-        return Saved::No;
-    }
+    return false;
 }
 
 void frmMovXaOcor::save(bool inserting)
@@ -149,13 +101,25 @@ void frmMovXaOcor::save(bool inserting)
             return;
         setButtons(Buttons::AllOff);
         BusyCursor busy;
-        const Saved saved = inserting ? (saveWithNumbering(record()) ? Saved::Yes : Saved::No) : saveChanges();
-        if (saved == Saved::Yes) {
+        const OccurrenceSql::Record r = record();
+        OccurrenceRules::Written outcome;
+        if (inserting) {
+            const OccurrenceRules::Insertion inserted =
+                OccurrenceRules::Insert(SessionDatabase(), r, observationPieces(), Session().DbKind);
+            outcome = inserted.outcome;
+            if (outcome == OccurrenceRules::Written::Saved)
+                txtOcorrencia->setText(inserted.number);
+        } else {
+            const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
+            outcome = OccurrenceRules::Update(SessionDatabase(), r, withApplication, observationPieces(),
+                                              Session().DbKind);
+        }
+        if (written(outcome)) {
             refreshGrid();
             refreshCounters();
             if (inserting)
                 setButtons(Buttons::AfterInsert);
-        } else if (saved == Saved::Gone) {
+        } else if (outcome == OccurrenceRules::Written::Gone) {
             // What was typed stays, and can be registered again as a new occurrence.
             refreshGrid();
             refreshCounters();
@@ -192,24 +156,19 @@ void frmMovXaOcor::cmdExcluir_Click()
         }
         setButtons(Buttons::AllOff);
         BusyCursor busy;
-        const OccurrenceSql::Key k = key();
-        Database& db = SessionDatabase();
-        const ResultSet responses = db.read(OccurrenceSql::ResponseCount(k));
-        if (!responses.isEmpty() && responses.value(0, 0).toLongLong() > 0) {
+        switch (OccurrenceRules::Delete(SessionDatabase(), key())) {
+        case OccurrenceRules::Deletion::Deleted:
+            break;
+        case OccurrenceRules::Deletion::HasResponses:
             ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há respostas associadas."), MessageIcon::Warning);
-        } else {
-            try {
-                db.write(OccurrenceSql::DeleteOccurrence(k));
-            } catch (const DbError& e) {
-                if (e.number() == DbErrorNumber::RecordLocked) {
-                    ShowLockWarning();
-                    txtCodigoEmpresaInicial->setFocus();
-                } else if (e.number() == DbErrorNumber::DeleteRefused || e.number() == DbErrorNumber::OdbcCallFailed)
-                    ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."),
-                                MessageIcon::Warning);
-                else
-                    afterWriteFailure(e);
-            }
+            break;
+        case OccurrenceRules::Deletion::Refused:
+            ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."), MessageIcon::Warning);
+            break;
+        case OccurrenceRules::Deletion::Locked:
+            ShowLockWarning();
+            txtCodigoEmpresaInicial->setFocus();
+            break;
         }
         refreshGrid();
         refreshCounters();

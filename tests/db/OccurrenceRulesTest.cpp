@@ -1,0 +1,166 @@
+#include "core/DbKind.h"
+#include "db/Database.h"
+#include "occurrences/OccurrenceRules.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace OccurrenceRules;
+
+// The suite's tables with one client and its occurrence 0000000001, stored as another workstation would.
+class OccurrenceRulesTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        target = std::make_unique<TestDatabase>(GetParam());
+        db = target->connect();
+        target->loadSchema(*db);
+        db->write(QStringList{
+            QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
+            QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')")});
+        store(QStringLiteral("0000000001"));
+    }
+
+    void store(const QString& number) { store(number, *db); }
+    void store(const QString& number, Database& on)
+    {
+        on.execute(QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, "
+                                 "TipoOcor, Status, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, "
+                                 "CodigoMatricula) VALUES ('C', '00001', '%1', 'Gravada antes', 'x', 'SUP       ', "
+                                 "'AB', 'DEMO', 'CTR1', '01', '0001', 'DEMO', ' ', 'DEMO')")
+                      .arg(number));
+    }
+
+    OccurrenceSql::Record record(const QString& number) const
+    {
+        OccurrenceSql::Record r;
+        r.key = {QStringLiteral("C"), QStringLiteral("00001"), number};
+        r.description = QStringLiteral("Nova");
+        r.clientContact = QStringLiteral("Maria");
+        r.occurrenceType = QStringLiteral("SUP       ");
+        r.status = QStringLiteral("AB");
+        r.registration = QDateTime(QDate(2026, 12, 10), QTime(9, 30));
+        r.forecast = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
+        r.responsible = QStringLiteral("DEMO           ");
+        r.application = QStringLiteral("CTR1           ");
+        r.servingCompany = QStringLiteral("01");
+        r.unit = QStringLiteral("0001    ");
+        r.userId = QStringLiteral("DEMO           ");
+        r.today = QStringLiteral("10122026");
+        return r;
+    }
+
+    QString kind() const { return target->dbKind(); }
+    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
+    QStringList lines(const QString& number)
+    {
+        const ResultSet rows = db->read(
+            QStringLiteral("SELECT Linha, Observacao FROM OBSOCOR WHERE Ocorrencia = '%1' ORDER BY Linha").arg(number));
+        QStringList out;
+        for (qsizetype i = 0; i < rows.rowCount(); ++i)
+            out << rows.value(i, 0) + QLatin1Char(':') + rows.value(i, 1);
+        return out;
+    }
+
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+};
+
+TEST_P(OccurrenceRulesTest, ANumberTakenMeanwhileGivesTheNextFreeOneWithItsLines)
+{
+    const Insertion inserted = Insert(*db, record(QStringLiteral("0000000001")), {QStringLiteral("linha")}, kind());
+    EXPECT_EQ(inserted.outcome, Written::Saved);
+    EXPECT_EQ(inserted.number, QStringLiteral("0000000002"));
+    EXPECT_EQ(lines(QStringLiteral("0000000002")), QStringList{QStringLiteral("01:linha")});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 2);
+}
+
+TEST_P(OccurrenceRulesTest, TheHighestNumberOrALockStoresNothing)
+{
+    store(QStringLiteral("9999999999"));
+    EXPECT_EQ(Insert(*db, record(QStringLiteral("9999999999")), {QStringLiteral("x")}, kind()).outcome,
+              Written::HighestReached);
+
+    {
+        // Another workstation in the middle of writing the same rows: it gives up without writing.
+        auto other = target->connect();
+        Transaction holding(*other);
+        other->execute(QStringLiteral("UPDATE CADOCOR SET RespOcor = 'Outro' WHERE Ocorrencia = '0000000001'"));
+        EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()),
+                  Written::Locked);
+        other->execute(QStringLiteral("DELETE FROM CADOCOR WHERE Ocorrencia = '9999999999'"));
+        store(QStringLiteral("0000000005"), *other);
+        EXPECT_EQ(Insert(*db, record(QStringLiteral("0000000005")), {QStringLiteral("x")}, kind()).outcome,
+                  Written::Locked);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
+}
+
+TEST_P(OccurrenceRulesTest, AChangeRewritesTheLinesOrFindsTheOccurrenceGone)
+{
+    db->write(QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
+                             "('C', '00001', '0000000001', '01', 'antiga')"));
+    EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("um"), QStringLiteral("dois")}, kind()),
+              Written::Saved);
+    EXPECT_EQ(lines(QStringLiteral("0000000001")), (QStringList{QStringLiteral("01:um"), QStringLiteral("02:dois")}));
+    EXPECT_EQ(db->read(QStringLiteral("SELECT Descricao FROM CADOCOR WHERE Ocorrencia = '0000000001'")).value(0, 0).trimmed(),
+              QStringLiteral("Nova"));
+
+    db->write(QStringList{QStringLiteral("DELETE FROM OBSOCOR"), QStringLiteral("DELETE FROM CADOCOR")});
+    EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()), Written::Gone);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
+}
+
+TEST_P(OccurrenceRulesTest, ADeleteTakesTheChildrenOrIsRefused)
+{
+    const OccurrenceSql::Key one{QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001")};
+    db->write(QStringList{
+        QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
+                       "('C', '00001', '0000000001', '01', 'obs')"),
+        QStringLiteral("INSERT INTO RESPOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Registro, Hora, Matricula, "
+                       "Resposta, Documento, Concluido, CodigoMatricula) VALUES ('C', '00001', '0000000001', "
+                       "'2026-12-10 00:00:00', '0930', 'DEMO', 'feito', ' ', 'N', 'DEMO')")});
+    EXPECT_EQ(Delete(*db, one), Deletion::HasResponses);
+
+    // A table of another module that refers to the occurrence: the database keeps it, and all its rows.
+    db->write(QStringList{
+        QStringLiteral("DELETE FROM RESPOCOR"),
+        QStringLiteral("CREATE TABLE OUTROMOD (T VARCHAR(1), C VARCHAR(5), O VARCHAR(10), FOREIGN KEY (T, C, O) "
+                       "REFERENCES CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia))"),
+        QStringLiteral("INSERT INTO OUTROMOD (T, C, O) VALUES ('C', '00001', '0000000001')")});
+    EXPECT_EQ(Delete(*db, one), Deletion::Refused);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 1);
+    db->execute(QStringLiteral("DELETE FROM OUTROMOD"));
+    {
+        auto other = target->connect();
+        Transaction holding(*other);
+        other->execute(QStringLiteral("UPDATE CADOCOR SET RespOcor = 'Outro' WHERE Ocorrencia = '0000000001'"));
+        EXPECT_EQ(Delete(*db, one), Deletion::Locked);
+    }
+    EXPECT_EQ(Delete(*db, one), Deletion::Deleted);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+TEST(OccurrenceRules, TheDeadlineIsTheContractsHoursOrTwoDaysWithTheTimeLeftAsItWas)
+{
+    const QDateTime registered(QDate(2026, 3, 10), QTime(17, 30));
+    const Deadline contract = ResponseDeadline(registered, 48);
+    EXPECT_EQ(contract.date, QDate(2026, 3, 12));
+    EXPECT_EQ(contract.time, QTime(17, 30));
+    const Deadline overnight = ResponseDeadline(registered, 7);
+    EXPECT_EQ(overnight.date, QDate(2026, 3, 11));
+    EXPECT_EQ(overnight.time, QTime(0, 30));
+    const Deadline none = ResponseDeadline(registered, std::nullopt);
+    EXPECT_EQ(none.date, QDate(2026, 3, 12));
+    EXPECT_FALSE(none.time.has_value());
+}
+
+}  // namespace
