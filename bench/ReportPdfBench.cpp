@@ -5,7 +5,7 @@
 
 #include "queries/PrintFrame.h"
 #include "queries/PrinterReportDevice.h"
-#include "queries/ReportJob.h"
+#include "core/ReportJob.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

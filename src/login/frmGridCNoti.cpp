@@ -4,8 +4,8 @@
 #include "core/SessionValues.h"
 #include "core/Values.h"
 #include "db/ResultSet.h"
-#include "queries/ReportDevice.h"
-#include "queries/ReportJob.h"
+#include "core/ReportDevice.h"
+#include "core/ReportJob.h"
 #include "widgets/ControlNames.h"
 #include "widgets/GridHelpers.h"
 

@@ -1,5 +1,6 @@
 #include "ScreenRegistry.h"
 
+#include "MenuTree.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaOcor.h"
@@ -42,6 +43,9 @@ void ScreenRegistry::RegisterAll()
     for (const CodeTableDefinition* table :
          {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
           &CodeTableScreens::frmTabXaTac()})
-        Register(table->formName, [table](Services& s) { return new CodeTableScreen(*table, s); });
+        Register(table->formName, [table](Services& s) {
+            const MenuItem* item = MenuItemOfForm(table->formName);
+            return new CodeTableScreen(*table, item ? item->helpContext : 0, s);
+        });
     Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
 }

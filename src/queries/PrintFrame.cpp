@@ -1,6 +1,6 @@
 #include "PrintFrame.h"
 
-#include "ReportJob.h"
+#include "core/ReportJob.h"
 #include "core/Currency.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDevice.h"
+#include "core/ReportDevice.h"
 
 #include <QFont>
 #include <QPainter>

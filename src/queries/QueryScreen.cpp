@@ -1,8 +1,8 @@
 #include "QueryScreen.h"
 
 #include "PrintFrame.h"
-#include "ReportDevice.h"
-#include "ReportJob.h"
+#include "core/ReportDevice.h"
+#include "core/ReportJob.h"
 #include "ReportPrinterService.h"
 #include "frmTabExpGrid.h"
 #include "core/ReportError.h"

@@ -8,7 +8,6 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "dialogs/Lookup.h"
-#include "mainwindow/MenuTree.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -32,12 +31,6 @@ constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 390;
 constexpr int GridHeight = 230;
 
-int helpContextOf(const QString& formName)
-{
-    const MenuItem* item = MenuItemOfForm(formName);
-    return item ? item->helpContext : 0;
-}
-
 // Room for `characters` typical characters of the field's font.
 int fieldWidth(const QLineEdit* field, int characters)
 {
@@ -46,8 +39,9 @@ int fieldWidth(const QLineEdit* field, int characters)
 
 }  // namespace
 
-CodeTableScreen::CodeTableScreen(const CodeTableDefinition& definition, Services& services, QWidget* parent)
-    : ChildScreen(definition.formName, definition.captionTitle, helpContextOf(definition.formName), services, parent),
+CodeTableScreen::CodeTableScreen(const CodeTableDefinition& definition, int helpContext, Services& services,
+                                 QWidget* parent)
+    : ChildScreen(definition.formName, definition.captionTitle, helpContext, services, parent),
       def_(definition),
       schema_(*definition.schema)
 {

@@ -48,7 +48,9 @@ struct CodeTableDefinition {
 class CodeTableScreen : public ChildScreen {
     Q_OBJECT
 public:
-    CodeTableScreen(const CodeTableDefinition& definition, Services& services, QWidget* parent = nullptr);
+    // `helpContext`: the help topic of the screen's menu item (F1).
+    CodeTableScreen(const CodeTableDefinition& definition, int helpContext, Services& services,
+                    QWidget* parent = nullptr);
 
     bool load() override;
 

@@ -1,5 +1,5 @@
 #include "queries/PrintFrame.h"
-#include "queries/ReportJob.h"
+#include "core/ReportJob.h"
 #include "support/CapturingReport.h"
 
 #include <gtest/gtest.h>

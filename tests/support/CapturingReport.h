@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/ReportDevice.h"
+#include "core/ReportDevice.h"
 #include "queries/ReportPrinterService.h"
 
 #include <QStringList>

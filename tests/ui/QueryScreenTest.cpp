@@ -2,7 +2,7 @@
 #include "support/WaitUntil.h"
 #include "db/ResultSet.h"
 #include "queries/QueryScreen.h"
-#include "queries/ReportJob.h"
+#include "core/ReportJob.h"
 #include "support/CapturingReport.h"
 #include "widgets/GridHelpers.h"
 
