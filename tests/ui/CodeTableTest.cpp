@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "dialogs/frmGridAll.h"
 #include "mainwindow/MenuTree.h"
@@ -442,8 +443,7 @@ TEST_P(CodeTableTest, ADescriptionBeyondTheBasicPlaneChangesOnlyItsOwnCode)
     ASSERT_EQ(enabledButtons(), Present);
     description()->setFocus();
     description()->clear();
-    for (const QString& typed : {QStringLiteral("🐧"), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("-")})
-        QTest::sendKeyEvent(QTest::KeyAction::Click, description(), Qt::Key_unknown, typed, Qt::NoModifier);
+    TypeText(description(), QStringLiteral("🐧 --"));
     click("cmdAlterar");
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO, DESCRICAO FROM STATUSOCOR ORDER BY CODIGO")),

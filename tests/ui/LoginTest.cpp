@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "core/ConfigFile.h"
 #include "core/PasswordCipher.h"
@@ -78,12 +79,10 @@ protected:
         auto* passwordField = child<QLineEdit>("txtSenha");
         nameField->setFocus();
         nameField->clear();
-        for (QChar c : name)
-            QTest::sendKeyEvent(QTest::KeyAction::Click, nameField, Qt::Key_unknown, c, Qt::NoModifier);
+        TypeText(nameField, name);
         QTest::keyClick(nameField, Qt::Key_Return);
         passwordField->clear();
-        for (QChar c : password)
-            QTest::sendKeyEvent(QTest::KeyAction::Click, passwordField, Qt::Key_unknown, c, Qt::NoModifier);
+        TypeText(passwordField, password);
         QTest::keyClick(passwordField, Qt::Key_Return);
     }
 

@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "db/DbError.h"
 #include "dialogs/frmGridAll.h"
@@ -619,8 +620,7 @@ TEST_P(OccurrenceRegisterTest, CharactersBeyondTheBasicPlaneChangeOnlyTheirOwnOc
     enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
     auto* description = field(QStringLiteral("txtDescricao"));
     description->clear();
-    for (const QString& typed : {QStringLiteral("🐧"), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("-")})
-        QTest::sendKeyEvent(QTest::KeyAction::Click, description, Qt::Key_unknown, typed, Qt::NoModifier);
+    TypeText(description, QStringLiteral("🐧 --"));
     // A pair at the end of the first 55-character line.
     field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QString(54, QLatin1Char('a')) + QStringLiteral("🐧b😀"));
     click(QStringLiteral("cmdAlterar"));
