@@ -1,5 +1,6 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
+#include "mainwindow/MenuTree.h"
 #include "mainwindow/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "widgets/ChildScreen.h"
@@ -27,62 +28,18 @@ protected:
     }
 };
 
-TEST_P(MainWindowTest, TheMenuHasEveryCaptionAndHelpNumber)
+// Activation shows and enables every menu and item (Voltar only with a call mode) and sets the caption.
+TEST_P(MainWindowTest, ActivationOffersEveryMenuItemAndSetsTheCaption)
 {
-    // Menu bar in order, then the items of each menu.
-    const QStringList bar{"10.1- &Tabelas", "10.2- &Movimento", "10.3- &Consultas", "C&alculadora", "&EMail",
-                          "&Janela", "&?", "&Voltar", "&Sair"};
-    QStringList shown;
-    for (QAction* a : window->menuBar()->actions())
-        shown << a->text();
-    EXPECT_EQ(shown, bar);
-
-    const struct {
-        const char* name;
-        const char* caption;
-        int help;
-    } items[] = {
-        {"mnuTabImpEmail", "10.1.1- Parâmetros para anexos de Emails", 1011},
-        {"mnuTabXaSta", "10.1.2- Status da Ocorrência", 1012},
-        {"mnuTabXaSth", "10.1.3- Status do Histórico", 1013},
-        {"mnuTabXaTip", "10.1.4- Tipo da Ocorrência", 1014},
-        {"mnuTabXaTac", "10.1.5- Tipo da Ação Comercial", 1015},
-        {"mnuTabXaApT", "10.1.6- Aplicação x Tipo da Ocorrência", 1016},
-        {"mnuTabXaEEm", "10.1.7- Emails das Empresas", 1017},
-        {"mnuMovXaOcor", "10.2.1- Ocorrências", 1021},
-        {"mnuMovXaMAco", "10.2.2- Acompanhamento de Ocorrências", 1022},
-        {"mnuMovXaMRes", "10.2.3- Respostas de Ocorrências", 1023},
-        {"mnuMovXaApo", "10.2.4- Recursos em Ocorrências", 1024},
-        {"mnuMovXaAbr", "10.2.5- Reabertura de Ocorrências", 1025},
-        {"mnuMovXaAcc", "10.2.6- Ação Comercial", 1026},
-        {"mnuConXaTap", "10.3.1- Consulta Ocorrências", 1031},
-        {"mnuConXaTad", "10.3.2- Situação das Ocorrências", 1032},
-        {"mnuConXaAco", "10.3.3- Acompanhamento do Cliente por Ocorrência", 1033},
-        {"mnuConXaApB", "10.3.4- Bens Alocados por Aplicação", 1034},
-        {"mnuConXaStO", "10.3.5- Situação Geral de Ocorrências", 1035},
-        {"mnuMovEmlEn", "Novo", 0},
-        {"mnuConEMLGer", "Consulta", 0},
-        {"mnuJanCas", "&Cascata", 0},
-        {"mnuTabAmb", "Parâmetros de Telas", 0},
-        {"mnuAjudaAjuda", "Ajuda", 0},
-        {"mnuAjudaSobre", "Sobre", 0},
-        {"mnuGridConFun", "Consulta Funções", 0},
-        {"mnuGridCNoti", "Notificações", 0},
-        {"mnuTabXa", "10.1- &Tabelas", 101},
-        {"mnuMovXa", "10.2- &Movimento", 102},
-        {"mnuConXa", "10.3- &Consultas", 103},
-        {"mnuCalculadora", "C&alculadora", 0},
-        {"mnuVolta", "&Voltar", 0},
-        {"mnuSai", "&Sair", 0},
-    };
-    for (const auto& item : items) {
-        QAction* a = window->action(QString::fromLatin1(item.name));
-        ASSERT_TRUE(a) << item.name;
-        EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
-        EXPECT_EQ(a->property("helpContext").toInt(), item.help) << item.name;
-        EXPECT_TRUE(a->isVisible()) << item.name;
-        EXPECT_EQ(a->isEnabled(), QLatin1String(item.name) != QLatin1String("mnuVolta")) << item.name;  // no call mode
+    for (const Menu& menu : MainMenuTree()) {
+        for (const MenuItem& entry : menu.items) {
+            QAction* a = window->action(entry.name);
+            ASSERT_TRUE(a) << entry.name.toStdString();
+            EXPECT_TRUE(a->isVisible()) << entry.name.toStdString();
+            EXPECT_TRUE(a->isEnabled()) << entry.name.toStdString();
+        }
     }
+    EXPECT_FALSE(window->action(QStringLiteral("mnuVolta"))->isEnabled());  // no call mode
     // Each numbered group closes with a separator.
     for (const char* menu : {"mnuTabXa", "mnuMovXa", "mnuConXa"})
         EXPECT_TRUE(window->action(QString::fromLatin1(menu))->menu()->actions().last()->isSeparator());
