@@ -48,8 +48,7 @@ QString TaxNumberKey(QStringView stored, int digits)
 }  // namespace
 
 frmBuscaCFT::frmBuscaCFT(Services& services, QWidget* caller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services),
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       caller_(caller),
       callerField_(caller ? caller->focusWidget() : nullptr),
       cellCapacity_(QueryScreen::GridCellCapacity),
@@ -168,10 +167,8 @@ void frmBuscaCFT::buildControls()
 void frmBuscaCFT::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Session().ActiveScreenName = QStringLiteral("frmBuscaCFT");
-    Session().ActiveScreenCaption = windowTitle();
-    if (!rescaled_ && services_.desktop)
-        rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+    MarkActive(QStringLiteral("frmBuscaCFT"));
+    RescaleOnce();
 }
 
 bool frmBuscaCFT::eventFilter(QObject* watched, QEvent* event)

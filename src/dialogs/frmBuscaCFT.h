@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -15,7 +17,7 @@ struct Services;
 // hands the chosen type and code to the screen that opened it. Which of that screen's fields receive
 // them follows the name of its focused field ("Ini", "Fin" or neither); an Enter is then pressed there
 // so that the field checks the company as if it had been typed.
-class frmBuscaCFT : public QDialog {
+class frmBuscaCFT : public SuiteDialog {
     Q_OBJECT
 public:
     // `caller` is the screen whose focused field asked for the search.
@@ -47,10 +49,8 @@ private:
     void showDetails();
     QLineEdit* callerEdit(const QString& name) const;
 
-    Services& services_;
     QPointer<QWidget> caller_;
     QPointer<QWidget> callerField_;
-    bool rescaled_ = false;
     bool sortDescending_ = false;
     qint64 cellCapacity_;
     FocusHints* focusHints_;

@@ -34,9 +34,8 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
 }  // namespace
 
 frmCalendar::frmCalendar(Services& services, const QDate& date, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      services_(services),
       selected_(date),
       today_(ServerNow().date())
 {
@@ -73,8 +72,7 @@ frmCalendar::frmCalendar(Services& services, const QDate& date, QWidget* parent)
 
 void frmCalendar::showEvent(QShowEvent* event)
 {
-    if (!rescaled_ && services_.desktop)
-        rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+    RescaleOnce();
     QDialog::showEvent(event);
     picMonth->setFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -9,7 +11,7 @@ struct Services;
 // The month calendar behind GetDate: days Sunday to Saturday in six rows, today (as the server sees
 // it) in bold, the selected day in a sunken frame. Enter or a double-click confirm; Enter and Esc
 // both ask the caller to press Enter in the field that opened it.
-class frmCalendar : public QDialog {
+class frmCalendar : public SuiteDialog {
     Q_OBJECT
 public:
     frmCalendar(Services& services, const QDate& date, QWidget* parent = nullptr);
@@ -40,12 +42,10 @@ private:
     bool picMonth_KeyDown(int key);
     void finish(bool confirm);
 
-    Services& services_;
     QDate selected_;
     QDate today_;
     bool confirmed_ = false;
     bool enterRequested_ = false;
-    bool rescaled_ = false;
     QLabel* lblPrev;
     QLabel* lblMonth;
     QLabel* lblNext;

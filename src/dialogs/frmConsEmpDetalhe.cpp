@@ -93,8 +93,7 @@ bool IsZeroCpf(const QString& cpf)
 }  // namespace
 
 frmConsEmpDetalhe::frmConsEmpDetalhe(Services& services, QWidget* caller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services),
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       caller_(caller),
       cellCapacity_(QueryScreen::GridCellCapacity),
       focusHints_(new FocusHints(this))
@@ -318,9 +317,7 @@ void frmConsEmpDetalhe::showEvent(QShowEvent* event)
     if (services_.desktop) {
         const int screenHeight = services_.desktop->screenSize().height();
         move((screenHeight - height()) / 16, (screenHeight - height()) / 2);
-        if (!rescaled_)
-            rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), s.AdjustedResolution);
-        if (rescaled_ && s.AdjustedResolution == QLatin1String("S"))
+        if (RescaleOnce() && s.AdjustedResolution == QLatin1String("S"))
             lblTituloGrid->setGeometry(grdconsulta->x(), lblTituloGrid->y(), grdconsulta->width(),
                                        lblTituloGrid->height());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -16,7 +18,7 @@ struct Services;
 // representative, credit, bank data, PIX key, the last payables and receivables and the alternative
 // addresses. The company comes from the calling screen's hidden fields txtTipoEmpresaInicial and
 // txtCódigoEmpresaInicial; the window fills when it opens and every time "Fim" receives the focus.
-class frmConsEmpDetalhe : public QDialog {
+class frmConsEmpDetalhe : public SuiteDialog {
     Q_OBJECT
 public:
     // `caller` is the screen holding the company (the company search).
@@ -62,10 +64,8 @@ private:
     QString callerText(const QString& name) const;
     void fatalError();
 
-    Services& services_;
     QPointer<QWidget> caller_;
     bool shownOnce_ = false;
-    bool rescaled_ = false;
     bool stopped_ = false;
     int fills_ = 0;
     qint64 cellCapacity_;

@@ -37,8 +37,7 @@ int columnOf(const QStringList& names, QStringView name)
 }  // namespace
 
 frmGridAll::frmGridAll(Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services)
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     BusyCursor busy;
     NameControl(this, QStringLiteral("frmGridAll"));
@@ -82,8 +81,7 @@ frmGridAll::frmGridAll(Services& services, QWidget* parent)
 void frmGridAll::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!rescaled_ && services_.desktop)
-        rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+    RescaleOnce();
     if (services_.desktop) {
         const int offset = (services_.desktop->screenSize().height() - height()) / 2;
         move(offset, offset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDialog>
 
 class FlexGrid;
@@ -10,7 +12,7 @@ struct Services;
 // The lookup list of the code fields: the rows of Lookup::Sql() (columns Codigo and Nome) in a
 // two-column grid under the caption Lookup::Title(). A double-click on a row with a code chooses it;
 // Esc or Cancelar close without a choice. Opened by Lookup::Show.
-class frmGridAll : public QDialog {
+class frmGridAll : public SuiteDialog {
     Q_OBJECT
 public:
     explicit frmGridAll(Services& services, QWidget* parent = nullptr);
@@ -35,10 +37,8 @@ private:
     void grdconsulta_HeaderClick(int col);
     void grdconsulta_DblClick(int row, int col);
 
-    Services& services_;
     QString chosen_;
     bool sortDescending_ = false;  // the next header click sorts the other way
-    bool rescaled_ = false;
     bool shown_ = false;
     bool fillQueued_ = false;
     FlexGrid* grdconsulta;

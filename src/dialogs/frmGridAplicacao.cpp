@@ -47,8 +47,7 @@ QString ShownDate(QStringView stored)
 }  // namespace
 
 frmGridAplicacao::frmGridAplicacao(Services& services, QWidget* caller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services),
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       callerField_(caller ? caller->focusWidget() : nullptr),
       cellCapacity_(QueryScreen::GridCellCapacity),
       focusHints_(new FocusHints(this))
@@ -144,14 +143,12 @@ void frmGridAplicacao::buildControls()
 void frmGridAplicacao::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Session().ActiveScreenName = QStringLiteral("frmGridAplicação");
-    Session().ActiveScreenCaption = windowTitle();
-    if (services_.desktop) {
-        if (!rescaled_) {
-            rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
-            const int top = (services_.desktop->screenSize().height() - height()) / 2;
-            move(top, top);
-        }
+    MarkActive(QStringLiteral("frmGridAplicação"));
+    if (services_.desktop && !placed_) {
+        placed_ = true;
+        RescaleOnce();
+        const int top = (services_.desktop->screenSize().height() - height()) / 2;
+        move(top, top);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -14,7 +16,7 @@ struct Services;
 // The contract search: filters the applications (contracts and projects of the client companies) by
 // code, descriptions, accounting centre, open or closed state and the areas their units allow, and
 // writes the chosen code into the calling screen's focused field, pressing Enter there.
-class frmGridAplicacao : public QDialog {
+class frmGridAplicacao : public SuiteDialog {
     Q_OBJECT
 public:
     // `caller` is the screen whose focused field asked for the search.
@@ -39,9 +41,7 @@ private:
     void buildControls();
     void fillGrid(const QString& sql);
 
-    Services& services_;
     QPointer<QWidget> callerField_;
-    bool rescaled_ = false;
     bool sortDescending_ = false;
     qint64 cellCapacity_;
     FocusHints* focusHints_;
@@ -57,4 +57,5 @@ private:
     QPushButton* cmdDetUnidade;
     QPushButton* cmdFim;
     QLabel* lblComentario;
+    bool placed_ = false;  // centred once, when first shown
 };

@@ -31,8 +31,7 @@ constexpr int Columns = 7;
 }  // namespace
 
 frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& application, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      services_(services),
+    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       application_(application),
       cellCapacity_(QueryScreen::GridCellCapacity),
       focusHints_(new FocusHints(this))
@@ -65,11 +64,9 @@ frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& appl
 void frmGridAplicacaoDet::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Session().ActiveScreenName = QStringLiteral("frmGridAplicaçãoDet");
-    Session().ActiveScreenCaption = windowTitle();
+    MarkActive(QStringLiteral("frmGridAplicaçãoDet"));
     if (services_.desktop) {
-        if (!rescaled_)
-            rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+        RescaleOnce();
         const int top = (services_.desktop->screenSize().height() - height()) / 2;
         move(top, top);
     }

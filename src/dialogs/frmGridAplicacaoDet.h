@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SuiteDialog.h"
+
 #include <QDialog>
 
 class FlexGrid;
@@ -9,7 +11,7 @@ class QPushButton;
 struct Services;
 
 // The unit rows of one application: unit, accounting centre and the areas each unit allows.
-class frmGridAplicacaoDet : public QDialog {
+class frmGridAplicacaoDet : public SuiteDialog {
     Q_OBJECT
 public:
     frmGridAplicacaoDet(Services& services, const QString& application, QWidget* parent = nullptr);
@@ -25,9 +27,7 @@ protected:
 private:
     void fill();
 
-    Services& services_;
     QString application_;
-    bool rescaled_ = false;
     bool filled_ = false;
     bool sortDescending_ = false;
     qint64 cellCapacity_;

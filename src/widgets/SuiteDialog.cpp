@@ -1,0 +1,23 @@
+#include "SuiteDialog.h"
+
+#include "RescaleScreen.h"
+#include "core/Services.h"
+#include "core/SessionValues.h"
+
+SuiteDialog::SuiteDialog(Services& services, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), services_(services)
+{
+}
+
+bool SuiteDialog::RescaleOnce()
+{
+    if (!rescaled_ && services_.desktop)
+        rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+    return rescaled_;
+}
+
+void SuiteDialog::MarkActive(const QString& formName)
+{
+    Session().ActiveScreenName = formName;
+    Session().ActiveScreenCaption = windowTitle();
+}
