@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/ModalDialog.h"
 #include "dialogs/CompanyDetailsSql.h"
 #include "dialogs/frmBuscaCFT.h"
 #include "dialogs/frmConsEmpDetalhe.h"
@@ -159,15 +160,12 @@ protected:
         search.findChild<QLineEdit*>(QStringLiteral("txtCódigo"))->setText(code);
         search.Processar();
         ASSERT_GE(search.grid().rows(), 2);
-        bool inspected = false;
-        QTimer::singleShot(0, [&] {
-            auto* details = qobject_cast<frmConsEmpDetalhe*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(details);
-            inspected = true;
-            inspect(*details);
-            QTest::keyClick(details, Qt::Key_Escape);
-        });
-        search.findChild<QPushButton*>(QStringLiteral("cmdDetEmpresa"))->click();
+        const bool inspected = DriveModal<frmConsEmpDetalhe>(
+            [&search] { search.findChild<QPushButton*>(QStringLiteral("cmdDetEmpresa"))->click(); },
+            [&inspect](frmConsEmpDetalhe& details) {
+                inspect(details);
+                QTest::keyClick(&details, Qt::Key_Escape);
+            });
         EXPECT_TRUE(inspected);
         EXPECT_FALSE(qobject_cast<frmConsEmpDetalhe*>(QApplication::activeModalWidget()));
     }

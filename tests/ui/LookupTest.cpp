@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "support/ModalDialog.h"
 #include "support/WaitUntil.h"
 #include "core/SqlQuote.h"
 #include "dialogs/Lookup.h"
@@ -109,26 +110,13 @@ protected:
     // Presses F2 in the field and, while the lookup is open, runs `drive` on it once its list shows.
     void pressF2(QWidget* field, const std::function<void(frmGridAll&)>& drive)
     {
-        bool driven = false;
-        QTimer::singleShot(0, [&] {
-            frmGridAll* dialog = nullptr;
-            const bool listed = WaitUntil([&] {
-                dialog = qobject_cast<frmGridAll*>(QApplication::activeModalWidget());
-                return dialog && dialog->grid().isVisible();
-            });
-            if (!listed) {
-                if (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
-                return;
-            }
-            drive(*dialog);
-            driven = true;
-            if (dialog->isVisible()) {
-                ADD_FAILURE() << "the lookup is still open";
-                dialog->reject();
-            }
-        });
-        QTest::keyClick(field, Qt::Key_F2);
+        const bool driven = DriveModal<frmGridAll>(
+            [field] { QTest::keyClick(field, Qt::Key_F2); },
+            [&drive](frmGridAll& lookup) {
+                drive(lookup);
+                EXPECT_FALSE(lookup.isVisible()) << "the lookup is still open";
+            },
+            [](frmGridAll& lookup) { return lookup.grid().isVisible(); });
         EXPECT_TRUE(driven) << "the lookup did not show its list";
     }
 
