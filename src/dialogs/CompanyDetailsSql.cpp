@@ -1,6 +1,7 @@
 #include "CompanyDetailsSql.h"
 
 #include "core/SqlQuote.h"
+#include "core/Values.h"
 
 #include <QDate>
 #include <QStringList>
@@ -240,6 +241,26 @@ QString PostalCode(const QString& cep)
 {
     const QString digits = cep.trimmed().rightJustified(8, QLatin1Char('0'));
     return digits.left(5) + QLatin1Char('-') + digits.mid(5, 3);
+}
+
+QString AddressLine(const ResultSet& company)
+{
+    const auto field = [&company](QStringView column) { return company.value(0, column); };
+    return QStringList{field(u"AEMPR_RUA_AV").trimmed(),
+                       field(u"AEMPR_NRO").trimmed().rightJustified(5, QLatin1Char('0')),
+                       field(u"AEMPR_COMPL").trimmed(),
+                       field(u"AEMPR_BAIRRO_DIST").trimmed(),
+                       field(u"AEMPR_CIDADE").trimmed(),
+                       PostalCode(field(u"AEMPR_CEP")),
+                       field(u"AEMPR_ESTADO"),
+                       field(u"AEMPR_PAIS")}
+        .join(QLatin1Char(' '));
+}
+
+QString TaxNumber(const ResultSet& company)
+{
+    return company.value(0, u"AEMPR_CGC_CPF") == QLatin1String("F") ? FormatCpf(company.value(0, u"AEMPR_CPF"))
+                                                                     : FormatCnpj(company.value(0, u"AEMPR_CGC"));
 }
 
 QString HolderPhone(const QString& phone)

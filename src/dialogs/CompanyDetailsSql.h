@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ResultSet.h"
+
 #include <QString>
 
 // The statements of the company details window and the display forms of its stored values. The
@@ -43,6 +45,11 @@ QString StoredDate(const QString& yyyymmdd);
 QString DatabaseDateDigits(const QString& text);
 // A postal code zero-padded to 8 digits as "#####-###".
 QString PostalCode(const QString& cep);
+// The first company of the rows (SUPAEMPR columns) as the register and the details show it: the address
+// in one line (the number zero-padded to five digits), and the tax number (the CPF of a person, "F",
+// else the CNPJ), formatted.
+QString AddressLine(const ResultSet& company);
+QString TaxNumber(const ResultSet& company);
 // A holder's telephone as "(##)####-####"; digits beyond the pattern widen its first group.
 QString HolderPhone(const QString& phone);
 

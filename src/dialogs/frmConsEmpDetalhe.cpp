@@ -441,14 +441,8 @@ void frmConsEmpDetalhe::fillRegister(const QString& type, const QString& code, Q
     found = true;
     lblRazaoSocial->setText(trimmed(rs, u"AEMPR_RAZAO_SOCIAL"));
     lblNomeAbreviado->setText(trimmed(rs, u"AEMPR_NOME_ABREV"));
-    const QString number = trimmed(rs, u"AEMPR_NRO").rightJustified(5, QLatin1Char('0'));
-    lblEndereco->setText(QStringList{trimmed(rs, u"AEMPR_RUA_AV"), number, trimmed(rs, u"AEMPR_COMPL"),
-                                     trimmed(rs, u"AEMPR_BAIRRO_DIST"), trimmed(rs, u"AEMPR_CIDADE"),
-                                     CompanyDetailsSql::PostalCode(value(rs, u"AEMPR_CEP")),
-                                     value(rs, u"AEMPR_ESTADO"), value(rs, u"AEMPR_PAIS")}
-                             .join(QLatin1Char(' ')));
-    lblCNPJ->setText(value(rs, u"AEMPR_CGC_CPF") == QLatin1String("F") ? FormatCpf(value(rs, u"AEMPR_CPF"))
-                                                                       : FormatCnpj(value(rs, u"AEMPR_CGC")));
+    lblEndereco->setText(CompanyDetailsSql::AddressLine(rs));
+    lblCNPJ->setText(CompanyDetailsSql::TaxNumber(rs));
     lblInscricaoMunicipal->setText(value(rs, u"AEMPR_INSC_MUN"));
     lblInscricaoEstadual->setText(value(rs, u"AEMPR_INSC_EST"));
     lblDataCadastro->setText(CompanyDetailsSql::StoredDate(value(rs, u"AEMPR_DT_CADASTRO")));

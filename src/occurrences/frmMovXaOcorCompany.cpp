@@ -114,16 +114,8 @@ void frmMovXaOcor::fillHeader(const ResultSet& c)
     const QString code = txtCodigoEmpresaInicial->text();
     Database& db = SessionDatabase();
     lblEmpresa->setText(c.value(0, u"AEMPR_RAZAO_SOCIAL"));
-    const QString number = c.value(0, u"AEMPR_NRO").trimmed();
-    lblEndereco->setText(QStringList{c.value(0, u"AEMPR_RUA_AV").trimmed(),
-                                     (number.isEmpty() ? QStringLiteral("0") : number).rightJustified(5, QLatin1Char('0')),
-                                     c.value(0, u"AEMPR_COMPL").trimmed(), c.value(0, u"AEMPR_BAIRRO_DIST").trimmed(),
-                                     c.value(0, u"AEMPR_CIDADE").trimmed(),
-                                     CompanyDetailsSql::PostalCode(c.value(0, u"AEMPR_CEP")), c.value(0, u"AEMPR_ESTADO"),
-                                     c.value(0, u"AEMPR_PAIS")}
-                             .join(QLatin1Char(' ')));
-    lblCNPJ->setText(c.value(0, u"AEMPR_CGC_CPF") == QLatin1String("F") ? FormatCpf(c.value(0, u"AEMPR_CPF"))
-                                                                       : FormatCnpj(c.value(0, u"AEMPR_CGC")));
+    lblEndereco->setText(CompanyDetailsSql::AddressLine(c));
+    lblCNPJ->setText(CompanyDetailsSql::TaxNumber(c));
     const QString representative = c.value(0, u"AEMPR_REPR");
     lblCodRepresentante->setText(representative);
     const ResultSet repr = db.read(OccurrenceSql::RepresentativeName(representative));
