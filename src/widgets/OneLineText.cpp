@@ -9,16 +9,18 @@
 
 namespace {
 
-// Removes `excess` characters that end at `end` (what was just inserted ends at the caret), or the
-// last ones when fewer stand before the caret. Answers the UTF-16 units removed before `end`.
-qsizetype cutBefore(QString& text, qsizetype end, qsizetype excess)
+// The UTF-16 range of the `excess` characters to drop: those that end at `end` (what was just inserted
+// ends at the caret), or the last ones when fewer stand before it.
+struct Range {
+    qsizetype start;
+    qsizetype end;
+};
+
+Range excessRange(QStringView text, qsizetype end, qsizetype excess)
 {
-    const qsizetype charactersBefore = Characters::Count(QStringView(text).left(end));
-    const qsizetype cutEnd = charactersBefore >= excess ? end : text.size();
-    const qsizetype endCharacter = Characters::Count(QStringView(text).left(cutEnd));
-    const qsizetype cutStart = Characters::Offset(text, endCharacter - excess);
-    text.remove(cutStart, cutEnd - cutStart);
-    return cutEnd == end ? cutEnd - cutStart : 0;
+    if (Characters::Count(text.left(end)) < excess)
+        end = text.size();
+    return {Characters::Offset(text, Characters::Count(text.left(end)) - excess), end};
 }
 
 }  // namespace
@@ -30,8 +32,12 @@ QValidator::State OneLineText::validate(QString& input, int& position) const
     input = BlankControlChars(input);
     if (maxCharacters_ > 0) {
         const qsizetype excess = Characters::Count(input) - maxCharacters_;
-        if (excess > 0)
-            position -= int(cutBefore(input, std::min<qsizetype>(position, input.size()), excess));
+        if (excess > 0) {
+            const Range cut = excessRange(input, std::min<qsizetype>(position, input.size()), excess);
+            input.remove(cut.start, cut.end - cut.start);
+            if (cut.end <= position)
+                position -= int(cut.end - cut.start);
+        }
         position = std::clamp(position, 0, int(input.size()));
     }
     return Acceptable;
@@ -48,18 +54,15 @@ void LimitCharacters(QTextEdit* edit, int maxCharacters)
                      [edit, maxCharacters](int position, int, int added) {
                          if (added <= 0)
                              return;
-                         QString text = edit->toPlainText();
+                         const QString text = edit->toPlainText();
                          const qsizetype excess = Characters::Count(text) - maxCharacters;
                          if (excess <= 0)
                              return;
-                         const qsizetype end = std::min<qsizetype>(position + added, text.size());
-                         const qsizetype before = text.size();
-                         const qsizetype removedBeforeEnd = cutBefore(text, end, excess);
-                         const qsizetype removed = before - text.size();
-                         const qsizetype cutEnd = removedBeforeEnd ? end : before;
+                         const Range cut =
+                             excessRange(text, std::min<qsizetype>(position + added, text.size()), excess);
                          QTextCursor cursor(edit->document());
-                         cursor.setPosition(int(cutEnd - removed));
-                         cursor.setPosition(int(cutEnd), QTextCursor::KeepAnchor);
+                         cursor.setPosition(int(cut.start));
+                         cursor.setPosition(int(cut.end), QTextCursor::KeepAnchor);
                          cursor.removeSelectedText();
                      });
 }
