@@ -64,6 +64,10 @@ bool RescaleScreen(QWidget* window, QSize screen, const QString& adjustedResolut
             font.setPointSizeF(s.pointSize * f.font);
             s.widget->setFont(font);
         }
+        // A control in a layout with a width fixed to its texts (a code field) grows with the font.
+        if (!s.positioned && s.widget->minimumWidth() == s.widget->maximumWidth() &&
+            s.widget->maximumWidth() < QWIDGETSIZE_MAX)
+            s.widget->setFixedWidth(int(std::lround(s.widget->maximumWidth() * f.font)));
         // A grid already filled was fitted to its texts in the old font: its columns grow with the font.
         if (auto* grid = qobject_cast<FlexGrid*>(s.widget))
             for (int col = 0; col < grid->cols(); ++col)

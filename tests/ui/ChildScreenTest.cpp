@@ -47,7 +47,7 @@ TEST(RescaleScreen, ScalesGeometryAndFontsOnceUnlessDesignSizesAreKept)
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.7);
 }
 
-TEST(RescaleScreen, AFilledGridWidensItsColumnsWithTheFont)
+TEST(RescaleScreen, AFilledGridAndFieldsOfFixedWidthWidenWithTheFont)
 {
     QWidget window;
     window.setFixedSize(400, 200);
@@ -58,9 +58,14 @@ TEST(RescaleScreen, AFilledGridWidensItsColumnsWithTheFont)
     grid->setColWidth(0, 1000);
     grid->setColWidth(1, 0);  // a hidden key column stays hidden
 
+    auto* code = new QLineEdit(&window);
+    code->setFixedWidth(100);  // fitted to fifteen characters of the old font
+    layout->addWidget(code);
+
     EXPECT_TRUE(RescaleScreen(&window, QSize(1280, 1024), QString()));
     EXPECT_EQ(grid->colWidth(0), 1270);
     EXPECT_EQ(grid->colWidth(1), 0);
+    EXPECT_EQ(code->width(), 127);
 }
 
 // A small screen of the tests: two fields in a group, with Enter moving on and F2 recorded.
