@@ -1,18 +1,30 @@
 #include "Services.h"
 
+#include "ServerNow.h"
 #include "SessionValues.h"
 
 Services& AppServices()
 {
     static SystemClock systemClock;
-    static Services services{nullptr, &systemClock};
+    static Services services = [] {
+        Services installed;
+        installed.clock = &systemClock;
+        installed.database = &SessionDatabase();
+        return installed;
+    }();
     return services;
+}
+
+MessageAnswer ShowMessage(const Services& services, const QString& text, MessageIcon icon, MessageButtons buttons,
+                          const QString& title)
+{
+    MessageService* messages = services.messages;
+    if (!messages)
+        return MessageAnswer::Ok;
+    return messages->show(text, icon, buttons, title.isEmpty() ? ProgramInfo::ApplicationTitle : title);
 }
 
 MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title)
 {
-    MessageService* messages = AppServices().messages;
-    if (!messages)
-        return MessageAnswer::Ok;
-    return messages->show(text, icon, buttons, title.isEmpty() ? ProgramInfo::ApplicationTitle : title);
+    return ShowMessage(AppServices(), text, icon, buttons, title);
 }

@@ -56,6 +56,7 @@ public:
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
 };
 
+class Database;              // db/Database.h: the session's connection
 class PrintDialogService;    // widgets/PrintDialogService.h: it works on a QPrinter
 class ReportPrinterService;  // queries/ReportPrinterService.h: the print job of a report
 
@@ -67,10 +68,16 @@ struct Services {
     FileDialogService* fileDialogs = nullptr;
     PrintDialogService* printDialog = nullptr;
     ReportPrinterService* reportPrinter = nullptr;
+    Database* database = nullptr;
 };
 
 Services& AppServices();
 
-// Shows a message through the installed message service with the application title.
+// Shows a message through the given message service with the application title (the title given
+// instead, when there is one). Answers Ok when there is no message service.
+MessageAnswer ShowMessage(const Services& services, const QString& text, MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok, const QString& title = {});
+
+// The same through the installed services, for code that is given none.
 MessageAnswer ShowMessage(const QString& text, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok, const QString& title = {});

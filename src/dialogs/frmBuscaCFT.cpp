@@ -239,7 +239,7 @@ void frmBuscaCFT::fillGrid(const QString& sql)
 
     GridFillResult result;
     try {
-        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
+        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             for (int c = 0; c < 9; ++c) {
                 const FlexGrid::Align align = c == 4 ? FlexGrid::Align::Center : FlexGrid::Align::Left;
@@ -263,7 +263,7 @@ void frmBuscaCFT::fillGrid(const QString& sql)
         grid.addRow();
     cmdDetEmpresa->setEnabled(true);
     if (result.full)
-        ShowMessage(QueryScreen::CapacityMessage);
+        message(QueryScreen::CapacityMessage);
     grid.setColWidth(CnpjKeyCol, 0);
     grid.setColWidth(CpfKeyCol, 0);
     if (grid.rows() > 1) {

@@ -435,7 +435,7 @@ void frmConsEmpDetalhe::fill()
 
 void frmConsEmpDetalhe::fillRegister(const QString& type, const QString& code, QString& representative, bool& found)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Register(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::Register(type, code));
     if (rs.isEmpty())
         return;
     found = true;
@@ -464,7 +464,7 @@ void frmConsEmpDetalhe::fillRegister(const QString& type, const QString& code, Q
 
 void frmConsEmpDetalhe::fillHolders(const QString& type, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Holders(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::Holders(type, code));
     if (rs.isEmpty())
         return;
     for (int i = 0; i < 3; ++i) {
@@ -488,7 +488,7 @@ void frmConsEmpDetalhe::fillHolders(const QString& type, const QString& code)
 
 void frmConsEmpDetalhe::fillRepresentative(const QString& representative)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Representative(representative));
+    const ResultSet rs = database().read(CompanyDetailsSql::Representative(representative));
     if (rs.isEmpty())
         return;
     lblNomeRep->setText(value(rs, u"AEMPR_RAZAO_SOCIAL"));
@@ -502,25 +502,25 @@ void frmConsEmpDetalhe::fillRepresentative(const QString& representative)
 
 void frmConsEmpDetalhe::fillCredit(const QString& type, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Credit(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::Credit(type, code));
     if (rs.isEmpty())
         return;
     const QString market = value(rs, u"Mercado");
     lblMercadoCob->setText(market + QStringLiteral(" - ") + description(QStringLiteral("MERC"), market));
     const QString situation = value(rs, u"SituacaoCred");
-    const ResultSet named = SessionDatabase().read(CompanyDetailsSql::CreditSituation(situation));
+    const ResultSet named = database().read(CompanyDetailsSql::CreditSituation(situation));
     lblSituacaoCredito->setText(named.isEmpty()
                                     ? situation
                                     : value(named, u"Codigo") + QStringLiteral(" - ") + value(named, u"Nome"));
     const QString limit = PositiveAmountToSql(ParseAmount(value(rs, u"LimiteCred")));
-    const ResultSet range = SessionDatabase().read(CompanyDetailsSql::CreditRange(limit));
+    const ResultSet range = database().read(CompanyDetailsSql::CreditRange(limit));
     lblFaixaCredito->setText(range.isEmpty() ? QString()
                                              : range.value(0, 0) + QStringLiteral(" - ") + range.value(0, 1));
 }
 
 void frmConsEmpDetalhe::fillCollectionBank(const QString& type, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::CollectionBank(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::CollectionBank(type, code));
     lblBancoCob->setText(value(rs, u"CodigoBanco"));
     lblAgenciaCob->setText(value(rs, u"CodigoAgencia"));
     lblContaCob->setText(value(rs, u"CodigoConta"));
@@ -529,7 +529,7 @@ void frmConsEmpDetalhe::fillCollectionBank(const QString& type, const QString& c
 
 void frmConsEmpDetalhe::fillPaymentBank(const QString& type, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::PaymentBank(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::PaymentBank(type, code));
     lblBancoPag->setText(value(rs, u"AEMDF_BANCO"));
     lblAgenciaPag->setText(value(rs, u"AEMDF_AGENCIA"));
     lblContaPag->setText(value(rs, u"AEMDF_CONTA_CORR"));
@@ -552,7 +552,7 @@ void frmConsEmpDetalhe::fillAdvance(const QString& type, const QString& code, QL
 
 void frmConsEmpDetalhe::fillPix(const QString& type, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Pix(type, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::Pix(type, code));
     lblChavePIX->setText(value(rs, u"CHAVEPIX"));
 }
 
@@ -561,7 +561,7 @@ void frmConsEmpDetalhe::fillLastDocuments(int side, const QString& type, const Q
 {
     const Side s = Side(side);
     const QString user = Session().UserId;
-    Database& db = SessionDatabase();
+    Database& db = database();
     auto showDay = [&](const QString& dateSql, QLabel* dateLabel, QLabel* valueLabel,
                        const std::function<QString(const QString&, const QString&)>& valueSql) {
         const ResultSet dates = db.read(dateSql);
@@ -603,7 +603,7 @@ void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
     }
     bool any = false;
     bool full = false;
-    SessionDatabase().readEach(CompanyDetailsSql::AlternativeAddresses(type, code), [&](const RowView& row) {
+    database().readEach(CompanyDetailsSql::AlternativeAddresses(type, code), [&](const RowView& row) {
         if (qint64(grid.rows() + 1) * AddressColumns > cellCapacity_) {
             full = true;
             return false;
@@ -626,7 +626,7 @@ void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
         return true;
     });
     if (full) {
-        ShowMessage(QStringLiteral("Informação selecionada excede a capacidade da consulta"));
+        message(QStringLiteral("Informação selecionada excede a capacidade da consulta"));
         showGrid();
         return;
     }
@@ -650,14 +650,14 @@ void frmConsEmpDetalhe::showGrid()
 
 QString frmConsEmpDetalhe::description(const QString& tableKey, const QString& code)
 {
-    const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::Description(tableKey, code));
+    const ResultSet rs = database().read(CompanyDetailsSql::Description(tableKey, code));
     return rs.isEmpty() ? QStringLiteral(" ") : rs.value(0, 0);
 }
 
 QString frmConsEmpDetalhe::defaultAccount(const QString& company, const QString& kind, bool& fatal)
 {
     try {
-        const ResultSet rs = SessionDatabase().read(CompanyDetailsSql::DefaultAccount(company, kind));
+        const ResultSet rs = database().read(CompanyDetailsSql::DefaultAccount(company, kind));
         if (rs.isEmpty())
             return NoDefaultAccount;
         return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"CodigoConta");
@@ -675,12 +675,12 @@ QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString&
     if (fatal)
         return {};
     if (account == NoDefaultAccount) {
-        ShowMessage(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
+        message(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
                     MessageIcon::Warning);
         return {};
     }
     try {
-        const ResultSet rs = SessionDatabase().read(
+        const ResultSet rs = database().read(
             CompanyDetailsSql::AdvanceAccount(company, account.mid(0, 3), account.mid(3, 10), type, code));
         if (rs.isEmpty())
             return {};

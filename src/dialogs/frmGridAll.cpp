@@ -147,7 +147,7 @@ void frmGridAll::Fill()
     try {
         int codeCol = -1;
         int nameCol = -1;
-        SessionDatabase().readEach(Lookup::Sql(), [&](const RowView& row) {
+        database().readEach(Lookup::Sql(), [&](const RowView& row) {
             if (qint64(grid.rows() + 1) * grid.cols() > CellCapacity) {
                 full = true;
                 return false;
@@ -179,7 +179,7 @@ void frmGridAll::Fill()
         grid.addRow();
     if (full) {
         busy.reset();
-        ShowMessage(CapacityMessage, MessageIcon::None, MessageButtons::Ok);
+        message(CapacityMessage, MessageIcon::None, MessageButtons::Ok);
         busy.emplace();
     }
     if (grid.rows() > 1) {

@@ -159,7 +159,7 @@ void frmGridAplicacao::Processar()
     for (QCheckBox* box : CheckTipo)
         anyType = anyType || box->isChecked();
     if (!anyType) {
-        ShowMessage(QStringLiteral("Pelo menos uma opção deverá ser selecionada."), MessageIcon::Warning);
+        message(QStringLiteral("Pelo menos uma opção deverá ser selecionada."), MessageIcon::Warning);
         return;
     }
     BusyCursor busy;
@@ -186,7 +186,7 @@ void frmGridAplicacao::fillGrid(const QString& sql)
 
     GridFillResult result;
     try {
-        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
+        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             auto put = [&](int col, QStringView text, FlexGrid::Align align) {
                 FitGridCell(grid, r, col, align, text);
@@ -212,7 +212,7 @@ void frmGridAplicacao::fillGrid(const QString& sql)
         grid.addRow();
     cmdDetUnidade->setEnabled(true);
     if (result.full)
-        ShowMessage(QueryScreen::CapacityMessage);
+        message(QueryScreen::CapacityMessage);
     for (int c = FirstDateKeyCol; c < Columns; ++c)
         grid.setColWidth(c, 0);
     if (grid.rows() > 1) {

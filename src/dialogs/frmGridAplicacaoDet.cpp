@@ -85,7 +85,7 @@ void frmGridAplicacaoDet::fill()
     GridFillResult result;
     try {
         const QString sql = ContractSearchSql::UnitsStatement(application_);
-        result = FillGridRows(grid, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
+        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             for (int c = 0; c < Columns; ++c) {
                 const QStringView text = c == 1 ? TrimmedRight(row.view(c)) : row.view(c);
@@ -100,7 +100,7 @@ void frmGridAplicacaoDet::fill()
     if (!result.any)
         grid.addRow();
     if (result.full)
-        ShowMessage(QStringLiteral(
+        message(QStringLiteral(
             "Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação"));
     grid.setFixedRows(1);
     grid.setRow(1);

@@ -60,7 +60,7 @@ bool frmTabAmb::load()
 bool frmTabAmb::readOrInsert(const QString& readSql, const QString& insertSql, const QString& column, QCheckBox* box)
 {
     ResultSet rows;
-    if (RunDbStep([&] { rows = SessionDatabase().read(readSql); }) != DbStep::Done)
+    if (RunDbStep([&] { rows = database().read(readSql); }) != DbStep::Done)
         return false;
     if (!rows.isEmpty()) {
         box->setChecked(rows.value(0, column).trimmed() == QLatin1String("S"));
@@ -72,7 +72,7 @@ bool frmTabAmb::readOrInsert(const QString& readSql, const QString& insertSql, c
 
 bool frmTabAmb::writeOrClose(const QString& sql)
 {
-    switch (RunDbStep([&sql] { SessionDatabase().write(sql); })) {
+    switch (RunDbStep([this, &sql] { database().write(sql); })) {
     case DbStep::Done:
         return true;
     case DbStep::Locked:

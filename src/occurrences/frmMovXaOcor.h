@@ -86,7 +86,7 @@ private:
     void applyResponseDeadline();
     bool hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& dateDigits = {});
     bool validateAll();
-    bool warn(QWidget* field, const QString& message);
+    bool warn(QWidget* field, const QString& text);
 
     // Writes (frmMovXaOcorWrites.cpp)
     void cmdIncluir_Click();

@@ -50,9 +50,9 @@ private:
 
 }  // namespace
 
-bool frmMovXaOcor::warn(QWidget* field, const QString& message)
+bool frmMovXaOcor::warn(QWidget* field, const QString& text)
 {
-    ShowMessage(message, MessageIcon::Warning);
+    message(text, MessageIcon::Warning);
     field->setFocus();
     return false;
 }
@@ -69,31 +69,31 @@ bool frmMovXaOcor::checkNumber()
     OccurrenceSql::Key k = key();
     if (typed) {
         k.number = Characters::PadRight(StripQuotes(k.number), 10);
-        const ResultSet found = SessionDatabase().read(OccurrenceSql::Find(k));
+        const ResultSet found = database().read(OccurrenceSql::Find(k));
         if (!found.isEmpty()) {
             loadOccurrence(found);
             if (txtConclusao->isBlank()) {
                 setButtons(Buttons::OpenLoaded);
             } else {
-                ShowMessage(QStringLiteral("Ocorrência já foi concluida, não pode sofrer alterações."),
+                message(QStringLiteral("Ocorrência já foi concluida, não pode sofrer alterações."),
                             MessageIcon::Warning);
                 setButtons(Buttons::ConcludedLoaded);
             }
         }
         if (found.isEmpty()) {
-            const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+            const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
             if (highest.value(0, 0).toLongLong() >= LastNumber)
                 return warn(txtOcorrencia, HighestNumberReached);
             prepareNewOccurrence();
         }
     } else {
-        const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+        const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
         if (highest.value(0, 0).toLongLong() >= LastNumber)
             return warn(txtOcorrencia, HighestNumberReached);
         prepareNewOccurrence();
     }
     if (!validating_ && hasTimeEntries(OccurrenceSql::EntryDate::Any))
-        ShowMessage(typed ? QStringLiteral("Existem apontamentos para esta ocorrência a aplicação não permitira alteração.")
+        message(typed ? QStringLiteral("Existem apontamentos para esta ocorrência a aplicação não permitira alteração.")
                           : QStringLiteral("Existem apontamentos para esta ocorrência."));
     moveAfter(txtOcorrencia);
     return true;
@@ -106,9 +106,9 @@ bool frmMovXaOcor::assignNewNumber()
         return true;
     OccurrenceSql::Key k = key();
     k.number = Characters::PadRight(StripQuotes(k.number), 10);
-    if (!SessionDatabase().read(OccurrenceSql::Find(k)).isEmpty())
+    if (!database().read(OccurrenceSql::Find(k)).isEmpty())
         return true;
-    const ResultSet highest = SessionDatabase().read(OccurrenceSql::HighestNumber(k.type, k.code));
+    const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
     const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
     if (last >= LastNumber)
         return warn(txtOcorrencia, HighestNumberReached);
@@ -150,7 +150,7 @@ void frmMovXaOcor::loadOccurrence(const ResultSet& rows)
         txtConclusao->setDigits(OccurrenceSql::DateDigits(value(u"Conclusao")));
 
     QString observation;
-    SessionDatabase().readEach(OccurrenceSql::Observations(key()), [&](const RowView& row) {
+    database().readEach(OccurrenceSql::Observations(key()), [&](const RowView& row) {
         observation += row.view(0);
         return true;
     });
@@ -184,7 +184,7 @@ bool frmMovXaOcor::checkTimeField(MaskedEdit* field)
 bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& dateDigits)
 {
     try {
-        const ResultSet rows = SessionDatabase().read(OccurrenceSql::TimeEntries(key(), kind, SqlDate(dateDigits)));
+        const ResultSet rows = database().read(OccurrenceSql::TimeEntries(key(), kind, SqlDate(dateDigits)));
         return !rows.isEmpty() && rows.value(0, 0).toLongLong() != 0;
     } catch (const DbError& e) {
         ErrorInfo info = ErrorInfo::From(e);
@@ -255,7 +255,7 @@ bool frmMovXaOcor::checkServingCompany()
     if (txtEmpresa->text().trimmed().isEmpty())
         return warn(txtEmpresa, QStringLiteral("Código de Empresa inválido. Corrija e tente novamente."));
     const QString company = NormaliseCode(txtEmpresa, 2);
-    const ResultSet rows = SessionDatabase().read(OccurrenceSql::ServingCompany(company));
+    const ResultSet rows = database().read(OccurrenceSql::ServingCompany(company));
     if (rows.isEmpty())
         return warn(txtEmpresa, QStringLiteral("Empresa não cadastrada, verifique e corrija"));
     lblNomeEmpresa->setText(rows.value(0, u"NomeAbrev"));
@@ -287,11 +287,11 @@ bool frmMovXaOcor::checkApplication()
                                                 "AND INFOCONTR.APLICACAO = AAPLC_CODIGO) ")
                                      .arg(Sql::Text(serving));
     if (!lookups_.ApplicationAllowed(application, withContract, serving, {}))
-        ShowMessage(QStringLiteral("Aplicação não possui informações de Contrato/Projeto."), MessageIcon::Warning);
+        message(QStringLiteral("Aplicação não possui informações de Contrato/Projeto."), MessageIcon::Warning);
     lblTxtAplicacao->setText(lookups_.ApplicationName(application, QStringLiteral("N")));
     if (!lookups_.ApplicationOfCompany(application, Characters::Left(txtTipoEmpresaInicial->text(), 1),
                                        Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5)))
-        ShowMessage(QStringLiteral("Aplicação informada não é da Empresa."), MessageIcon::Warning);
+        message(QStringLiteral("Aplicação informada não é da Empresa."), MessageIcon::Warning);
 
     const QString closing = lookups_.ApplicationClosingDate(application);
     if (closing != QLatin1String("FALSE")) {
@@ -319,7 +319,7 @@ bool frmMovXaOcor::checkType()
     if (txtTipo->text().trimmed().isEmpty())
         return warn(txtTipo, QStringLiteral("Tipo de Ocorrência inválida. Não pode estar em branco"));
     const QString type = NormaliseCode(txtTipo, 10);
-    const ResultSet rows = SessionDatabase().read(OccurrenceSql::OccurrenceType(type));
+    const ResultSet rows = database().read(OccurrenceSql::OccurrenceType(type));
     if (rows.isEmpty())
         return warn(txtTipo, QStringLiteral("Tipo de Ocorrência não cadastrada. Verifique e corrija"));
     lblTxtTipo->setText(rows.value(0, u"Descricao"));
@@ -334,7 +334,7 @@ bool frmMovXaOcor::checkType()
 void frmMovXaOcor::applyResponseDeadline()
 {
     const std::optional<qint64> hours =
-        OccurrenceRules::ResponseHours(SessionDatabase(), txtAplicacao->text(), txtTipo->text());
+        OccurrenceRules::ResponseHours(database(), txtAplicacao->text(), txtTipo->text());
     const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
     if (!registration.isValid())
         return;
@@ -349,7 +349,7 @@ bool frmMovXaOcor::checkStatus()
     if (txtStatus->text().trimmed().isEmpty())
         return warn(txtStatus, QStringLiteral("Código de status inválido. Não pode estar em branco."));
     const QString status = NormaliseCode(txtStatus, 2);
-    const ResultSet rows = SessionDatabase().read(OccurrenceSql::Status(status));
+    const ResultSet rows = database().read(OccurrenceSql::Status(status));
     if (rows.isEmpty())
         return warn(txtStatus, QStringLiteral("Código do Status não cadastrado. Verifique e corrija"));
     lblTxtStatus->setText(rows.value(0, u"Descricao"));
@@ -375,7 +375,7 @@ bool frmMovXaOcor::checkResponsible()
     if (txtResponsavel->text().trimmed().isEmpty())
         return warn(txtResponsavel, QStringLiteral("Matrícula inválida."));
     const QString user = NormaliseCode(txtResponsavel, 15);
-    if (SessionDatabase().read(OccurrenceSql::ActiveUser(user)).isEmpty())
+    if (database().read(OccurrenceSql::ActiveUser(user)).isEmpty())
         return warn(txtResponsavel, QStringLiteral("Matrícula não cadastrada ou inativa. Verifique e corrija"));
     moveAfter(txtResponsavel);
     return true;

@@ -47,11 +47,11 @@ int DateKeyColumn(int col)
 }
 
 // The first row of a statement, without reading the rest.
-ResultSet FirstRow(const QString& sql)
+ResultSet FirstRow(Database& db, const QString& sql)
 {
     ResultSet first;
     bool have = false;
-    SessionDatabase().readEach(sql, [&](const RowView& row) {
+    db.readEach(sql, [&](const RowView& row) {
         first = ResultSet(row.columnNames());
         first.appendRow(row);
         have = true;
@@ -88,7 +88,7 @@ bool frmMovXaOcor::checkCompany()
     if (!QStringLiteral("CFROT").contains(type) || type.trimmed().isEmpty() || !numeric) {
         problem = QStringLiteral("Empresa inválida, não pode estar em branco.");
     } else {
-        company = SessionDatabase().read(OccurrenceSql::Company(type, code));
+        company = database().read(OccurrenceSql::Company(type, code));
         if (company.isEmpty())
             problem = QStringLiteral("Empresa não cadastrada, verifique e corrija.");
     }
@@ -112,7 +112,7 @@ void frmMovXaOcor::fillHeader(const ResultSet& c)
 {
     const QString type = txtTipoEmpresaInicial->text();
     const QString code = txtCodigoEmpresaInicial->text();
-    Database& db = SessionDatabase();
+    Database& db = database();
     lblEmpresa->setText(c.value(0, u"AEMPR_RAZAO_SOCIAL"));
     lblEndereco->setText(CompanyDetailsSql::AddressLine(c));
     lblCNPJ->setText(CompanyDetailsSql::TaxNumber(c));
@@ -191,7 +191,7 @@ void frmMovXaOcor::refreshCounters()
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
     const QString now = SqlDateTime(ServerNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
     const auto count = [&](OccurrenceSql::Counter counter) {
-        const ResultSet rows = SessionDatabase().read(OccurrenceSql::Count(counter, type, code, now));
+        const ResultSet rows = database().read(OccurrenceSql::Count(counter, type, code, now));
         return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();
     };
     SetCounter(lblTotalOcorrencias, count(OccurrenceSql::Counter::Total), false);
@@ -220,7 +220,7 @@ void frmMovXaOcor::refreshGrid()
 
     // The descriptions of each code are asked once per fill, however many rows carry the code.
     CodeLookups::MemoScope memo(lookups_);
-    const GridFillResult filled = FillGridRows(g, SessionDatabase(), sql, cellCapacity_, [&](const RowView& row) {
+    const GridFillResult filled = FillGridRows(g, database(), sql, cellCapacity_, [&](const RowView& row) {
         const auto view = [&](int col) { return row.view(col); };
         const auto moment = [&](int col, bool withTime) {
             return OccurrenceSql::GridMoment(row.view(col), row.isNull(col), withTime);
@@ -261,7 +261,7 @@ void frmMovXaOcor::refreshGrid()
         g.setRowTexts(r, texts);
     });
     if (filled.full)
-        ShowMessage(GridCapacityMessage);
+        message(GridCapacityMessage);
     if (g.rows() > 1) {
         g.setFixedRows(1);
         g.setFixedCols(1);
@@ -324,13 +324,13 @@ void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
         BusyCursor busy;
         normaliseCompanyKey();
         const QString dbKind = Session().DbKind;
-        ResultSet found = FirstRow(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
+        ResultSet found = FirstRow(database(), OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
                                                             txtCodigoEmpresaInicial->text()));
         if (found.isEmpty()) {
             const bool next = direction == OccurrenceSql::Direction::Next;
             txtTipoEmpresaInicial->setText(next ? QStringLiteral("C") : QStringLiteral("Z"));
             txtCodigoEmpresaInicial->setText(next ? QStringLiteral("00000") : QStringLiteral("99999"));
-            found = FirstRow(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
+            found = FirstRow(database(), OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
                                                       txtCodigoEmpresaInicial->text()));
         }
         if (found.isEmpty()) {

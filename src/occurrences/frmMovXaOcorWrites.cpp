@@ -81,13 +81,13 @@ bool frmMovXaOcor::written(OccurrenceRules::Written outcome)
         ShowLockWarning();
         break;
     case Written::NumberTaken:
-        ShowMessage(NumberTakenMessage, MessageIcon::Warning);
+        message(NumberTakenMessage, MessageIcon::Warning);
         break;
     case Written::HighestReached:
-        ShowMessage(QStringLiteral(" Numeração automática atingiu o maximo permitido."), MessageIcon::Warning);
+        message(QStringLiteral(" Numeração automática atingiu o maximo permitido."), MessageIcon::Warning);
         break;
     case Written::Gone:
-        ShowMessage(OccurrenceGoneMessage, MessageIcon::Warning);
+        message(OccurrenceGoneMessage, MessageIcon::Warning);
         break;
     }
     return false;
@@ -105,13 +105,13 @@ void frmMovXaOcor::save(bool inserting)
         OccurrenceRules::Written outcome;
         if (inserting) {
             const OccurrenceRules::Insertion inserted =
-                OccurrenceRules::Insert(SessionDatabase(), r, observationPieces(), Session().DbKind);
+                OccurrenceRules::Insert(database(), r, observationPieces(), Session().DbKind);
             outcome = inserted.outcome;
             if (outcome == OccurrenceRules::Written::Saved)
                 txtOcorrencia->setText(inserted.number);
         } else {
             const bool withApplication = !hasTimeEntries(OccurrenceSql::EntryDate::Any);
-            outcome = OccurrenceRules::Update(SessionDatabase(), r, withApplication, observationPieces(),
+            outcome = OccurrenceRules::Update(database(), r, withApplication, observationPieces(),
                                               Session().DbKind);
         }
         if (written(outcome)) {
@@ -147,23 +147,23 @@ void frmMovXaOcor::cmdExcluir_Click()
     NavigationPaused paused(*this);
     RunDbStep([this] {
         if (!txtConclusao->isBlank()) {
-            ShowMessage(QStringLiteral("Atenção!!! A Ocorrência esta concluída. Não permite exclusão. "));
+            message(QStringLiteral("Atenção!!! A Ocorrência esta concluída. Não permite exclusão. "));
             return;
         }
         if (hasTimeEntries(OccurrenceSql::EntryDate::Any)) {
-            ShowMessage(QStringLiteral("Atenção!!! Existem apontantamentos cadastrados. Não permite exclusão. "));
+            message(QStringLiteral("Atenção!!! Existem apontantamentos cadastrados. Não permite exclusão. "));
             return;
         }
         setButtons(Buttons::AllOff);
         BusyCursor busy;
-        switch (OccurrenceRules::Delete(SessionDatabase(), key())) {
+        switch (OccurrenceRules::Delete(database(), key())) {
         case OccurrenceRules::Deletion::Deleted:
             break;
         case OccurrenceRules::Deletion::HasResponses:
-            ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há respostas associadas."), MessageIcon::Warning);
+            message(QStringLiteral("Ocorrência não pode ser excluida, há respostas associadas."), MessageIcon::Warning);
             break;
         case OccurrenceRules::Deletion::Refused:
-            ShowMessage(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."), MessageIcon::Warning);
+            message(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."), MessageIcon::Warning);
             break;
         case OccurrenceRules::Deletion::Locked:
             ShowLockWarning();

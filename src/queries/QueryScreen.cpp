@@ -150,7 +150,7 @@ bool QueryScreen::runQuery()
 
     GridFillResult result;
     if (RunDbStep([&] {
-            result = FillGridRows(grid, SessionDatabase(), Statement(), gridCellCapacity(),
+            result = FillGridRows(grid, database(), Statement(), gridCellCapacity(),
                                   [&](const RowView& row) { AddRows(grid, row); });
         }) == DbStep::Ended)
         return false;
@@ -162,7 +162,7 @@ bool QueryScreen::runQuery()
         setOptionBoxesEnabled(true);
     }
     if (result.full)
-        ShowMessage(CapacityMessage);
+        message(CapacityMessage);
     if (grid.rows() > headerRows) {
         grid.setFixedRows(headerRows);
         grid.setFixedCols(FixedColumns());

@@ -109,7 +109,7 @@ frmTabExpGrid::frmTabExpGrid(Services& services, FlexGrid& grid, QWidget* parent
 frmTabExpGrid* frmTabExpGrid::OpenFor(Services& services, FlexGrid& grid, QWidget* parent)
 {
     if (grid.rows() < 2) {
-        ShowMessage(QStringLiteral("Dados insuficientes para gerar arquivo"));
+        ShowMessage(services, QStringLiteral("Dados insuficientes para gerar arquivo"));
         return nullptr;
     }
     auto* window = new frmTabExpGrid(services, grid, parent);
@@ -178,7 +178,7 @@ bool frmTabExpGrid::txtDelimitador_Check()
         return true;
     }
     if (txtDelimitador->text().trimmed().isEmpty()) {
-        ShowMessage(QStringLiteral("Simbolo delimitador deverá ser informado"));
+        message(QStringLiteral("Simbolo delimitador deverá ser informado"));
         txtDelimitador->setFocus();
         return false;
     }
@@ -196,7 +196,7 @@ void frmTabExpGrid::cmdIncluir_Click()
     // The folder is kept even when the check below refuses it: the user's next export starts there.
     SaveUserFolder(Session().UserId, UserFoldersSql::ExportOption, FolderOfPath(fileName));
     if (IsFolderInvalid(fileName)) {
-        ShowMessage(QStringLiteral("Diretório ou Arquivo inválido"));
+        message(QStringLiteral("Diretório ou Arquivo inválido"));
         SetNavigationButtons(true, false);
         return;
     }
@@ -217,7 +217,7 @@ void frmTabExpGrid::cmdIncluir_Click()
         }
     }
     if (outcome == Outcome::NotWritable) {
-        ShowMessage(QStringLiteral("Diretorio selecionado não possui permissão de gravação"));
+        message(QStringLiteral("Diretorio selecionado não possui permissão de gravação"));
         close();
         return;
     }

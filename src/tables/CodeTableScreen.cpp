@@ -259,7 +259,7 @@ bool CodeTableScreen::CheckCode()
 {
     codeCheckFailed_ = false;
     if (txtCodigo->text().trimmed().isEmpty()) {
-        ShowMessage(def_.invalidCodeMessage, MessageIcon::Warning);
+        message(def_.invalidCodeMessage, MessageIcon::Warning);
         codeCheckFailed_ = true;
         (parentWidget() ? parentWidget() : this)->raise();
         txtCodigo->setFocus();
@@ -267,7 +267,7 @@ bool CodeTableScreen::CheckCode()
     }
     const QString code = NormaliseCode();
     ResultSet rows;
-    if (RunDbStep([&] { rows = SessionDatabase().read(CodeTableSql::Find(schema_, code)); }) == DbStep::Ended)
+    if (RunDbStep([&] { rows = database().read(CodeTableSql::Find(schema_, code)); }) == DbStep::Ended)
         return false;
     const bool validating = !validating_.isEmpty();
     if (!rows.isEmpty() && !validating)
@@ -305,7 +305,7 @@ void CodeTableScreen::Save(bool inserting)
                                   : CodeTableSql::Update(schema_, code, descriptions, inactive);
     if (RunDbStep([&] {
             BusyCursor busy;
-            SessionDatabase().write(sql);
+            database().write(sql);
         }) == DbStep::Ended)
         return;
     ReturnToCode();  // refills the grid
@@ -321,7 +321,7 @@ void CodeTableScreen::cmdExcluir_Click()
     long long uses = 0;
     if (RunDbStep([&] {
             BusyCursor busy;
-            const ResultSet rows = SessionDatabase().read(CodeTableSql::UsageCount(schema_, code));
+            const ResultSet rows = database().read(CodeTableSql::UsageCount(schema_, code));
             if (!rows.isEmpty() && !rows.isNull(0, 0))
                 uses = rows.value(0, 0).toLongLong();
         }) == DbStep::Ended)
@@ -331,7 +331,7 @@ void CodeTableScreen::cmdExcluir_Click()
         const DbStep deleted = RunDbStep(
             [&] {
                 BusyCursor busy;
-                SessionDatabase().write(CodeTableSql::Delete(schema_, code));
+                database().write(CodeTableSql::Delete(schema_, code));
             },
             {.refusalIsExpected = true});
         if (deleted == DbStep::Ended)
@@ -339,7 +339,7 @@ void CodeTableScreen::cmdExcluir_Click()
         inUse = deleted == DbStep::Refused;  // rows the use check does not count
     }
     if (inUse)
-        ShowMessage(def_.inUseMessage, MessageIcon::Warning);
+        message(def_.inUseMessage, MessageIcon::Warning);
     SetNavigationButtons(true, true);
     ReturnToCode();  // refills the grid
 }
@@ -350,7 +350,7 @@ void CodeTableScreen::Walk(bool backwards)
     ResultSet rows;
     const auto read = [&](const QString& from) {
         return RunDbStep([&] {
-            rows = SessionDatabase().read(backwards ? CodeTableSql::Previous(schema_, from)
+            rows = database().read(backwards ? CodeTableSql::Previous(schema_, from)
                                                     : CodeTableSql::Next(schema_, from));
         });
     };
@@ -386,7 +386,7 @@ bool CodeTableScreen::FillGrid()
         BusyCursor busy;
         grid.setEnabled(false);
         ResetGridToHeader(grid, GridColumns, def_.gridFormat);
-        FillGridRows(grid, SessionDatabase(), CodeTableSql::Grid(schema_), std::numeric_limits<qint64>::max(),
+        FillGridRows(grid, database(), CodeTableSql::Grid(schema_), std::numeric_limits<qint64>::max(),
                      [&](const RowView& row) {
                          const int r = grid.addRow();
                          for (int c = 0; c < GridColumns; ++c) {

@@ -248,9 +248,9 @@ bool frmTabXaApT::eventFilter(QObject* watched, QEvent* event)
 
 // ---- checks -----------------------------------------------------------------------------------------
 
-void frmTabXaApT::refuse(QLineEdit* field, bool& failedFlag, const QString& message)
+void frmTabXaApT::refuse(QLineEdit* field, bool& failedFlag, const QString& text)
 {
-    ShowMessage(message, MessageIcon::Warning);
+    message(text, MessageIcon::Warning);
     failedFlag = true;
     raise();
     field->setFocus();
@@ -433,7 +433,7 @@ void frmTabXaApT::Save(bool inserting)
                   : Update(contract(), type(), int(hours_), observation, today, user, Session().DbKind);
     {
         BusyCursor busy;
-        if (RunDbStep([&sql] { SessionDatabase().write(sql); }) == DbStep::Ended)
+        if (RunDbStep([this, &sql] { database().write(sql); }) == DbStep::Ended)
             return;
     }
     ReturnToContract();
@@ -446,14 +446,14 @@ void frmTabXaApT::cmdExcluir_Click()
     DisableEditButtons();
     {
         BusyCursor busy;
-        switch (RunDbStep([this] { SessionDatabase().write(Delete(contract(), type())); },
+        switch (RunDbStep([this] { database().write(Delete(contract(), type())); },
                           {.warnOfLock = false, .refusalIsExpected = true})) {
         case DbStep::Refused:
-            ShowMessage(QStringLiteral("Informações não podem ser excluídas, há registros associados a elas."),
+            message(QStringLiteral("Informações não podem ser excluídas, há registros associados a elas."),
                         MessageIcon::Warning);
             break;
         case DbStep::Locked:
-            ShowMessage(LockWarningText + QLatin1Char('.'), MessageIcon::Warning);  // this screen's wording
+            message(LockWarningText + QLatin1Char('.'), MessageIcon::Warning);  // this screen's wording
             break;
         case DbStep::Ended:
             return;
@@ -506,7 +506,7 @@ std::optional<frmTabXaApT::StoredRow> frmTabXaApT::firstRowOfFirstContract(const
 {
     std::optional<StoredRow> first;
     failed = RunDbStep([&] {
-                 SessionDatabase().readEach(sql, [&](const RowView& r) {
+                 database().readEach(sql, [&](const RowView& r) {
                      StoredRow row{fieldOf(r, "Aplicacao"), fieldOf(r, "TipoOcor"),
                                    fieldOf(r, "HorasResp").trimmed().toLongLong(), fieldOf(r, "Observacao")};
                      if (first && row.contract != first->contract)
@@ -542,6 +542,6 @@ void frmTabXaApT::cmdCopia_Click()
 std::optional<ResultSet> frmTabXaApT::readOrEnd(const QString& sql)
 {
     std::optional<ResultSet> rows;
-    RunDbStep([&] { rows = SessionDatabase().read(sql); });
+    RunDbStep([&] { rows = database().read(sql); });
     return rows;
 }

@@ -49,7 +49,7 @@ private:
     bool CheckHours();
     bool ValidateForSave();
     bool validating() const { return !validatingMarker_.isEmpty(); }
-    void refuse(QLineEdit* field, bool& failedFlag, const QString& message);
+    void refuse(QLineEdit* field, bool& failedFlag, const QString& text);
 
     void ShowRow(const StoredRow& row);
     void FillGrid();

@@ -154,7 +154,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
     txtAplicacaoInicial->setText(initial);
     txtAplicacaoFinal->setText(final);
     if (initial > final) {
-        ShowMessage(QStringLiteral("Aplicação inicial deverá ser menor ou igual a final. Verifique e corrija."),
+        message(QStringLiteral("Aplicação inicial deverá ser menor ou igual a final. Verifique e corrija."),
                     MessageIcon::Warning);
         SetNavigationButtons(true, false);
         txtAplicacaoFinal->setFocus();
@@ -166,10 +166,10 @@ void frmTabXaApTCop::cmdIncluir_Click()
     QStringList targets;
     const DbStep read = RunDbStep([&] {
         BusyCursor busy;
-        if (SessionDatabase().read(CopySourceRows(source)).isEmpty()) {
+        if (database().read(CopySourceRows(source)).isEmpty()) {
             emptyMessage = QStringLiteral("Não existem registros para a Aplicação origem informada.");
         } else {
-            const ResultSet rows = SessionDatabase().read(CopyTargets(initial, final, source));
+            const ResultSet rows = database().read(CopyTargets(initial, final, source));
             for (qsizetype r = 0; r < rows.rowCount(); ++r)
                 targets << rows.value(r, 0);
             if (targets.isEmpty())
@@ -180,7 +180,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
     if (read == DbStep::Ended)
         return;
     if (!emptyMessage.isEmpty()) {
-        ShowMessage(emptyMessage, MessageIcon::Warning);
+        message(emptyMessage, MessageIcon::Warning);
     } else if (!targets.isEmpty()) {
         const CopyEnd end = CopyToTargets(targets);
         if (end == CopyEnd::ProgramEnded)
@@ -207,7 +207,7 @@ frmTabXaApTCop::CopyEnd frmTabXaApTCop::CopyToTargets(const QStringList& targets
                 ? QStringList{CopyDeleteTarget(target), CopyAllRows(target, source, today, user, kind)}
                 : QStringList{CopyMissingRows(target, source, today, user, kind)};
         // The lock warning comes once the copy stops.
-        switch (RunDbStep([&statements] { SessionDatabase().write(statements); }, {.warnOfLock = false})) {
+        switch (RunDbStep([this, &statements] { database().write(statements); }, {.warnOfLock = false})) {
         case DbStep::Locked:
             return CopyEnd::Locked;
         case DbStep::Ended:

@@ -33,6 +33,16 @@ ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, 
     setWindowTitle(designCaption);
 }
 
+Database& ChildScreen::database() const
+{
+    return services_.database ? *services_.database : SessionDatabase();
+}
+
+MessageAnswer ChildScreen::message(const QString& text, MessageIcon icon, MessageButtons buttons) const
+{
+    return ShowMessage(services_, text, icon, buttons);
+}
+
 QLabel* ChildScreen::createStatusLabel()
 {
     lblComentario_ = CreateStatusLabel(this);

@@ -2,16 +2,17 @@
 
 #include "FocusHints.h"
 #include "core/DatabaseStep.h"
+#include "core/Services.h"
 
 #include <QWidget>
 
 #include <functional>
 
+class Database;
 class DbError;
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
-struct Services;
 
 // The base of every child window of the main window: the standard caption, the active-screen values,
 // the one-time rescale, the focus colour and status-line hint, key preview (Enter, F1, F2, F3, Esc
@@ -25,6 +26,10 @@ public:
     const QString& formName() const { return formName_; }
     const QString& designCaption() const { return designCaption_; }
     Services& services() const { return services_; }
+    // The session's database and the message boxes, as the screen was given them.
+    Database& database() const;
+    MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok) const;
 
     // Reads what the screen shows at load. False when the screen must not be shown after all.
     virtual bool load() { return true; }

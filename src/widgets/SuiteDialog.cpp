@@ -1,6 +1,7 @@
 #include "SuiteDialog.h"
 
 #include "RescaleScreen.h"
+#include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
 
@@ -20,4 +21,14 @@ void SuiteDialog::MarkActive(const QString& formName)
 {
     Session().ActiveScreenName = formName;
     Session().ActiveScreenCaption = windowTitle();
+}
+
+Database& SuiteDialog::database() const
+{
+    return services_.database ? *services_.database : SessionDatabase();
+}
+
+MessageAnswer SuiteDialog::message(const QString& text, MessageIcon icon, MessageButtons buttons) const
+{
+    return ShowMessage(services_, text, icon, buttons);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Services.h"
+
 #include <QDialog>
 
-struct Services;
+class Database;
 
 // The base of the module's modal dialogs: what they are given (the services), the one-time rescale and,
 // for the dialogs the standard error message names, the active-screen values. Each dialog places
@@ -19,6 +21,10 @@ protected:
     bool RescaleOnce();
     // The dialog becomes the active screen that the standard error message names.
     void MarkActive(const QString& formName);
+    // The session's database and the message boxes, as the dialog was given them.
+    Database& database() const;
+    MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok) const;
 
     Services& services_;
 
