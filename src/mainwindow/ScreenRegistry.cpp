@@ -40,12 +40,10 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
-    for (const CodeTableDefinition* table :
-         {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
-          &CodeTableScreens::frmTabXaTac()})
-        Register(table->formName, [table](Services& s) {
-            const MenuItem* item = MenuItemOfForm(table->formName);
-            return new CodeTableScreen(*table, item ? item->helpContext : 0, s);
+    for (const CodeTableDefinition& table : CodeTableScreens::All())
+        Register(table.formName, [&table](Services& s) {
+            const MenuItem* item = MenuItemOfForm(table.formName);
+            return new CodeTableScreen(table, item ? item->helpContext : 0, s);
         });
     Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
 }

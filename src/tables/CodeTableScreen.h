@@ -60,9 +60,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // How a database step ended; a lock has been warned about, a fatal error reported.
-
-
     void BuildControls();
     void txtCodigo_GotFocus();
     bool CheckCode();  // false when the code is empty or the work has to stop

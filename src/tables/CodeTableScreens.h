@@ -2,12 +2,12 @@
 
 #include "CodeTableScreen.h"
 
-// The four code-table screens of the occurrence work.
+#include <span>
+
+// The code-table screens of the occurrence work: occurrence status, follow-up status, occurrence type and
+// commercial action type.
 namespace CodeTableScreens {
 
-const CodeTableDefinition& frmTabXaSta();  // occurrence status
-const CodeTableDefinition& frmTabXaSth();  // follow-up status
-const CodeTableDefinition& frmTabXaTip();  // occurrence type
-const CodeTableDefinition& frmTabXaTac();  // commercial action type
+std::span<const CodeTableDefinition> All();
 
 }  // namespace CodeTableScreens
