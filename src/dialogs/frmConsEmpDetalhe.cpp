@@ -676,7 +676,7 @@ QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString&
         return {};
     if (account == NoDefaultAccount) {
         message(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
-                    MessageIcon::Warning);
+                MessageIcon::Warning);
         return {};
     }
     try {

@@ -399,38 +399,7 @@ bool frmMovXaOcor::enterPressed(QWidget* field)
     }
     if (!enterPath_.contains(field) && field != txtConclusao)
         return false;
-    RunDbStep([&] {
-        bool passed = true;
-        if (field == txtCodigoEmpresaInicial)
-            passed = checkCompany();
-        else if (field == txtOcorrencia)
-            passed = checkNumber();
-        else if (field == txtCadastro)
-            passed = checkRegistrationDate();
-        else if (field == txtInicio)
-            passed = checkRegistrationTime();
-        else if (field == txtPrevista)
-            passed = checkForecastDate();
-        else if (field == txtFim)
-            passed = checkForecastTime();
-        else if (field == txtEmpresa)
-            passed = checkServingCompany();
-        else if (field == txtUnidade)
-            passed = checkUnit();
-        else if (field == txtAplicacao)
-            passed = checkApplication();
-        else if (field == txtTipo)
-            passed = checkType();
-        else if (field == txtStatus)
-            passed = checkStatus();
-        else if (field == txtConclusao)
-            passed = checkConclusion();
-        else if (field == txtResponsavel)
-            passed = checkResponsible();
-        else
-            moveAfter(field);
-        Q_UNUSED(passed);
-    });
+    RunDbStep([&] { checkOnEnter(field); });
     return true;
 }
 

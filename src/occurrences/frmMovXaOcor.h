@@ -66,6 +66,14 @@ private:
     void setCompanyLabelsConfirmed(bool confirmed);
 
     // The occurrence and the field checks (frmMovXaOcorChecks.cpp)
+    using Check = bool (frmMovXaOcor::*)();
+    struct FieldCheck {
+        QWidget* field;
+        Check onEnter;
+        Check beforeSave;
+    };
+    QList<FieldCheck> fieldChecks() const;
+    void checkOnEnter(QWidget* field);
     bool checkNumber();
     bool assignNewNumber();
     void prepareNewOccurrence();

@@ -76,7 +76,7 @@ bool frmMovXaOcor::checkNumber()
                 setButtons(Buttons::OpenLoaded);
             } else {
                 message(QStringLiteral("Ocorrência já foi concluida, não pode sofrer alterações."),
-                            MessageIcon::Warning);
+                        MessageIcon::Warning);
                 setButtons(Buttons::ConcludedLoaded);
             }
         }
@@ -381,10 +381,45 @@ bool frmMovXaOcor::checkResponsible()
     return true;
 }
 
+// The checked fields, each with its check on Enter and its check before a save, in the order of the
+// save. A new occurrence takes its number at the save instead of having it checked.
+QList<frmMovXaOcor::FieldCheck> frmMovXaOcor::fieldChecks() const
+{
+    return {
+        {txtCodigoEmpresaInicial, &frmMovXaOcor::checkCompany, &frmMovXaOcor::checkCompany},
+        {txtOcorrencia, &frmMovXaOcor::checkNumber, &frmMovXaOcor::assignNewNumber},
+        {txtCadastro, &frmMovXaOcor::checkRegistrationDate, &frmMovXaOcor::checkRegistrationDate},
+        {txtInicio, &frmMovXaOcor::checkRegistrationTime, &frmMovXaOcor::checkRegistrationTime},
+        {txtPrevista, &frmMovXaOcor::checkForecastDate, &frmMovXaOcor::checkForecastDate},
+        {txtFim, &frmMovXaOcor::checkForecastTime, &frmMovXaOcor::checkForecastTime},
+        {txtEmpresa, &frmMovXaOcor::checkServingCompany, &frmMovXaOcor::checkServingCompany},
+        {txtUnidade, &frmMovXaOcor::checkUnit, &frmMovXaOcor::checkUnit},
+        {txtAplicacao, &frmMovXaOcor::checkApplication, &frmMovXaOcor::checkApplication},
+        {txtTipo, &frmMovXaOcor::checkType, &frmMovXaOcor::checkType},
+        {txtStatus, &frmMovXaOcor::checkStatus, &frmMovXaOcor::checkStatus},
+        {txtConclusao, &frmMovXaOcor::checkConclusion, &frmMovXaOcor::checkConclusion},
+        {txtResponsavel, &frmMovXaOcor::checkResponsible, &frmMovXaOcor::checkResponsible},
+    };
+}
+
+// Enter on a field: its check, which moves on when it passes; a field without one just moves on.
+void frmMovXaOcor::checkOnEnter(QWidget* field)
+{
+    for (const FieldCheck& check : fieldChecks()) {
+        if (check.field == field) {
+            (this->*check.onEnter)();
+            return;
+        }
+    }
+    moveAfter(field);
+}
+
 bool frmMovXaOcor::validateAll()
 {
     Validating marker(validating_);
-    return checkCompany() && assignNewNumber() && checkRegistrationDate() && checkRegistrationTime() &&
-           checkForecastDate() && checkForecastTime() && checkServingCompany() && checkUnit() && checkApplication() &&
-           checkType() && checkStatus() && checkConclusion() && checkResponsible();
+    for (const FieldCheck& check : fieldChecks()) {
+        if (!(this->*check.beforeSave)())
+            return false;
+    }
+    return true;
 }

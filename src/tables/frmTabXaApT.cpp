@@ -450,7 +450,7 @@ void frmTabXaApT::cmdExcluir_Click()
                           {.warnOfLock = false, .refusalIsExpected = true})) {
         case DbStep::Refused:
             message(QStringLiteral("Informações não podem ser excluídas, há registros associados a elas."),
-                        MessageIcon::Warning);
+                    MessageIcon::Warning);
             break;
         case DbStep::Locked:
             message(LockWarningText + QLatin1Char('.'), MessageIcon::Warning);  // this screen's wording

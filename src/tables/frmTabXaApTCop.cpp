@@ -155,7 +155,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
     txtAplicacaoFinal->setText(final);
     if (initial > final) {
         message(QStringLiteral("Aplicação inicial deverá ser menor ou igual a final. Verifique e corrija."),
-                    MessageIcon::Warning);
+                MessageIcon::Warning);
         SetNavigationButtons(true, false);
         txtAplicacaoFinal->setFocus();
         return;
