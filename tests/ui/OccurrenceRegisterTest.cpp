@@ -86,20 +86,24 @@ protected:
     QPushButton* button(const QString& name) const { return field<QPushButton>(name); }
     QString label(const QString& name) const { return field<QLabel>(name)->text(); }
 
-    // Types the text into the field and presses Enter there.
-    void enter(const QString& name, const QString& text)
+    // Replaces what the field holds by typing the text, as a user does.
+    void type(const QString& name, const QString& text)
     {
         QWidget* w = screen->findChild<QWidget*>(name);
         ASSERT_TRUE(w) << name.toStdString();
         w->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            edit->selectAll();
-            if (auto* masked = qobject_cast<MaskedEdit*>(w))
-                masked->setDigits(text);
-            else
-                edit->setText(text);
-        }
-        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->home(false);  // a masked field keeps its separators: typing starts at its first position
+        TypeText(w, text);
+    }
+
+    // Types the text into the field and presses Enter there.
+    void enter(const QString& name, const QString& text)
+    {
+        type(name, text);
+        QTest::keyClick(screen->findChild<QWidget*>(name), Qt::Key_Return);
     }
 
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -137,7 +141,7 @@ protected:
     }
 
     // The company and a new occurrence filled up to the observations, by the keys.
-    void fillNewOccurrence(const QString& type = QStringLiteral("SUP"))
+    void fillNewOccurrence(const QString& occurrenceType = QStringLiteral("SUP"))
     {
         enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
         enter(QStringLiteral("txtOcorrencia"), QString());
@@ -147,9 +151,9 @@ protected:
         enter(QStringLiteral("txtEmpresa"), QStringLiteral("01"));
         enter(QStringLiteral("txtUnidade"), QStringLiteral("0001"));
         enter(QStringLiteral("txtAplicação"), QStringLiteral("CTR1"));
-        enter(QStringLiteral("txtTipo"), type);
+        enter(QStringLiteral("txtTipo"), occurrenceType);
         enter(QStringLiteral("txtStatus"), QStringLiteral("AB"));
-        field(QStringLiteral("txtRespOcor"))->setText(QStringLiteral("Maria"));
+        type(QStringLiteral("txtRespOcor"), QStringLiteral("Maria"));
         enter(QStringLiteral("txtResponsavel"), QStringLiteral("DEMO"));
     }
 
@@ -179,6 +183,7 @@ TEST_P(OccurrenceRegisterTest, RegistersANewOccurrenceWithItsObservationLines)
     EXPECT_EQ(QApplication::focusWidget(), field<QTextEdit>(QStringLiteral("txtObservações")));
 
     const QString observation = QString(50, u'a') + QStringLiteral("\nbb'") + QString(66, u'c');  // 120 characters
+    // Pasted: a line break typed would be Enter, which pads the line.
     field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(observation);
     EXPECT_EQ(enabledButtons(), QStringLiteral("Incluir"));
     click(QStringLiteral("cmdIncluir"));
@@ -325,9 +330,9 @@ TEST_P(OccurrenceRegisterTest, ChangesAndConcludesAnOccurrenceWhichThenLoadsRead
     EXPECT_EQ(label(QStringLiteral("lblTxtAplicação")), QStringLiteral("Contrato de suporte"));
     EXPECT_EQ(enabledButtons(), QStringLiteral("Alterar Excluir Acompanhamento Email Resposta"));
 
-    field(QStringLiteral("txtDescricao"))->setText(QStringLiteral("Mudou"));
-    field<MaskedEdit>(QStringLiteral("txtConclusao"))->setDigits(QStringLiteral("09122026"));
-    field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QStringLiteral("nova"));
+    type(QStringLiteral("txtDescricao"), QStringLiteral("Mudou"));
+    type(QStringLiteral("txtConclusao"), QStringLiteral("09122026"));
+    type(QStringLiteral("txtObservações"), QStringLiteral("nova"));
     click(QStringLiteral("cmdAlterar"));
     EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("Mudou"));
     EXPECT_EQ(stored(QStringLiteral("Conclusao"), QStringLiteral("0000000001")), QStringLiteral("2026-12-09 00:00:00"));
@@ -468,7 +473,7 @@ TEST_P(OccurrenceRegisterTest, ALockedOccurrenceIsReportedAndNothingIsLost)
     store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
     enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
     enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
-    field(QStringLiteral("txtDescricao"))->setText(QStringLiteral("Minha mudanca"));
+    type(QStringLiteral("txtDescricao"), QStringLiteral("Minha mudanca"));
 
     auto other = target->connect();
     Transaction holding(*other);
@@ -618,11 +623,9 @@ TEST_P(OccurrenceRegisterTest, CharactersBeyondTheBasicPlaneChangeOnlyTheirOwnOc
     store(QStringLiteral("C00001"), QStringLiteral("0000000002"));
     enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
     enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
-    auto* description = field(QStringLiteral("txtDescricao"));
-    description->clear();
-    TypeText(description, QStringLiteral("🐧 --"));
+    type(QStringLiteral("txtDescricao"), QStringLiteral("🐧 --"));
     // A pair at the end of the first 55-character line.
-    field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QString(54, QLatin1Char('a')) + QStringLiteral("🐧b😀"));
+    type(QStringLiteral("txtObservações"), QString(54, QLatin1Char('a')) + QStringLiteral("🐧b😀"));
     click(QStringLiteral("cmdAlterar"));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(stored(QStringLiteral("Descricao"), QStringLiteral("0000000001")).trimmed(), QStringLiteral("🐧 --"));
@@ -692,9 +695,9 @@ TEST_P(OccurrenceRegisterTest, DateChecksLookAtTheMomentAsStored)
     enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
     enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
     messages.shown.clear();  // the loaded occurrence's time entries keep its application: said on loading
-    field<MaskedEdit>(QStringLiteral("txtCadastro"))->setDigits(QStringLiteral("31122026"));
-    field<MaskedEdit>(QStringLiteral("txtInicio"))->setDigits(QStringLiteral("2399"));
-    field<MaskedEdit>(QStringLiteral("txtPrevista"))->setDigits(QStringLiteral("02012027"));
+    type(QStringLiteral("txtCadastro"), QStringLiteral("31122026"));
+    type(QStringLiteral("txtInicio"), QStringLiteral("2399"));
+    type(QStringLiteral("txtPrevista"), QStringLiteral("02012027"));
     click(QStringLiteral("cmdAlterar"));
     ASSERT_EQ(messages.shown.size(), 1) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(messages.shown[0].text,
@@ -703,7 +706,7 @@ TEST_P(OccurrenceRegisterTest, DateChecksLookAtTheMomentAsStored)
 
     // The same day at 23:59 is the day of the entry itself: accepted.
     messages.shown.clear();
-    field<MaskedEdit>(QStringLiteral("txtInicio"))->setDigits(QStringLiteral("2359"));
+    type(QStringLiteral("txtInicio"), QStringLiteral("2359"));
     click(QStringLiteral("cmdAlterar"));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(stored(QStringLiteral("Cadastro"), QStringLiteral("0000000001")), QStringLiteral("2026-12-31 23:59:00"));
@@ -714,8 +717,8 @@ TEST_P(OccurrenceRegisterTest, ChangesToAnOccurrenceDeletedMeanwhileAreKeptAndCa
     store(QStringLiteral("C00001"), QStringLiteral("0000000001"));
     enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
     enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
-    field(QStringLiteral("txtDescricao"))->setText(QStringLiteral("Minha mudanca"));
-    field<QTextEdit>(QStringLiteral("txtObservações"))->setPlainText(QStringLiteral("anotado"));
+    type(QStringLiteral("txtDescricao"), QStringLiteral("Minha mudanca"));
+    type(QStringLiteral("txtObservações"), QStringLiteral("anotado"));
     target->connect()->execute(QStringLiteral("DELETE FROM CADOCOR"));
 
     click(QStringLiteral("cmdAlterar"));
