@@ -1,5 +1,6 @@
 #include "core/DbKind.h"
 #include "occurrences/OccurrenceSql.h"
+#include "support/SampleOccurrence.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +76,7 @@ TEST(OccurrenceSql, TheWalkBetweenCompaniesJoinsTheKeyAsEachProductDoes)
 
 TEST(OccurrenceSql, WritesPadTheirValuesAndLeaveOutWhatTheyMust)
 {
-    Record r;
-    r.key = {QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001")};
-    r.description = QStringLiteral("Falha");
-    r.clientContact = QStringLiteral("Ana");
-    r.occurrenceType = QStringLiteral("SUP");
-    r.status = QStringLiteral("AB");
-    r.registration = Moment(QStringLiteral("10122026"), QStringLiteral("0930"));
-    r.forecast = Moment(QStringLiteral("12122026"), QStringLiteral("0930"));
-    r.responsible = QStringLiteral("DEMO");
-    r.application = QStringLiteral("CTR1");
-    r.servingCompany = QStringLiteral("01");
-    r.unit = QStringLiteral("0001");
-    r.userId = QStringLiteral("DEMO           ");
-    r.today = QStringLiteral("10122026");
+    Record r = SampleOccurrence();
 
     const QString insert = Insert(r, DbKind::SqlServer);
     EXPECT_TRUE(insert.startsWith(QStringLiteral(

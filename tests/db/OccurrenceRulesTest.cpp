@@ -1,6 +1,7 @@
 #include "core/DbKind.h"
 #include "db/Database.h"
 #include "occurrences/OccurrenceRules.h"
+#include "support/SampleOccurrence.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +35,6 @@ protected:
                       .arg(number));
     }
 
-    OccurrenceSql::Record record(const QString& number) const
-    {
-        OccurrenceSql::Record r;
-        r.key = {QStringLiteral("C"), QStringLiteral("00001"), number};
-        r.description = QStringLiteral("Nova");
-        r.clientContact = QStringLiteral("Maria");
-        r.occurrenceType = QStringLiteral("SUP       ");
-        r.status = QStringLiteral("AB");
-        r.registration = QDateTime(QDate(2026, 12, 10), QTime(9, 30));
-        r.forecast = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
-        r.responsible = QStringLiteral("DEMO           ");
-        r.application = QStringLiteral("CTR1           ");
-        r.servingCompany = QStringLiteral("01");
-        r.unit = QStringLiteral("0001    ");
-        r.userId = QStringLiteral("DEMO           ");
-        r.today = QStringLiteral("10122026");
-        return r;
-    }
-
     QString kind() const { return target->dbKind(); }
     long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
     QStringList lines(const QString& number)
@@ -71,7 +53,7 @@ protected:
 
 TEST_P(OccurrenceRulesTest, ANumberTakenMeanwhileGivesTheNextFreeOneWithItsLines)
 {
-    const Insertion inserted = Insert(*db, record(QStringLiteral("0000000001")), {QStringLiteral("linha")}, kind());
+    const Insertion inserted = Insert(*db, SampleOccurrence(QStringLiteral("0000000001")), {QStringLiteral("linha")}, kind());
     EXPECT_EQ(inserted.outcome, Written::Saved);
     EXPECT_EQ(inserted.number, QStringLiteral("0000000002"));
     EXPECT_EQ(lines(QStringLiteral("0000000002")), QStringList{QStringLiteral("01:linha")});
@@ -81,7 +63,7 @@ TEST_P(OccurrenceRulesTest, ANumberTakenMeanwhileGivesTheNextFreeOneWithItsLines
 TEST_P(OccurrenceRulesTest, TheHighestNumberOrALockStoresNothing)
 {
     store(QStringLiteral("9999999999"));
-    EXPECT_EQ(Insert(*db, record(QStringLiteral("9999999999")), {QStringLiteral("x")}, kind()).outcome,
+    EXPECT_EQ(Insert(*db, SampleOccurrence(QStringLiteral("9999999999")), {QStringLiteral("x")}, kind()).outcome,
               Written::HighestReached);
 
     {
@@ -89,11 +71,11 @@ TEST_P(OccurrenceRulesTest, TheHighestNumberOrALockStoresNothing)
         auto other = target->connect();
         Transaction holding(*other);
         other->execute(QStringLiteral("UPDATE CADOCOR SET RespOcor = 'Outro' WHERE Ocorrencia = '0000000001'"));
-        EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()),
+        EXPECT_EQ(Update(*db, SampleOccurrence(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()),
                   Written::Locked);
         other->execute(QStringLiteral("DELETE FROM CADOCOR WHERE Ocorrencia = '9999999999'"));
         store(QStringLiteral("0000000005"), *other);
-        EXPECT_EQ(Insert(*db, record(QStringLiteral("0000000005")), {QStringLiteral("x")}, kind()).outcome,
+        EXPECT_EQ(Insert(*db, SampleOccurrence(QStringLiteral("0000000005")), {QStringLiteral("x")}, kind()).outcome,
                   Written::Locked);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 2);
@@ -104,14 +86,14 @@ TEST_P(OccurrenceRulesTest, AChangeRewritesTheLinesOrFindsTheOccurrenceGone)
 {
     db->write(QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
                              "('C', '00001', '0000000001', '01', 'antiga')"));
-    EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("um"), QStringLiteral("dois")}, kind()),
+    EXPECT_EQ(Update(*db, SampleOccurrence(QStringLiteral("0000000001")), true, {QStringLiteral("um"), QStringLiteral("dois")}, kind()),
               Written::Saved);
     EXPECT_EQ(lines(QStringLiteral("0000000001")), (QStringList{QStringLiteral("01:um"), QStringLiteral("02:dois")}));
     EXPECT_EQ(db->read(QStringLiteral("SELECT Descricao FROM CADOCOR WHERE Ocorrencia = '0000000001'")).value(0, 0).trimmed(),
-              QStringLiteral("Nova"));
+              QStringLiteral("Falha"));
 
     db->write(QStringList{QStringLiteral("DELETE FROM OBSOCOR"), QStringLiteral("DELETE FROM CADOCOR")});
-    EXPECT_EQ(Update(*db, record(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()), Written::Gone);
+    EXPECT_EQ(Update(*db, SampleOccurrence(QStringLiteral("0000000001")), true, {QStringLiteral("x")}, kind()), Written::Gone);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
 }
 
