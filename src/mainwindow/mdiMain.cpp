@@ -34,6 +34,9 @@ mdiMain::mdiMain(Services& services, QWidget* parent) : QMainWindow(parent), ser
     setWindowTitle(QStringLiteral("%1 %2").arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText()));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    // On a desktop smaller than a screen (a small or strongly scaled display) the screen stays reachable.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (window)

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QStyle>
@@ -98,6 +100,25 @@ void ChildScreen::activated()
     Session().ActiveScreenCaption = windowTitle();
     if (!rescaled_ && services_.desktop)
         rescaled_ = RescaleScreen(this, services_.desktop->screenSize(), Session().AdjustedResolution);
+    fitToMainWindow();
+}
+
+// A screen larger than the main window's free area (a small or scaled desktop) shrinks to it, never
+// below what its layout needs; what is still out of sight the area scrolls to.
+void ChildScreen::fitToMainWindow()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea())
+        return;
+    const QSize chrome = frame->size() - size();
+    const QSize fitted = size().boundedTo(frame->mdiArea()->contentsRect().size() - chrome).expandedTo(minimumSizeHint());
+    if (fitted == size())
+        return;
+    if (minimumSize() == maximumSize())
+        setFixedSize(fitted);
+    else
+        resize(fitted);
+    frame->resize(fitted + chrome);
 }
 
 void ChildScreen::takeKeyboard()

@@ -64,6 +64,7 @@ protected:
     DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
     void EndProgram(const DbError& error);
     void fitCaption();
+    void fitToMainWindow();
 
     // A control that colours itself and shows its hint in the status label while it has the focus.
     void RegisterField(QWidget* control, const QString& hint) { focusHints_->registerField(control, hint); }

@@ -82,7 +82,7 @@ TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)
 
 TEST_P(MainWindowTest, AScreenBroughtBackToTheFrontKeepsItsPlace)
 {
-    for (const QString cascade : {QStringLiteral("N"), QStringLiteral("S")}) {
+    for (const QString& cascade : {QStringLiteral("N"), QStringLiteral("S")}) {
         SCOPED_TRACE(cascade.toStdString());
         Session().CascadeWindows = cascade;
         window->action(QStringLiteral("mnuTabAmb"))->trigger();

@@ -1,0 +1,89 @@
+#include "ScreenTestBase.h"
+#include "mainwindow/MenuTree.h"
+#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/mdiMain.h"
+#include "widgets/ChildScreen.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// The desktops the program is used on, the main window maximised on them (less the desktop's panel):
+// every screen of the menu opens at its place within the main window, at least as large as its layout
+// asks, and none of its controls reaches beyond its edges. Set MIRT_SCREENSHOTS to a folder to look at
+// the screens as they were checked (QT_SCALE_FACTOR=1.5 for a scaled desktop).
+class ScreenFitTest : public MainWindowTestBase {
+protected:
+    void keepPicture(const QString& desk, const QString& formName) const
+    {
+        const QString folder = qEnvironmentVariable("MIRT_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, desk, formName));
+    }
+};
+
+TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
+{
+    window->Activate();
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    // Design sizes kept ("N") and screens rescaled to the desktop ("S").
+    for (const auto& [adjusted, desk] : {std::pair{u"N", QSize(1024, 768)}, std::pair{u"N", QSize(1366, 768)},
+                                         std::pair{u"N", QSize(1920, 1080)}, std::pair{u"S", QSize(1024, 768)},
+                                         std::pair{u"S", QSize(1366, 768)}, std::pair{u"S", QSize(1920, 1080)}}) {
+        Session().AdjustedResolution = QString::fromUtf16(adjusted);
+        const QString deskName = QString::number(desk.width()) + u'x' + QString::number(desk.height()) + u'-' +
+                                 Session().AdjustedResolution;
+        // The desktop in the program's own pixels (QT_SCALE_FACTOR=1.5 makes them larger).
+        const QSize logical = (QSizeF(desk) / window->devicePixelRatio()).toSize();
+        desktop.screen = logical;
+        window->resize(logical - QSize(0, 30));
+        int opened = 0;
+        for (const Menu& menu : MainMenuTree()) {
+            for (const MenuItem& item : menu.items) {
+                if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+                    continue;
+                const std::string form = deskName.toStdString() + " " + item.formName.toStdString();
+                ChildScreen* screen = window->OpenScreen(item.formName);
+                ASSERT_TRUE(screen) << form;
+                ++opened;
+                QTest::qWait(20);
+                auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+                ASSERT_TRUE(frame) << form;
+                // Where even the screen's least size is larger than the area, the area scrolls to it.
+                const QRect placed = frame->geometry();
+                const QSize least = screen->minimumSizeHint() + (frame->size() - screen->size());
+                if (least.width() <= area->contentsRect().width() && least.height() <= area->contentsRect().height())
+                    EXPECT_TRUE(area->viewport()->rect().contains(placed))
+                        << form << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                        << placed.height() << " in " << area->viewport()->width() << "x" << area->viewport()->height();
+                else
+                    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+                        << form;
+                const QSize wanted = screen->minimumSizeHint();
+                EXPECT_GE(screen->width(), wanted.width()) << form;
+                EXPECT_GE(screen->height(), wanted.height()) << form;
+                for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (control->isVisibleTo(screen) && !screen->rect().contains(control->geometry()))
+                        ADD_FAILURE() << form << ": " << control->objectName().toStdString()
+                                      << " reaches beyond the screen";
+                }
+                keepPicture(deskName, item.formName);
+                frame->close();
+                QTest::qWait(20);
+            }
+        }
+        EXPECT_GE(opened, 8) << deskName.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ScreenFitTest, ::testing::Values(TestEngine::Sqlite),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace
