@@ -243,15 +243,12 @@ void frmBuscaCFT::fillGrid(const QString& sql)
             const int r = grid.addRow();
             for (int c = 0; c < 9; ++c) {
                 const FlexGrid::Align align = c == 4 ? FlexGrid::Align::Center : FlexGrid::Align::Left;
-                FitGridCell(grid, r, c, align, row.view(c));
-                grid.setTextMatrix(r, c, row.view(c));
+                PutGridCell(grid, r, c, align, row.view(c));
             }
             const QString cnpj = FormatCnpj(row.view(9).toString());
-            FitGridCell(grid, r, 9, FlexGrid::Align::Left, cnpj);
-            grid.setTextMatrix(r, 9, cnpj);
+            PutGridCell(grid, r, 9, FlexGrid::Align::Left, cnpj);
             const QString cpf = FormatCpf(row.view(10).toString());
-            FitGridCell(grid, r, 10, FlexGrid::Align::Left, cpf);
-            grid.setTextMatrix(r, 10, cpf);
+            PutGridCell(grid, r, 10, FlexGrid::Align::Left, cpf);
             grid.setTextMatrix(r, CnpjKeyCol, TaxNumberKey(row.view(9), 10));
             grid.setTextMatrix(r, CpfKeyCol, TaxNumberKey(row.view(10), 9));
         });

@@ -598,8 +598,7 @@ void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
     ClearGridWidths(grid, AddressColumns);
     for (int c = 0; c < AddressColumns; ++c) {
         const QString header = QString::fromUtf8(AddressHeaders[c]);
-        FitGridCell(grid, 0, c, FlexGrid::Align::Left, header);
-        grid.setTextMatrix(0, c, header);
+        PutGridCell(grid, 0, c, FlexGrid::Align::Left, header);
     }
     bool any = false;
     bool full = false;
@@ -619,8 +618,7 @@ void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
                                                text(10), FormatCnpj(row.view(12).toString()),
                                                FormatCpf(row.view(13).toString()), text(14)};
         for (int c = 0; c < AddressColumns; ++c) {
-            FitGridCell(grid, r, c, FlexGrid::Align::Left, cells[c]);
-            grid.setTextMatrix(r, c, cells[c]);
+            PutGridCell(grid, r, c, FlexGrid::Align::Left, cells[c]);
         }
         any = true;
         return true;

@@ -72,8 +72,7 @@ void frmConsHist::load()
             }
             const QStringView line = column >= 0 ? probe.view(r, column) : QStringView();
             const int row = grid.addRow();
-            FitGridCell(grid, row, 0, FlexGrid::Align::Left, line);
-            grid.setTextMatrix(row, 0, line);
+            PutGridCell(grid, row, 0, FlexGrid::Align::Left, line);
         }
     } catch (const DbError& e) {
         ReportError(e);

@@ -189,8 +189,7 @@ void frmGridAplicacao::fillGrid(const QString& sql)
         result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
             const int r = grid.addRow();
             auto put = [&](int col, QStringView text, FlexGrid::Align align) {
-                FitGridCell(grid, r, col, align, text);
-                grid.setTextMatrix(r, col, text);
+                PutGridCell(grid, r, col, align, text);
             };
             put(0, row.view(0), FlexGrid::Align::Left);
             put(1, TrimmedRight(row.view(1)), FlexGrid::Align::Left);

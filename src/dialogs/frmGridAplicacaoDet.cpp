@@ -89,8 +89,7 @@ void frmGridAplicacaoDet::fill()
             const int r = grid.addRow();
             for (int c = 0; c < Columns; ++c) {
                 const QStringView text = c == 1 ? TrimmedRight(row.view(c)) : row.view(c);
-                FitGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
-                grid.setTextMatrix(r, c, text);
+                PutGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
             }
         });
     } catch (const DbError& e) {

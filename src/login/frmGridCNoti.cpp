@@ -33,8 +33,7 @@ void frmGridCNoti::PrepareGrid(FlexGrid& grid)
     grid.setCols(1);
     grid.setRows(1);
     ClearGridWidths(grid, 1);
-    FitGridCell(grid, 0, 0, FlexGrid::Align::Left, QStringLiteral("Descrição"));
-    grid.setTextMatrix(0, 0, QStringLiteral("Descrição"));
+    PutGridCell(grid, 0, 0, FlexGrid::Align::Left, QStringLiteral("Descrição"));
 }
 
 QString frmGridCNoti::Statement()
@@ -46,8 +45,7 @@ void frmGridCNoti::AddRows(FlexGrid& grid, const RowView& row)
 {
     const QStringView text = TrimmedRight(row.view(0));
     const int r = grid.addRow();
-    FitGridCell(grid, r, 0, FlexGrid::Align::Left, text);
-    grid.setTextMatrix(r, 0, text);
+    PutGridCell(grid, r, 0, FlexGrid::Align::Left, text);
 }
 
 void frmGridCNoti::AddEmptyResultRow(FlexGrid& grid)

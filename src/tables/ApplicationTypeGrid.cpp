@@ -26,8 +26,7 @@ void addRow(FlexGrid& grid, const RowView& row)
 {
     const int r = grid.addRow();
     auto put = [&](int col, QStringView text, FlexGrid::Align align) {
-        FitGridCell(grid, r, col, align, text);
-        grid.setTextMatrix(r, col, text);
+        PutGridCell(grid, r, col, align, text);
     };
     const QDate updated = ApplicationTypeSql::StoredDate(row.view(4));
     put(Type, row.view(0), FlexGrid::Align::Left);

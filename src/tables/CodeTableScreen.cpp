@@ -393,8 +393,7 @@ bool CodeTableScreen::FillGrid()
                              // Descriptions right-trimmed; code and flag as stored.
                              const bool description = c > 0 && c <= schema_.descriptions.size();
                              const QStringView text = description ? TrimmedRight(row.view(c)) : row.view(c);
-                             FitGridCell(grid, r, c, grid.colAlignment(c), text);
-                             grid.setTextMatrix(r, c, text);
+                             PutGridCell(grid, r, c, grid.colAlignment(c), text);
                          }
                      });
     });

@@ -26,6 +26,12 @@ void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QS
     grid.setCellAlignment(row, col, alignment);
 }
 
+void PutGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView text)
+{
+    FitGridCell(grid, row, col, alignment, text);
+    grid.setTextMatrix(row, col, text);
+}
+
 QString GridSelectionText(const FlexGrid& grid)
 {
     const int firstRow = std::min(grid.row(), grid.rowSel());

@@ -17,6 +17,9 @@ void ClearGridWidths(FlexGrid& grid, int count);
 // then makes (row, col) the current cell and gives it the alignment. The caller writes the text.
 void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample);
 
+// FitGridCell with the sample, which is then written into the cell.
+void PutGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView text);
+
 // The selected block as the clipboard gets it: the rows from the smaller to the larger of row() and
 // rowSel(); the columns from col() to colSel(), or from column 0 when the grid has fixed columns, so
 // that the frozen key columns always come along; hidden columns left out. Every cell is followed by
