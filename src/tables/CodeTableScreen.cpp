@@ -1,5 +1,7 @@
 #include "CodeTableScreen.h"
 
+#include "CodeTableRules.h"
+
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -318,27 +320,13 @@ void CodeTableScreen::cmdExcluir_Click()
     SetNavigationButtons(false, true);
     DisableEditButtons();
     const QString code = NormaliseCode();
-    long long uses = 0;
+    CodeTableRules::Removal removal = CodeTableRules::Removal::Deleted;
     if (RunDbStep([&] {
             BusyCursor busy;
-            const ResultSet rows = database().read(CodeTableSql::UsageCount(schema_, code));
-            if (!rows.isEmpty() && !rows.isNull(0, 0))
-                uses = rows.value(0, 0).toLongLong();
+            removal = CodeTableRules::Delete(database(), schema_, code);
         }) == DbStep::Ended)
         return;
-    bool inUse = uses != 0;
-    if (!inUse) {
-        const DbStep deleted = RunDbStep(
-            [&] {
-                BusyCursor busy;
-                database().write(CodeTableSql::Delete(schema_, code));
-            },
-            {.refusalIsExpected = true});
-        if (deleted == DbStep::Ended)
-            return;
-        inUse = deleted == DbStep::Refused;  // rows the use check does not count
-    }
-    if (inUse)
+    if (removal == CodeTableRules::Removal::InUse)
         message(def_.inUseMessage, MessageIcon::Warning);
     SetNavigationButtons(true, true);
     ReturnToCode();  // refills the grid
