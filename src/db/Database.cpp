@@ -128,6 +128,13 @@ public:
         return diagnose(SQL_HANDLE_STMT, h_, sql_, context_.calls, lost ? DbErrorNumber::ConnectionFailed : 0);
     }
 
+    // The most rows the driver is to produce; 0 means all.
+    void limitRows(SQLULEN rows)
+    {
+        if (!succeeded(SQLSetStmtAttr(h_, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(rows), 0)))
+            throw error();
+    }
+
     // SQL_NO_DATA is success: an UPDATE or DELETE that touched no row.
     void execute()
     {
@@ -324,6 +331,7 @@ void Database::open(const QString& connectString)
                                   .arg(ConnectOptions::Value(connectString, QLatin1String("Database")), e.message()),
                               {});
             }
+            gatherPlannerStatistics(false);
         } else if (d->engine == Engine::Postgresql) {
             execute(QStringLiteral("SET lock_timeout = %1").arg(LockWaitMilliseconds));
             execute(QStringLiteral("SET statement_timeout = %1").arg(d->statementTimeout.count()));
@@ -394,9 +402,31 @@ void Database::connect(const QString& connectString)
     }
 }
 
+// SQLite plans by its statistics (sqlite_stat1): without them it may read every late occurrence of every
+// company through the conclusion index where the company's key reads a few hundred rows. A database
+// without statistics gets them when opened, and each connection refreshes what its own statements
+// showed to be stale when it closes. Both are bounded samples (a few milliseconds on the largest
+// tables) and bookkeeping: a database that is read-only or locked just goes without.
+void Database::gatherPlannerStatistics(bool closing)
+{
+    if (d->engine != Engine::Sqlite)
+        return;
+    try {
+        execute(QStringLiteral("PRAGMA analysis_limit = 1000"));
+        if (closing)
+            execute(QStringLiteral("PRAGMA optimize"));
+        else if (read(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).value(0, 0) ==
+                 QLatin1String("0"))
+            execute(QStringLiteral("ANALYZE"));
+    } catch (const DbError&) {
+    }
+}
+
 void Database::close()
 {
     if (d->dbc) {
+        if (d->connected)
+            gatherPlannerStatistics(true);
         if (d->connected)
             SQLDisconnect(d->dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, d->dbc);
@@ -439,6 +469,19 @@ ResultSet Database::read(const QString& sql)
     ResultReader reader(stmt);
     ResultSet result(reader.names());
     while (reader.next())
+        result.appendRow(reader.row());
+    return result;
+}
+
+ResultSet Database::readFirst(const QString& sql)
+{
+    requireOpen(d->connected, sql);
+    StatementHandle stmt(d->context(), sql);
+    stmt.limitRows(1);
+    stmt.execute();
+    ResultReader reader(stmt);
+    ResultSet result(reader.names());
+    if (reader.next())
         result.appendRow(reader.row());
     return result;
 }

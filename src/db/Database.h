@@ -34,6 +34,9 @@ public:
     // A snapshot of the whole result; an empty result is no error.
     ResultSet read(const QString& sql);
 
+    // The first row of the result only (an empty result when there is none): the driver is told that
+    // no further row is wanted, so it does not build the rest of the result.
+    ResultSet readFirst(const QString& sql);
     // Reads row by row without keeping the rows; the callback answers false to stop early.
     void readEach(const QString& sql, const std::function<bool(const RowView&)>& onRow);
 
@@ -57,6 +60,7 @@ private:
     friend class Transaction;
     void connect(const QString& connectString);
     void setAutoCommit(bool on);
+    void gatherPlannerStatistics(bool closing);
     void endTransaction(bool commit);
 
     struct Impl;

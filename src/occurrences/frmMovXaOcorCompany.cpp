@@ -46,20 +46,6 @@ int DateKeyColumn(int col)
     }
 }
 
-// The first row of a statement, without reading the rest.
-ResultSet FirstRow(Database& db, const QString& sql)
-{
-    ResultSet first;
-    bool have = false;
-    db.readEach(sql, [&](const RowView& row) {
-        first = ResultSet(row.columnNames());
-        first.appendRow(row);
-        have = true;
-        return false;
-    });
-    return have ? first : ResultSet();
-}
-
 void SetCounter(QLabel* label, qint64 count, bool alarm)
 {
     label->setText(QString::number(count));
@@ -324,14 +310,14 @@ void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
         BusyCursor busy;
         normaliseCompanyKey();
         const QString dbKind = Session().DbKind;
-        ResultSet found = FirstRow(database(), OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
-                                                            txtCodigoEmpresaInicial->text()));
+        ResultSet found = database().readFirst(
+            OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text()));
         if (found.isEmpty()) {
             const bool next = direction == OccurrenceSql::Direction::Next;
             txtTipoEmpresaInicial->setText(next ? QStringLiteral("C") : QStringLiteral("Z"));
             txtCodigoEmpresaInicial->setText(next ? QStringLiteral("00000") : QStringLiteral("99999"));
-            found = FirstRow(database(), OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
-                                                      txtCodigoEmpresaInicial->text()));
+            found = database().readFirst(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
+                                                                  txtCodigoEmpresaInicial->text()));
         }
         if (found.isEmpty()) {
             clearOccurrence();

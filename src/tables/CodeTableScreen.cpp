@@ -338,8 +338,8 @@ void CodeTableScreen::Walk(bool backwards)
     ResultSet rows;
     const auto read = [&](const QString& from) {
         return RunDbStep([&] {
-            rows = database().read(backwards ? CodeTableSql::Previous(schema_, from)
-                                                    : CodeTableSql::Next(schema_, from));
+            rows = database().readFirst(backwards ? CodeTableSql::Previous(schema_, from)
+                                                  : CodeTableSql::Next(schema_, from));
         });
     };
     if (read(NormaliseCode()) == DbStep::Ended)
