@@ -70,6 +70,9 @@ DemoSummary DemoBuilder::build(const std::function<void(const QString&)>& progre
     step("e-mail queue");
     MailQueueGenerator(context).run();
     writer.commit();
+    // The planners choose their indexes by statistics: a freshly loaded database has none.
+    step("planner statistics");
+    db_.execute(QStringLiteral("ANALYZE"));
 
     DemoSummary summary;
     summary.rows = writer.counts();
