@@ -166,7 +166,9 @@ void frmMovXaAcc::buildControls()
 
     auto* period = new QHBoxLayout;
     period->addWidget(txtDataIni);
+    period->addSpacing(4);
     period->addWidget(Label2);
+    period->addSpacing(4);
     period->addWidget(txtDataFim);
     period->addStretch();
     g->addWidget(lblDataIni, 3, 0);
@@ -184,7 +186,9 @@ void frmMovXaAcc::buildControls()
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
     grdconsulta->setMinimumHeight(200);
-    grdconsulta->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
+    grdconsulta->setSizePolicy(gridPolicy);
     layout->addWidget(grdconsulta, 1);
     layout->addLayout(buildButtons());
     layout->addWidget(createStatusLabel());
@@ -249,7 +253,7 @@ bool frmMovXaAcc::load()
     BusyCursor busy;
     ApplyStandardCaption();
     setButtons(Buttons::AllOff);
-    return true;
+    return RunDbStep([this] { refreshGrid(); }) != DbStep::Ended;
 }
 
 void frmMovXaAcc::setButtons(Buttons state)

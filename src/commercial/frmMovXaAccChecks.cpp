@@ -261,6 +261,7 @@ void frmMovXaAcc::refreshGrid()
     g.setRow(1);
     g.setCol(0);
     g.setEnabled(true);
+    g.show();
 }
 
 void frmMovXaAcc::grdconsulta_HeaderClick(int col)

@@ -1,11 +1,15 @@
 #include "ScreenTestBase.h"
 #include "commercial/frmMovXaAcc.h"
+#include "dialogs/frmBuscaCFT.h"
+#include "dialogs/frmGridAll.h"
+#include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/MaskedEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -475,6 +479,7 @@ TEST_P(CommercialActionTest, TheGridSortsAndADoubleClickLoadsTheAction)
     enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("12"));
     FlexGrid& grid = screen->grid();
     ASSERT_EQ(grid.rows(), 3);
+    EXPECT_TRUE(grid.isVisible());
     EXPECT_EQ(grid.textMatrix(1, 4), QStringLiteral("01/03/2027"));  // latest first
     emit grid.headerClicked(4);  // descending first, by the hidden key
     EXPECT_EQ(grid.textMatrix(1, 4), QStringLiteral("01/03/2027"));
@@ -502,6 +507,47 @@ TEST_P(CommercialActionTest, TheGridSortsAndADoubleClickLoadsTheAction)
     EXPECT_TRUE(observation()->toPlainText().isEmpty());
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_TRUE(grid.textMatrix(1, 0).isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+}
+
+// F2 in the promoter field opens the company search, whose choice lands in the promoter; F2 in a code
+// field lists its codes, and the chosen one is checked as if typed.
+TEST_P(CommercialActionTest, F2FillsThePromoterFromTheCompanySearchAndACodeFromItsList)
+{
+    enterKey();
+    QLineEdit* promoter = field(QStringLiteral("txtCódigoEmpresa"));
+    promoter->setFocus();
+    const bool searched = DriveModal<frmBuscaCFT>([&] { QTest::keyClick(promoter, Qt::Key_F2); },
+                                                  [](frmBuscaCFT& search) {
+                                                      search.findChild<QCheckBox*>(QStringLiteral("CheckTipo(4)"))->setChecked(true);
+                                                      search.Processar();
+                                                      ASSERT_EQ(search.grid().textMatrix(2, 1), QStringLiteral("00012"));
+                                                      search.ChooseRow(2);
+                                                  });
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(WaitUntil([&] { return label(QStringLiteral("lblPromotor")) == QStringLiteral("Promotor Doze"); }));
+    EXPECT_EQ(field(QStringLiteral("txtTipoEmpresa"))->text(), QStringLiteral("R"));
+    EXPECT_EQ(field(QStringLiteral("txtCódigoEmpresaInicial"))->text(), QStringLiteral("00012"));
+
+    QLineEdit* action = field(QStringLiteral("txtTipoAção"));
+    action->setFocus();
+    QStringList listed;
+    const bool chosen = DriveModal<frmGridAll>(
+        [&] { QTest::keyClick(action, Qt::Key_F2); },
+        [&](frmGridAll& lookup) {
+            FlexGrid& grid = lookup.grid();
+            listed << lookup.windowTitle();
+            for (int row = 1; row < grid.rows(); ++row)
+                listed << grid.textMatrix(row, 0) + QLatin1Char(' ') + grid.textMatrix(row, 1);
+            const QPoint at = grid.visualRect(grid.model()->index(2 - grid.fixedRows(), 1)).center();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        },
+        [](frmGridAll& lookup) { return lookup.grid().isVisible(); });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Selecione uma Ação Comercial"), QStringLiteral("A1 Campanha de verão"),
+                                   QStringLiteral("A2 Degustação")}));
+    EXPECT_TRUE(WaitUntil([&] { return label(QStringLiteral("lblDescriçãoGrupo")) == QStringLiteral("Degustação"); }));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
 }
 
