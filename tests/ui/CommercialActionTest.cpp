@@ -501,6 +501,17 @@ TEST_P(CommercialActionTest, TheGridSortsAndADoubleClickLoadsTheAction)
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(grid.rows(), 2);
 
+    // A grid that cannot take more rows keeps those it has, and says so.
+    store(QStringLiteral("20270401"), QStringLiteral("20270402"));
+    store(QStringLiteral("20270501"), QStringLiteral("20270502"));
+    screen->setGridCellCapacity(13 * 3);
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("12"));
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Informação selecionada excede a capacidade da consulta, não "
+                                                       "será mostrada toda a informação")});
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 4), QStringLiteral("01/05/2027"));
+    messages.shown.clear();
+
     click(QStringLiteral("cmdLimpar"));
     EXPECT_TRUE(field(QStringLiteral("txtCódigoEmpresaInicial"))->text().isEmpty());
     EXPECT_TRUE(field(QStringLiteral("txtCódigoEmpresa"))->text().isEmpty());
