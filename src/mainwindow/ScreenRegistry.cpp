@@ -1,6 +1,7 @@
 #include "ScreenRegistry.h"
 
 #include "MenuTree.h"
+#include "commercial/frmMovXaAcc.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaOcor.h"
@@ -46,4 +47,5 @@ void ScreenRegistry::RegisterAll()
             return new CodeTableScreen(table, item ? item->helpContext : 0, s);
         });
     Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
+    Register(QStringLiteral("frmMovXaAcc"), [](Services& s) { return new frmMovXaAcc(s); });
 }

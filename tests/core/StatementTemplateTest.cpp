@@ -1,4 +1,5 @@
 #include "core/DbKind.h"
+#include "commercial/CommercialActionSql.h"
 #include "core/StartupSql.h"
 #include "dialogs/CompanyDetailsSql.h"
 #include "dialogs/CompanySearchSql.h"
@@ -197,6 +198,40 @@ TEST(StatementTemplates, OccurrenceValuesAreKept)
         {"ApplicationDetail", {CodeLookupsSql::ApplicationDetail(v1, v2, v3)}, {v1, v2, v3}},
         {"ApplicationClosingDate", {CodeLookupsSql::ApplicationClosingDate(v1)}, {v1}},
         {"ApplicationOfCompany", {CodeLookupsSql::ApplicationOfCompany(v1, QStringLiteral("C"), v3)}, {v1, v3}},
+    });
+}
+
+TEST(StatementTemplates, CommercialActionValuesAreKept)
+{
+    using namespace CommercialActionSql;
+    const Key key{v1, v2, QStringLiteral("C"), v4, QStringLiteral("R"), v6, v7};
+    const QStringList keyValues{v1, v2, v4, v6, v7};
+    const Record r{key, v8, v9, v3};
+    const auto with = [](QStringList values, std::initializer_list<QString> more) {
+        for (const QString& v : more)
+            values << v;
+        return values;
+    };
+    expectValuesKept({
+        {"Company", {Company(QStringLiteral("C"), v1)}, {v1}},
+        {"StatusInactive", {StatusInactive(v1)}, {v1}},
+        {"ServingCompany", {ServingCompany(v1)}, {v1}},
+        {"ActionType", {ActionType(v1)}, {v1}},
+        {"Family", {Family(v1)}, {v1}},
+        {"Find", {Find(key, v8)}, with(keyValues, {v8})},
+        {"FindPeriod", {FindPeriod(key, v8, v9)}, with(keyValues, {v8, v9})},
+        {"Containing", {Containing(key, v8)}, with(keyValues, {v8})},
+        {"Overlapping", {Overlapping(key, v8, v9)}, with(keyValues, {v8, v9})},
+        {"Listing", {Listing(QStringLiteral("C"), v1)}, {v1}},
+        {"Observations", {Observations(key, v8)}, with(keyValues, {v8})},
+        {"Neighbour", {Neighbour(Direction::Next, DbKind::SybaseAny, QStringLiteral("C"), v1),
+                       Neighbour(Direction::Previous, DbKind::SqlServer, QStringLiteral("C"), v2)}, {v1, v2}},
+        {"Insert", {Insert(r)}, with(keyValues, {v8, v9, v3})},
+        {"Update", {Update(r)}, with(keyValues, {v8, v9, v3})},
+        {"Delete", {Delete(key, v8)}, with(keyValues, {v8})},
+        {"DeleteObservations", {DeleteObservations(key, v8)}, with(keyValues, {v8})},
+        {"InsertObservations", InsertObservations(key, v8, {v3, v5}), with(keyValues, {v8, v3, v5})},
+        {"UnitList", {UnitList(v1)}, {v1}},
     });
 }
 

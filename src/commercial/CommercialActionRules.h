@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CommercialActionSql.h"
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The commercial actions' rules that reach beyond one statement: the periods of one key (client,
+// serving company, unit, promoter and action type) never share a day, and an action is written,
+// changed or deleted together with all its observation lines, in one transaction. No widgets: the
+// screen maps its fields to these and shows what they answer. A lock by another workstation is an
+// answer; any other database error is thrown, for the screen's error policy.
+namespace CommercialActionRules {
+
+// The start of a period, as the start-date field checks it.
+enum class Start {
+    Existing,  // an action of the key begins on that day: it is the one to change or delete
+    Taken,     // the day lies inside another action of the key
+    Free,      // a new action may begin there
+};
+Start CheckStart(Database& db, const CommercialActionSql::Key& key, const QString& start);
+
+// A whole period start..end ("YYYYMMDD").
+enum class Period {
+    Accepted,
+    StartAfterEnd,
+    Collides,  // another action of the key shares at least one day with it
+};
+// An action's stored period is accepted as it is; any new or changed period must not share a day
+// with another action of the key (the action that begins on `start` itself is not another one).
+Period CheckPeriod(Database& db, const CommercialActionSql::Key& key, const QString& start, const QString& end);
+
+enum class Written {
+    Saved,
+    Locked,    // another workstation holds the rows: nothing was written
+    Collides,  // another action of the key took days of the period meanwhile: nothing was written
+    Exists,    // Insert: an action of the key with that start was stored meanwhile
+    Gone,      // Update: the action was deleted meanwhile
+};
+
+// The action and its observation pieces (at most 99 are stored), in one transaction.
+Written Insert(Database& db, const CommercialActionSql::Record& record, const QStringList& observationPieces);
+// The action's end and family, and its observation lines replaced by the pieces, in one transaction.
+Written Update(Database& db, const CommercialActionSql::Record& record, const QStringList& observationPieces);
+
+enum class Deletion {
+    Deleted,
+    Locked,
+    Refused,  // rows of other tables refer to the action: nothing was deleted
+};
+// The action with its observation lines, in one transaction. An action already gone is Deleted.
+Deletion Delete(Database& db, const CommercialActionSql::Key& key, const QString& start);
+
+// The action's observation: its lines joined in line order.
+QString Observation(Database& db, const CommercialActionSql::Key& key, const QString& start);
+
+}  // namespace CommercialActionRules

@@ -1,0 +1,407 @@
+#include "frmMovXaAcc.h"
+
+#include "core/Characters.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "dialogs/GetDate.h"
+#include "dialogs/Lookup.h"
+#include "dialogs/frmBuscaCFT.h"
+#include "queries/QueryScreen.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/MaskedEdit.h"
+#include "widgets/OneLineText.h"
+
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    NameControl(label, name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// A display label beside a code, found by tests and by the screen's own code by its name.
+QLabel* DisplayLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(120);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return label;
+}
+
+// A code field wide enough for its widest code.
+QLineEdit* CodeField(QWidget* parent, const QString& name, const QString& label, int maxLength)
+{
+    QLineEdit* field = NamedLineEdit(parent, name, label, maxLength);
+    const int text = field->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('W')));
+    field->setFixedWidth(text + 12);
+    return field;
+}
+
+MaskedEdit* DateField(QWidget* parent, const QString& name, const QString& label)
+{
+    auto* field = new MaskedEdit(MaskedEdit::Kind::Date, parent);
+    NameControl(field, name, label);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99/99/99999")) + 12);
+    return field;
+}
+
+}  // namespace
+
+frmMovXaAcc::frmMovXaAcc(Services& services, QWidget* parent)
+    : ChildScreen(QStringLiteral("frmMovXaAcc"), QStringLiteral("Atualiza Ação Comercial no Cliente"), 1026, services,
+                  parent),
+      lookups_([this] { emit mainWindowCloseRequested(); }),
+      cellCapacity_(QueryScreen::GridCellCapacity)
+{
+    buildControls();
+}
+
+void frmMovXaAcc::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+
+    auto* box = new QGroupBox(this);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+
+    txtTipoEmpresaInicial = NamedLineEdit(box, QStringLiteral("txtTipoEmpresaInicial"), {}, 1);
+    txtTipoEmpresaInicial->setText(QStringLiteral("C"));
+    txtTipoEmpresaInicial->setEnabled(false);
+    txtTipoEmpresaInicial->hide();
+    lblCodigoEmpresaInicial = Caption(box, QStringLiteral("lblCódigoEmpresaInicial"), QStringLiteral("Cliente"));
+    txtCodigoEmpresaInicial = CodeField(box, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Cliente"), 5);
+    txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"));
+
+    lblCodigoEmp = Caption(box, QStringLiteral("lblCodigoEmp"), QStringLiteral("Empresa"));
+    txtCodigoEmp = CodeField(box, QStringLiteral("txtCodigoEmp"), QStringLiteral("Empresa"), 2);
+    lblNomeCodigoEmp = DisplayLabel(box, QStringLiteral("lblNomeCodigoEmp"));
+    lblUnidade = Caption(box, QStringLiteral("lblUnidade"), QStringLiteral("Unidade"));
+    txtUnidade = CodeField(box, QStringLiteral("txtUnidade"), QStringLiteral("Unidade"), 8);
+    lblDescUnidade = DisplayLabel(box, QStringLiteral("lblDescUnidade"));
+
+    lblGrupo = Caption(box, QStringLiteral("lblGrupo"), QStringLiteral("Ação Comercial"));
+    txtTipoAcao = CodeField(box, QStringLiteral("txtTipoAção"), QStringLiteral("Ação Comercial"), 2);
+    lblDescricaoGrupo = DisplayLabel(box, QStringLiteral("lblDescriçãoGrupo"));
+    txtTipoEmpresa = NamedLineEdit(box, QStringLiteral("txtTipoEmpresa"), {}, 1);
+    txtTipoEmpresa->setText(QStringLiteral("R"));
+    txtTipoEmpresa->setEnabled(false);
+    txtTipoEmpresa->hide();
+    lblCodigoEmpresa = Caption(box, QStringLiteral("lblCódigoEmpresa"), QStringLiteral("Promotor"));
+    txtCodigoEmpresa = CodeField(box, QStringLiteral("txtCódigoEmpresa"), QStringLiteral("Promotor"), 5);
+    txtCodigoEmpresa->setText(QStringLiteral("00000"));
+    lblPromotor = DisplayLabel(box, QStringLiteral("lblPromotor"));
+
+    lblDataIni = Caption(box, QStringLiteral("lblDataIni"), QStringLiteral("Período de"));
+    txtDataIni = DateField(box, QStringLiteral("txtDataIni"), QStringLiteral("Período de"));
+    Label2 = Caption(box, QStringLiteral("Label2"), QStringLiteral("até"));
+    txtDataFim = DateField(box, QStringLiteral("txtDataFim"), QStringLiteral("até"));
+    Label4 = Caption(box, QStringLiteral("Label4"), QStringLiteral("Família de Vendas"));
+    txtFamiliaV = CodeField(box, QStringLiteral("txtFamiliaV"), QStringLiteral("Família de Vendas"), 10);
+    lblFamiliaV = DisplayLabel(box, QStringLiteral("lblFamiliaV"));
+
+    auto* lblDescricao = Caption(box, QStringLiteral("lblDescrição"), QStringLiteral("Observação"));
+    txtObservacoes = new QTextEdit(box);
+    NameControl(txtObservacoes, QStringLiteral("txtObservações"), QStringLiteral("Observação"));
+    txtObservacoes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtObservacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtObservacoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtObservacoes->setLineWrapMode(QTextEdit::FixedColumnWidth);
+    txtObservacoes->setWordWrapMode(QTextOption::WrapAnywhere);
+    txtObservacoes->setLineWrapColumnOrWidth(CommercialActionSql::ObservationPieceWidth);
+    txtObservacoes->setTabChangesFocus(true);
+    txtObservacoes->setAcceptRichText(false);
+    LimitCharacters(txtObservacoes, CommercialActionSql::ObservationMaxCharacters);
+    {
+        const QFontMetrics fixed(txtObservacoes->font());
+        const int columns = fixed.horizontalAdvance(QString(CommercialActionSql::ObservationPieceWidth + 1, QLatin1Char('M')));
+        const int frame = 2 * txtObservacoes->frameWidth() + 2 * int(txtObservacoes->document()->documentMargin());
+        txtObservacoes->setFixedSize(columns + frame + txtObservacoes->verticalScrollBar()->sizeHint().width(),
+                                     5 * fixed.lineSpacing() + frame);
+    }
+
+    g->addWidget(lblCodigoEmpresaInicial, 0, 0);
+    g->addWidget(txtCodigoEmpresaInicial, 0, 1);
+    g->addWidget(lblEmpresa, 0, 2, 1, 4);
+
+    g->addWidget(lblCodigoEmp, 1, 0);
+    g->addWidget(txtCodigoEmp, 1, 1);
+    g->addWidget(lblNomeCodigoEmp, 1, 2);
+    g->addWidget(lblUnidade, 1, 3);
+    g->addWidget(txtUnidade, 1, 4);
+    g->addWidget(lblDescUnidade, 1, 5);
+
+    g->addWidget(lblGrupo, 2, 0);
+    g->addWidget(txtTipoAcao, 2, 1);
+    g->addWidget(lblDescricaoGrupo, 2, 2);
+    g->addWidget(lblCodigoEmpresa, 2, 3);
+    g->addWidget(txtCodigoEmpresa, 2, 4);
+    g->addWidget(lblPromotor, 2, 5);
+
+    auto* period = new QHBoxLayout;
+    period->addWidget(txtDataIni);
+    period->addSpacing(4);
+    period->addWidget(Label2);
+    period->addSpacing(4);
+    period->addWidget(txtDataFim);
+    period->addStretch();
+    g->addWidget(lblDataIni, 3, 0);
+    g->addLayout(period, 3, 1, 1, 2);
+    g->addWidget(Label4, 3, 3);
+    g->addWidget(txtFamiliaV, 3, 4);
+    g->addWidget(lblFamiliaV, 3, 5);
+
+    g->addWidget(lblDescricao, 4, 0, Qt::AlignTop | Qt::AlignRight);
+    g->addWidget(txtObservacoes, 4, 1, 1, 5, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(5, 1);
+    layout->addWidget(box);
+
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta->setMinimumHeight(200);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
+    grdconsulta->setSizePolicy(gridPolicy);
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buildButtons());
+    layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(QSize(900, 560)));
+
+    const std::pair<QWidget*, QString> hints[] = {
+        {txtCodigoEmpresaInicial, QStringLiteral("Informe o código do Cliente. F2 - Consulta Empresas.")},
+        {txtCodigoEmp, QStringLiteral("Informe o código da Empresa. F2 - Consulta Empresas. ")},
+        {txtUnidade, QStringLiteral("Informe o Código da unidade da empresa. F2- Consulta Unidades.")},
+        {txtTipoAcao, QStringLiteral("Código da Ação Comercial. F2 - Consulta Tipos de Ação Comercial.")},
+        {txtCodigoEmpresa, QStringLiteral("Informe o código do Promotor. F2 - Consulta Empresas.")},
+        {txtDataIni, QStringLiteral("Informe a data inicial do período. F2 para Consultar o Calendário.")},
+        {txtDataFim, QStringLiteral("Informe a data final do período. F2 para Consultar o Calendário.")},
+        {txtFamiliaV, QStringLiteral("Código da Família de Vendas. F2 - Consulta Família de Vendas.")},
+        {txtObservacoes, QStringLiteral("Informe quaisquer observações e comentários.")},
+        {grdconsulta, QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia "
+                                     "seleção")},
+        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
+        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
+        {cmdIncluir, QStringLiteral("Incluir uma nova Ação Comercial no Cliente.")},
+        {cmdExcluir, QStringLiteral("Excluir Ação Comercial no Cliente.")},
+        {cmdAlterar, QStringLiteral("Alterar Ação Comercial no Cliente.")},
+        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
+        {cmdFim, QStringLiteral("Terminar a execução do programa")},
+    };
+    for (const auto& [control, hint] : hints)
+        RegisterField(control, hint);
+
+    enterPath_ = {txtCodigoEmpresaInicial, txtCodigoEmp, txtUnidade, txtTipoAcao, txtCodigoEmpresa,
+                  txtDataIni,              txtDataFim,   txtFamiliaV};
+    keyFields_ = {txtCodigoEmpresaInicial, txtCodigoEmp, txtUnidade, txtTipoAcao, txtCodigoEmpresa,
+                  txtDataIni,              txtDataFim};
+    setTabOrder(txtFamiliaV, txtObservacoes);
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaAcc::grdconsulta_HeaderClick);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(CommercialActionSql::Direction::Previous); });
+    connect(cmdProximo, &QPushButton::clicked, this, [this] { navigate(CommercialActionSql::Direction::Next); });
+    connect(cmdIncluir, &QPushButton::clicked, this, &frmMovXaAcc::cmdIncluir_Click);
+    connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaAcc::cmdAlterar_Click);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaAcc::cmdExcluir_Click);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaAcc::cmdLimpar_Click);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QLayout* frmMovXaAcc::buildButtons()
+{
+    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
+    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
+    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
+        row->addWidget(b);
+    return row;
+}
+
+bool frmMovXaAcc::load()
+{
+    BusyCursor busy;
+    ApplyStandardCaption();
+    setButtons(Buttons::AllOff);
+    return RunDbStep([this] { refreshGrid(); }) != DbStep::Ended;
+}
+
+void frmMovXaAcc::setButtons(Buttons state)
+{
+    cmdIncluir->setEnabled(state == Buttons::NewAction);
+    cmdAlterar->setEnabled(state == Buttons::Loaded);
+    cmdExcluir->setEnabled(state == Buttons::Loaded);
+}
+
+frmMovXaAcc::Buttons frmMovXaAcc::buttons() const
+{
+    if (cmdIncluir->isEnabled())
+        return Buttons::NewAction;
+    return cmdAlterar->isEnabled() ? Buttons::Loaded : Buttons::AllOff;
+}
+
+// The caption of a key field turns red once its code was checked, and back when the user returns to it.
+void frmMovXaAcc::setConfirmed(QWidget* field, bool confirmed)
+{
+    QLabel* caption = nullptr;
+    if (field == txtCodigoEmpresaInicial)
+        caption = lblCodigoEmpresaInicial;
+    else if (field == txtCodigoEmp)
+        caption = lblCodigoEmp;
+    else if (field == txtUnidade)
+        caption = lblUnidade;
+    else if (field == txtTipoAcao)
+        caption = lblGrupo;
+    else if (field == txtCodigoEmpresa)
+        caption = lblCodigoEmpresa;
+    else if (field == txtDataIni)
+        caption = lblDataIni;
+    else if (field == txtDataFim)
+        caption = Label2;
+    if (caption)
+        caption->setStyleSheet(confirmed ? QStringLiteral("color: red;") : QString());
+}
+
+void frmMovXaAcc::moveAfter(QWidget* field)
+{
+    if (validating_)
+        return;
+    const qsizetype at = enterPath_.indexOf(field);
+    if (at < 0)
+        return;
+    if (at + 1 < enterPath_.size()) {
+        enterPath_[at + 1]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // After the sales family: the write the screen offers, or Fim.
+    QPushButton* next = cmdIncluir->isEnabled() ? cmdIncluir : cmdAlterar->isEnabled() ? cmdAlterar : cmdFim;
+    next->setFocus(Qt::TabFocusReason);
+}
+
+bool frmMovXaAcc::enterPressed(QWidget* field)
+{
+    if (field == txtObservacoes) {
+        if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier))
+            observationEnter();
+        return true;  // a bare line feed is no line of its own
+    }
+    if (!enterPath_.contains(field))
+        return false;
+    RunDbStep([&] {
+        bool passed = false;
+        if (field == txtCodigoEmpresaInicial)
+            passed = checkClient();
+        else if (field == txtCodigoEmp)
+            passed = checkServingCompany();
+        else if (field == txtUnidade)
+            passed = checkUnit();
+        else if (field == txtTipoAcao)
+            passed = checkActionType();
+        else if (field == txtCodigoEmpresa)
+            passed = checkPromoter();
+        else if (field == txtDataIni)
+            passed = checkStartDate();
+        else if (field == txtDataFim)
+            passed = checkEndDate();
+        else if (field == txtFamiliaV)
+            passed = checkFamily();
+        if (passed)
+            moveAfter(field);
+    });
+    return true;
+}
+
+// Enter in the observation: blanks up to the next 55-column line, the caret before the last of them.
+void frmMovXaAcc::observationEnter()
+{
+    const QString padded = CommercialActionSql::PadObservationLine(txtObservacoes->toPlainText());
+    txtObservacoes->setPlainText(padded);
+    QTextCursor cursor = txtObservacoes->textCursor();
+    // The field may have refused the padding beyond its limit.
+    cursor.setPosition(std::clamp(int(padded.size()) - 1, 0, txtObservacoes->document()->characterCount() - 1));
+    txtObservacoes->setTextCursor(cursor);
+}
+
+bool frmMovXaAcc::f2Pressed(QWidget* field)
+{
+    Services& s = services();
+    if (field == txtCodigoEmpresaInicial || field == txtCodigoEmpresa) {
+        frmBuscaCFT search(s, this);
+        search.exec();
+    } else if (field == txtCodigoEmp) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Empresa"), CommercialActionSql::ServingCompanyList());
+    } else if (field == txtUnidade) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Unidade"), CommercialActionSql::UnitList(txtCodigoEmp->text()));
+    } else if (field == txtTipoAcao) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Ação Comercial"), CommercialActionSql::ActionTypeList());
+    } else if (field == txtFamiliaV) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Família de Vendas"), CommercialActionSql::FamilyList());
+    } else if (field == txtDataIni || field == txtDataFim) {
+        PickDate(s, static_cast<MaskedEdit*>(field));
+    } else if (field == grdconsulta) {
+        CopyGridSelection(*grdconsulta);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool frmMovXaAcc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        fieldEntered(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    else if (event->type() == QEvent::FocusOut)
+        fieldLeft(static_cast<QWidget*>(watched));
+    return ChildScreen::eventFilter(watched, event);
+}
+
+// The user going to a key field (by Tab, the mouse or Enter) has to confirm it again before an action
+// can be written; the screen itself giving a field the focus, or the window being activated again,
+// does not count.
+void frmMovXaAcc::fieldEntered(QWidget* field, Qt::FocusReason reason)
+{
+    if (!keyFields_.contains(field) || reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason)
+        return;
+    DisableEditButtons();
+    setConfirmed(field, false);
+}
+
+void frmMovXaAcc::fieldLeft(QWidget* field)
+{
+    if (field == txtDataIni || field == txtDataFim) {
+        auto* date = static_cast<MaskedEdit*>(field);
+        if (date->digits().size() == 6)
+            date->setDigits(ExpandShortDate(date->digits()));
+    }
+}
