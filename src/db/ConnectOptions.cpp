@@ -86,12 +86,19 @@ QString ConnectOptions::Complete(const QString& connectString, Database::Engine 
         force(attributes, QLatin1String("NoCreat"), QStringLiteral("1"));
         // The driver retries a busy write for about twice this many milliseconds (200 s when unset).
         addUnlessSet(attributes, QLatin1String("Timeout"), QString::number(Database::LockWaitMilliseconds));
+        // Rows are stepped as they are fetched; otherwise the driver builds the whole result first, even
+        // for a read that wants one row or streams them into a grid.
+        addUnlessSet(attributes, QLatin1String("StepAPI"), QStringLiteral("1"));
         break;
     case Database::Engine::Postgresql:
         force(attributes, QLatin1String("CommLog"), QStringLiteral("0"));
         force(attributes, QLatin1String("Debug"), QStringLiteral("0"));
         addUnlessSet(attributes, QLatin1String("KeepaliveTime"), QStringLiteral("15"));
         addUnlessSet(attributes, QLatin1String("KeepaliveInterval"), QStringLiteral("5"));
+        // Results come through a cursor, a hundred rows at a time: otherwise the driver receives and keeps the
+        // whole result before the first row, even for a read that wants one row.
+        addUnlessSet(attributes, QLatin1String("UseDeclareFetch"), QStringLiteral("1"));
+        addUnlessSet(attributes, QLatin1String("Fetch"), QStringLiteral("100"));
         break;
     case Database::Engine::Other:
         return connectString;
