@@ -3,7 +3,9 @@
 #include "MenuTree.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
+#include "occurrences/frmMovXaAco.h"
 #include "occurrences/frmMovXaOcor.h"
+#include "occurrences/frmMovXaRes.h"
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
 
@@ -40,6 +42,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
+    Register(QStringLiteral("frmMovXaMAco"), [](Services& s) { return new frmMovXaMAco(s); });
+    Register(QStringLiteral("frmMovXaMRes"), [](Services& s) { return new frmMovXaMRes(s); });
     for (const CodeTableDefinition* table :
          {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
           &CodeTableScreens::frmTabXaTac()})
