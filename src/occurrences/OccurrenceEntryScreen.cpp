@@ -269,8 +269,7 @@ bool OccurrenceEntryScreen::load()
     setEditButtons(EditButtons::Off);
     attachmentFolder_ = ReadUsableUserFolder(Session().UserId, family_.attachmentOption);
     clearDateAndTime();
-    if (variant_ == Variant::Register)
-        RunDbStep([this] { reloadGrid(); });
+    RunDbStep([this] { reloadGrid(); });
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "EntryScreenTestBase.h"
+#include "dialogs/frmGridAll.h"
 #include "support/WaitUntil.h"
+
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -380,6 +383,52 @@ TEST_P(FollowUpTest, TheMenuVariantChecksItsKeyAndWalksTheOccurrencesWithEntries
 
     click(QStringLiteral("cmdFim"));
     EXPECT_TRUE(WaitUntil([&] { return !window->action(QStringLiteral("mnuMovXaMAco"))->isChecked(); }));
+}
+
+TEST_P(FollowUpTest, F2ListsTheCompanysOccurrencesAndTheStatusesAndTheChoiceIsChecked)
+{
+    ASSERT_TRUE(openFromMenu(QStringLiteral("mnuMovXaMAco"), QStringLiteral("frmMovXaMAco")));
+    enter(QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("1"));
+    // Picks the row of the list whose code is `code` and answers the title and the codes listed.
+    const auto pick = [&](QWidget* field, const QString& code) {
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            frmGridAll* dialog = nullptr;
+            if (!WaitUntil([&] {
+                    dialog = qobject_cast<frmGridAll*>(QApplication::activeModalWidget());
+                    return dialog && dialog->grid().isVisible();
+                })) {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
+            FlexGrid& grid = dialog->grid();
+            listed << dialog->windowTitle();
+            int chosen = 1;
+            for (int row = 1; row < grid.rows(); ++row) {
+                listed << grid.textMatrix(row, 0).trimmed();
+                if (grid.textMatrix(row, 0).trimmed() == code)
+                    chosen = row;
+            }
+            const QPoint at = grid.visualRect(grid.model()->index(chosen - grid.fixedRows(), 1)).center();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        });
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F2);
+        return listed;
+    };
+    EXPECT_EQ(pick(field(QStringLiteral("txtOcorrencia")), QStringLiteral("0000000002")),
+              (QStringList{QStringLiteral("Selecione uma Ocorrência"), QStringLiteral("0000000001"),
+                           QStringLiteral("0000000002")}));
+    EXPECT_TRUE(WaitUntil([&] {
+        return field<QLabel>(QStringLiteral("lblOcorrencia"))->text() == QStringLiteral("Ocorrencia 00001/0000000002");
+    }));
+    enter(QStringLiteral("txtDataIni"), QStringLiteral("10122026"));
+    enter(QStringLiteral("txtInicio"), QStringLiteral("1000"));
+    EXPECT_EQ(pick(field(QStringLiteral("txtStatus")), QStringLiteral("RE")),
+              (QStringList{QStringLiteral("Selecione um Status"), QStringLiteral("CT"), QStringLiteral("RE")}));
+    EXPECT_TRUE(WaitUntil([&] { return field<QLabel>(QStringLiteral("lblNomeStatus"))->text() == QStringLiteral("Retorno"); }));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(FollowUpTest);
