@@ -11,7 +11,7 @@ using OccurrenceEntrySql::Table;
 
 // Runs the statement in its own transaction. A change or a delete that touched no row looks the entry
 // up inside the same transaction, so that "gone" is never said of an entry the driver could not count.
-Written Run(Database& db, const QString& sql, const QString& findSql, bool mustExist)
+Written Run(Database& db, const QString& sql, const QString& findSql, bool mustExist, const QString& occurrenceSql = {})
 {
     try {
         Transaction transaction(db);
@@ -31,6 +31,9 @@ Written Run(Database& db, const QString& sql, const QString& findSql, bool mustE
         case DbErrorNumber::OdbcCallFailed:
             if (sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive))
                 return Written::Refused;
+            // An insert refused because its occurrence is no more.
+            if (!occurrenceSql.isEmpty() && db.read(occurrenceSql).isEmpty())
+                return Written::OccurrenceGone;
             throw;
         default:
             throw;
@@ -42,7 +45,7 @@ Written Run(Database& db, const QString& sql, const QString& findSql, bool mustE
 
 Written Insert(Database& db, const FollowUpSql::Entry& entry, const QString& dbKind)
 {
-    return Run(db, FollowUpSql::Insert(entry, dbKind), {}, false);
+    return Run(db, FollowUpSql::Insert(entry, dbKind), {}, false, OccurrenceEntrySql::Occurrence(entry.key));
 }
 
 Written Update(Database& db, const FollowUpSql::Entry& entry, const QString& dbKind)
@@ -60,7 +63,7 @@ Written DeleteFollowUp(Database& db, const FollowUpSql::Key& key, const QString&
 
 Written Insert(Database& db, const ResponseSql::Entry& entry, const QString& dbKind)
 {
-    return Run(db, ResponseSql::Insert(entry, dbKind), {}, false);
+    return Run(db, ResponseSql::Insert(entry, dbKind), {}, false, OccurrenceEntrySql::Occurrence(entry.key));
 }
 
 Written Update(Database& db, const ResponseSql::Entry& entry, const QString& dbKind)

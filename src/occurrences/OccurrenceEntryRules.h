@@ -18,6 +18,7 @@ enum class Written {
     Taken,    // an insert found an entry at that date and time already: nothing was written
     Gone,     // a change or a delete found no entry at that date and time any more
     Refused,  // a delete refused because other rows refer to the entry
+    OccurrenceGone,  // an insert for an occurrence that another workstation deleted meanwhile
 };
 
 Written Insert(Database& db, const FollowUpSql::Entry& entry, const QString& dbKind);

@@ -33,6 +33,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString LockedText = QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário");
@@ -341,6 +343,15 @@ void OccurrenceEntryScreen::setEntryLabels(bool confirmed)
 void OccurrenceEntryScreen::setOccurrenceLabel(bool confirmed)
 {
     SetRed(lblOcorrenciaCaption, confirmed);
+}
+
+void OccurrenceEntryScreen::placeBelowCaller()
+{
+    QWidget* frame = parentWidget();
+    if (!frame || !services().desktop)
+        return;
+    const int offset = std::max(0, (services().desktop->screenSize().height() - frame->height()) / 14);
+    frame->move(offset, offset);
 }
 
 // --- keys and focus ---
@@ -719,6 +730,12 @@ void OccurrenceEntryScreen::written(OccurrenceEntryRules::Written outcome, EditB
         message(family_.goneMessage, MessageIcon::Warning);
         reloadGrid();
         setEditButtons(updating ? EditButtons::New : EditButtons::Off);
+        placeFocus(txtDataIni);
+        return;
+    case Written::OccurrenceGone:
+        // Nothing was written; what was typed stays on the screen.
+        message(QStringLiteral("A Ocorrência não existe mais: foi excluída por outro usuário."), MessageIcon::Warning);
+        reloadGrid();
         placeFocus(txtDataIni);
         return;
     case Written::Refused:

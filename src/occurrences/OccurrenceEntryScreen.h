@@ -44,6 +44,9 @@ public:
     void setOccurrence(const Occurrence& occurrence);
 
     bool load() override;
+    // The register variant's place once shown: as far from the top and the left of the main window's
+    // area as a fourteenth of what the screen's height leaves beside the window.
+    void placeBelowCaller();
 
     Variant variant() const { return variant_; }
     FlexGrid& grid() const { return *grdconsulta; }

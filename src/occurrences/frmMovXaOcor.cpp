@@ -515,4 +515,5 @@ void frmMovXaOcor::openEntryScreen(OccurrenceEntryScreen* child)
     setEnabled(false);
     connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
     ShowSibling(child);
+    child->placeBelowCaller();
 }

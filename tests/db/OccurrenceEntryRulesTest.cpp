@@ -144,6 +144,14 @@ TEST_P(OccurrenceEntryRulesTest, DeletingTheLastResponseLetsTheOccurrenceBeDelet
     EXPECT_EQ(count(QStringLiteral("CADOCOR")), 0);
 }
 
+TEST_P(OccurrenceEntryRulesTest, AnEntryForAnOccurrenceDeletedMeanwhileWritesNothing)
+{
+    db->write(QStringLiteral("DELETE FROM CADOCOR"));
+    EXPECT_EQ(Insert(*db, followUp(QStringLiteral("1430")), kind()), Written::OccurrenceGone);
+    EXPECT_EQ(Insert(*db, response(QStringLiteral("1430")), kind()), Written::OccurrenceGone);
+    EXPECT_EQ(count(QStringLiteral("HISTOCOR")) + count(QStringLiteral("RESPOCOR")), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceEntryRulesTest,
                          ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
                          [](const auto& info) { return EngineName(info.param); });

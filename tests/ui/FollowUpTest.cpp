@@ -44,6 +44,8 @@ TEST_P(FollowUpTest, TheRegistersButtonAddsChangesAndDeletesAnEntryOfItsOccurren
     openRegister(QStringLiteral("1"), QStringLiteral("0000000001"));
     ASSERT_TRUE(openFromRegister(QStringLiteral("cmdAcompanhamento"), QStringLiteral("frmMovXaAco")));
     EXPECT_FALSE(register_->isEnabled());
+    const int offset = (desktop.screen.height() - screen->parentWidget()->height()) / 14;
+    EXPECT_EQ(screen->parentWidget()->pos(), QPoint(offset, offset));
     EXPECT_EQ(text(QStringLiteral("txtCódigoEmpresaInicial")), QStringLiteral("00001"));
     EXPECT_FALSE(field(QStringLiteral("txtOcorrencia"))->isEnabled());
     EXPECT_EQ(text(QStringLiteral("txtOcorrencia")), QStringLiteral("0000000001"));
