@@ -454,6 +454,11 @@ void OccurrenceEntryScreen::keyEdited()
     setOccurrenceLabel(false);
     lblOcorrencia->clear();
     setEditButtons(EditButtons::Off);
+    // The entries listed belong to the occurrence that was shown.
+    if (grdconsulta->rows() > 2 || (grdconsulta->rows() == 2 && !grdconsulta->textMatrix(1, 0).isEmpty())) {
+        grdconsulta->setRows(1);
+        grdconsulta->addRow();
+    }
 }
 
 // --- the checks of the menu variant's key ---

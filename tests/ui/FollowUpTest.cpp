@@ -375,6 +375,10 @@ TEST_P(FollowUpTest, TheMenuVariantChecksItsKeyAndWalksTheOccurrencesWithEntries
     click(QStringLiteral("cmdAnterior"));
     EXPECT_EQ(at(), QStringLiteral("00001/0000000002"));
     EXPECT_EQ(screen->grid().rows(), 3);
+    // Another number typed: the entries shown belong to the occurrence that was confirmed before.
+    type(QStringLiteral("txtOcorrencia"), QStringLiteral("1"));
+    EXPECT_EQ(gridRows({0}), QStringList{QString()});
+    EXPECT_EQ(enabledButtons(), QString());
 
     click(QStringLiteral("cmdLimpar"));
     EXPECT_EQ(text(QStringLiteral("txtTipoEmpresaInicial")), QStringLiteral("C"));
