@@ -94,6 +94,19 @@ QString SqlDialect::Concat(const QString& dbKind, const QString& a, const QStrin
     return a + QStringLiteral("||") + b;
 }
 
+QString SqlDialect::Concat(const QString& dbKind, const QStringList& columns)
+{
+    if (DbKind::isTransactSql(dbKind))
+        return columns.join(QLatin1Char('+'));
+    if (dbKind == DbKind::SybaseAny) {
+        QStringList cast;
+        for (const QString& column : columns)
+            cast << QStringLiteral("CAST(") + column + QStringLiteral(" AS CHAR)");
+        return cast.join(QStringLiteral(" + "));
+    }
+    return columns.join(QStringLiteral("||"));
+}
+
 QString SqlDialect::Substring(const QString& dbKind, const QString& x, int start, int length)
 {
     const QString function = DbKind::isTransactSql(dbKind) ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // SQL fragments that differ between the database products. Every screen asks here instead of
 // switching on the product itself.
@@ -17,6 +18,8 @@ QString SqlDateTime(const QString& ddmmyyyyhhnnss);
 namespace SqlDialect {
 
 QString Concat(const QString& dbKind, const QString& a, const QString& b);
+// The columns joined as one text: "A+B+C", "CAST(A AS CHAR) + CAST(B AS CHAR) + ..." or "A||B||C".
+QString Concat(const QString& dbKind, const QStringList& columns);
 QString Substring(const QString& dbKind, const QString& x, int start, int length);
 QString TrimmedLength(const QString& dbKind, const QString& x);
 QString Upper(const QString& dbKind, const QString& x);

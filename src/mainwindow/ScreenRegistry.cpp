@@ -4,7 +4,9 @@
 #include "commercial/frmMovXaAcc.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
+#include "occurrences/frmMovXaAco.h"
 #include "occurrences/frmMovXaOcor.h"
+#include "occurrences/frmMovXaRes.h"
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
 
@@ -41,6 +43,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
+    Register(QStringLiteral("frmMovXaMAco"), [](Services& s) { return new frmMovXaMAco(s); });
+    Register(QStringLiteral("frmMovXaMRes"), [](Services& s) { return new frmMovXaMRes(s); });
     for (const CodeTableDefinition& table : CodeTableScreens::All())
         Register(table.formName, [&table](Services& s) {
             const MenuItem* item = MenuItemOfForm(table.formName);

@@ -1,5 +1,8 @@
 #include "frmMovXaOcor.h"
 
+#include "frmMovXaAco.h"
+#include "frmMovXaRes.h"
+
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -138,8 +141,7 @@ void frmMovXaOcor::buildControls()
     enterPath_ = {txtTipoEmpresaInicial, txtCodigoEmpresaInicial, txtOcorrencia, txtDescricao, txtCadastro,
                   txtInicio, txtEmpresa, txtUnidade, txtAplicacao, txtTipo, txtStatus, txtPrevista, txtFim,
                   txtRespOcor, txtResponsavel, txtObservacoes};
-    connect(txtTipoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
-    connect(txtCodigoEmpresaInicial, &QLineEdit::textChanged, this, &frmMovXaOcor::companyKeyEdited);
+    connect(companyHeader_, &CompanyHeader::keyEdited, this, &frmMovXaOcor::companyKeyEdited);
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaOcor::grdconsulta_HeaderClick);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
     connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(OccurrenceSql::Direction::Previous); });
@@ -148,6 +150,8 @@ void frmMovXaOcor::buildControls()
     connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaOcor::cmdAlterar_Click);
     connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaOcor::cmdExcluir_Click);
     connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaOcor::cmdLimpar_Click);
+    connect(cmdAcompanhamento, &QPushButton::clicked, this, [this] { openEntryScreen(new frmMovXaAco(services())); });
+    connect(cmdResposta, &QPushButton::clicked, this, [this] { openEntryScreen(new frmMovXaRes(services())); });
     connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -159,16 +163,10 @@ QWidget* frmMovXaOcor::buildCompanyBlock()
     g->setContentsMargins(6, 4, 6, 4);
     g->setVerticalSpacing(3);
 
-    lblTipo = Caption(box, QStringLiteral("Tipo"));
-    txtTipoEmpresaInicial = NamedLineEdit(box, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Tipo"), 1);
-    txtTipoEmpresaInicial->setText(QStringLiteral("C"));
-    txtTipoEmpresaInicial->setMaximumWidth(30);
-    lblEmpresaCaption = Caption(box, QStringLiteral("Empresa"));
-    txtCodigoEmpresaInicial =
-        NamedLineEdit(box, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Empresa"), 5);
-    txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
-    txtCodigoEmpresaInicial->setMaximumWidth(70);
-    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"));
+    companyHeader_ = new CompanyHeader(CompanyHeader::Captions::TypeAndCode, box);
+    txtTipoEmpresaInicial = companyHeader_->typeField();
+    txtCodigoEmpresaInicial = companyHeader_->codeField();
+    lblEmpresa = companyHeader_->nameLabel();
 
     lblTotalOcorrencias = DisplayLabel(box, QStringLiteral("lblTotalOcorrencias"));
     lblTotalPendentes = DisplayLabel(box, QStringLiteral("lblTotalPendentes"));
@@ -193,11 +191,7 @@ QWidget* frmMovXaOcor::buildCompanyBlock()
     lblDataAtu = DateLabel(box, QStringLiteral("lblDataAtu"));
     lblStatus = DisplayLabel(box, QStringLiteral("lblStatus"));
 
-    g->addWidget(lblTipo, 0, 0);
-    g->addWidget(txtTipoEmpresaInicial, 0, 1);
-    g->addWidget(lblEmpresaCaption, 0, 2);
-    g->addWidget(txtCodigoEmpresaInicial, 0, 3);
-    g->addWidget(lblEmpresa, 0, 4, 1, 5);
+    g->addWidget(companyHeader_, 0, 0, 1, 9);
     g->addWidget(lblAcaoComercial, 0, 9, 1, 5);
 
     g->addWidget(Caption(box, QStringLiteral("Nº de Ocorrências")), 1, 0, 1, 2);
@@ -477,4 +471,18 @@ void frmMovXaOcor::fieldLeft(QWidget* field)
         if (date->digits().size() == 6)
             date->setDigits(ExpandShortDate(date->digits()));
     }
+}
+
+void frmMovXaOcor::openEntryScreen(OccurrenceEntryScreen* child)
+{
+    child->setOccurrence({companyHeader_->type(), companyHeader_->code(), lblEmpresa->text(), txtOcorrencia->text(),
+                          txtDescricao->text(), txtCadastro->digits()});
+    if (!child->load()) {
+        child->deleteLater();
+        return;
+    }
+    setEnabled(false);
+    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
+    ShowSibling(child);
+    child->placeBelowCaller();
 }

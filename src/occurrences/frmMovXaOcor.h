@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeLookups.h"
+#include "CompanyHeader.h"
 #include "OccurrenceRules.h"
 #include "OccurrenceSql.h"
 #include "widgets/ChildScreen.h"
@@ -8,6 +9,7 @@
 #include <QList>
 
 class FlexGrid;
+class OccurrenceEntryScreen;
 class MaskedEdit;
 class QLabel;
 class QLineEdit;
@@ -64,6 +66,9 @@ private:
     void navigate(OccurrenceSql::Direction direction);
     void cmdLimpar_Click();
     void setCompanyLabelsConfirmed(bool confirmed);
+    // Acompanhamento and Resposta: the child screen for the loaded occurrence, this one disabled until
+    // it closes.
+    void openEntryScreen(OccurrenceEntryScreen* child);
 
     // The occurrence and the field checks (frmMovXaOcorChecks.cpp)
     using Check = bool (frmMovXaOcor::*)();
@@ -113,8 +118,7 @@ private:
     qint64 cellCapacity_;
 
     // Company block
-    QLabel* lblTipo;
-    QLabel* lblEmpresaCaption;
+    CompanyHeader* companyHeader_;
     QLineEdit* txtTipoEmpresaInicial;
     QLineEdit* txtCodigoEmpresaInicial;
     QLabel* lblEmpresa;

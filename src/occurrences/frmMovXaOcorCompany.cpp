@@ -58,34 +58,19 @@ void SetCounter(QLabel* label, qint64 count, bool alarm)
 
 void frmMovXaOcor::normaliseCompanyKey()
 {
-    const QString type = Characters::Left(StripQuotes(txtTipoEmpresaInicial->text()), 1);
-    txtTipoEmpresaInicial->setText(type.isEmpty() ? QStringLiteral(" ") : type);
-    txtCodigoEmpresaInicial->setText(Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5));
+    companyHeader_->normalise();
 }
 
 bool frmMovXaOcor::checkCompany()
 {
-    normaliseCompanyKey();
-    const QString type = txtTipoEmpresaInicial->text();
-    const QString code = txtCodigoEmpresaInicial->text();
-    const bool numeric = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit(); });
-    QString problem;
-    ResultSet company;
-    if (!QStringLiteral("CFROT").contains(type) || type.trimmed().isEmpty() || !numeric) {
-        problem = QStringLiteral("Empresa inválida, não pode estar em branco.");
-    } else {
-        company = database().read(OccurrenceSql::Company(type, code));
-        if (company.isEmpty())
-            problem = QStringLiteral("Empresa não cadastrada, verifique e corrija.");
-    }
-    if (!problem.isEmpty()) {
-        txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+    const CompanyHeader::Checked checked = companyHeader_->check(database());
+    if (checked.outcome != CompanyHeader::Check::Found) {
         clearHeader();
         clearOccurrence();
         setButtons(Buttons::AllOff);
-        return warn(txtCodigoEmpresaInicial, problem);
+        return warn(txtCodigoEmpresaInicial, checked.message);
     }
-    fillHeader(company);
+    fillHeader(checked.company);
     refreshGrid();
     refreshCounters();
     setCompanyLabelsConfirmed(true);
@@ -166,9 +151,7 @@ void frmMovXaOcor::companyKeyEdited()
 
 void frmMovXaOcor::setCompanyLabelsConfirmed(bool confirmed)
 {
-    const QString style = confirmed ? QStringLiteral("color: red;") : QString();
-    lblTipo->setStyleSheet(style);
-    lblEmpresaCaption->setStyleSheet(style);
+    companyHeader_->setConfirmed(confirmed);
 }
 
 void frmMovXaOcor::refreshCounters()

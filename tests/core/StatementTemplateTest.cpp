@@ -7,7 +7,9 @@
 #include "login/LoginSql.h"
 #include "mainwindow/TabAmbSql.h"
 #include "occurrences/CodeLookupsSql.h"
+#include "occurrences/FollowUpSql.h"
 #include "occurrences/OccurrenceSql.h"
+#include "occurrences/ResponseSql.h"
 #include "queries/UserFoldersSql.h"
 #include "tables/ApplicationTypeSql.h"
 #include "tables/CodeTableSql.h"
@@ -232,6 +234,52 @@ TEST(StatementTemplates, CommercialActionValuesAreKept)
         {"DeleteObservations", {DeleteObservations(key, v8)}, with(keyValues, {v8})},
         {"InsertObservations", InsertObservations(key, v8, {v3, v5}), with(keyValues, {v8, v3, v5})},
         {"UnitList", {UnitList(v1)}, {v1}},
+    });
+}
+
+TEST(StatementTemplates, FollowUpAndResponseValuesAreKept)
+{
+    const OccurrenceEntrySql::Key key{QStringLiteral("C"), v2, v3};
+    const QString date = QStringLiteral("10122026");
+    FollowUpSql::Entry f;
+    f.key = key;
+    f.date = date;
+    f.time = v1;
+    f.status = v4;
+    f.userId = v5;
+    f.contact = v6;
+    f.subject = v7;
+    f.value = QStringLiteral("0.00");
+    f.history = v8;
+    f.document = v9;
+    f.today = date;
+    ResponseSql::Entry r;
+    r.key = key;
+    r.date = date;
+    r.time = v1;
+    r.responsible = v4;
+    r.delivery = date;
+    r.response = v5;
+    r.document = v6;
+    r.today = date;
+    r.userId = v7;
+    using OccurrenceEntrySql::Table;
+    expectValuesKept({
+        {"Entry Find", {OccurrenceEntrySql::Find(Table::FollowUps, key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"Entry CompanyOccurrences", {OccurrenceEntrySql::CompanyOccurrences(v1, v2)}, {v1, v2}},
+        {"Entry Occurrence", {OccurrenceEntrySql::Occurrence(key)}, {v2, v3}},
+        {"Entry Neighbour",
+         {OccurrenceEntrySql::Neighbour(Table::Responses, OccurrenceSql::Direction::Next, DbKind::Postgresql, key)},
+         {v2, v3}},
+        {"FollowUp Listing", {FollowUpSql::Listing(key)}, {v2, v3}},
+        {"FollowUp Status", {FollowUpSql::Status(v1)}, {v1}},
+        {"FollowUp Insert", {FollowUpSql::Insert(f, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
+        {"FollowUp Update", {FollowUpSql::Update(f, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
+        {"FollowUp Delete", {FollowUpSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"Response Listing", {ResponseSql::Listing(key)}, {v2, v3}},
+        {"Response Insert", {ResponseSql::Insert(r, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7}},
+        {"Response Update", {ResponseSql::Update(r, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7}},
+        {"Response Delete", {ResponseSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
     });
 }
 

@@ -1,0 +1,95 @@
+#include "OccurrenceEntrySql.h"
+
+#include "core/Characters.h"
+#include "core/DbKind.h"
+#include "core/SqlDialect.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+
+namespace OccurrenceEntrySql {
+
+namespace {
+
+QString TableName(Table table)
+{
+    return table == Table::FollowUps ? QStringLiteral("HISTOCOR") : QStringLiteral("RESPOCOR");
+}
+
+}  // namespace
+
+QString LongText(const QString& text, const QString& dbKind)
+{
+    return Sql::Padded(text, dbKind == DbKind::Oracle ? OracleTextCharacters : TextCharacters);
+}
+
+QString Document(const QString& path, const QString& dbKind)
+{
+    if (path.trimmed().isEmpty())
+        return Sql::Padded(QString(), DocumentCharacters);
+    return Sql::Padded(dbKind == DbKind::SybaseAny ? DoubleBackslashes(path) : path, DocumentCharacters);
+}
+
+QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE TipoEmpresa   = %2 AND  CodigoEmpresa = %3 AND  Ocorrencia    = "
+                          "%4  AND  REGISTRO  =  %5  AND  HORA      = %6 ")
+        .arg(TableName(table), Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10),
+             SqlDate(dateDigits, dbKind), Sql::Padded(time, 4));
+}
+
+QString CompanyOccurrences(const QString& type, const QString& code)
+{
+    return QStringLiteral(" SELECT * FROM CADOCOR  WHERE TIPOEMPRESA   = %1    AND  CODIGOEMPRESA = %2    ORDER BY 1, 2 ")
+        .arg(Sql::Text(type), Sql::Text(code));
+}
+
+QString Occurrence(const Key& key)
+{
+    return QStringLiteral(" SELECT * FROM CADOCOR  WHERE TIPOEMPRESA   = %1    AND  CODIGOEMPRESA = %2    AND  "
+                          "Ocorrencia    = %3  ")
+        .arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10));
+}
+
+QString Neighbour(Table table, Direction direction, const QString& dbKind, const Key& from)
+{
+    const QString key = SqlDialect::Concat(
+        dbKind, QStringList{QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA"), QStringLiteral("OCORRENCIA")});
+    const QString value = Sql::Text(Characters::PadRight(from.type, 1) + Characters::PadRight(from.code, 5) +
+                                    Characters::PadRight(from.number, 10));
+    return direction == Direction::Next
+               ? QStringLiteral("SELECT * FROM %1 WHERE %2 > %3 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
+                     .arg(TableName(table), key, value)
+               : QStringLiteral("SELECT * FROM %1 WHERE %2 < %3 ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, "
+                                "Ocorrencia DESC ")
+                     .arg(TableName(table), key, value);
+}
+
+Key WrapKey(Direction direction)
+{
+    return direction == Direction::Next
+               ? Key{QStringLiteral("C"), QStringLiteral("00000"), QString(10, QLatin1Char(' '))}
+               : Key{QStringLiteral("Z"), QStringLiteral("99999"), QStringLiteral("ZZZZZZZZZZ")};
+}
+
+QString GridDate(QStringView dbText, bool isNull)
+{
+    return OccurrenceSql::GridMoment(dbText, isNull, false);
+}
+
+QString GridDateKey(QStringView dbText, bool isNull)
+{
+    return OccurrenceSql::GridMomentKey(dbText, isNull, false);
+}
+
+QString GridTime(QStringView hhmm)
+{
+    const QString padded = OccurrenceSql::PaddedTime(hhmm.trimmed().toString());
+    return padded.left(2) + QLatin1Char(':') + padded.mid(2, 2);
+}
+
+QString ShownDocument(QStringView stored)
+{
+    return TrimmedRight(CollapseBackslashes(stored.toString())).toString();
+}
+
+}  // namespace OccurrenceEntrySql

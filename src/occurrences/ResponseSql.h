@@ -1,0 +1,33 @@
+#pragma once
+
+#include "OccurrenceEntrySql.h"
+
+#include <QString>
+
+// The statements of the responses to an occurrence (RESPOCOR).
+namespace ResponseSql {
+
+using Key = OccurrenceEntrySql::Key;
+
+// One response as the response screens write it. Dates are DDMMYYYY digits, the time HHMM.
+struct Entry {
+    Key key;
+    QString date;
+    QString time;
+    QString responsible;  // MATRICULA, 15
+    QString delivery;     // DATARESP
+    QString response;     // 5,000 (4,000 on "ORACLE")
+    QString document;     // the attachment path, or empty
+    bool concluded = false;
+    QString today;        // DDMMYYYY
+    QString userId;       // CODIGOMATRICULA, the last writer
+};
+
+// The responses of the occurrence, newest first.
+QString Listing(const Key& key);
+
+QString Insert(const Entry& entry, const QString& dbKind);
+QString Update(const Entry& entry, const QString& dbKind);
+QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+
+}  // namespace ResponseSql

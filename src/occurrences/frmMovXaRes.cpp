@@ -1,0 +1,301 @@
+#include "frmMovXaRes.h"
+
+#include "core/ServerNow.h"
+#include "core/SessionValues.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "db/Database.h"
+#include "dialogs/GetDate.h"
+#include "dialogs/Lookup.h"
+#include "queries/UserFoldersSql.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/MaskedEdit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int GridColumns = 13;
+constexpr int FittedColumns = 9;
+
+int NumericKeyColumn(int col)
+{
+    switch (col) {
+    case 0: return 9;
+    case 1: return 10;
+    case 4: return 11;
+    case 7: return 12;
+    default: return -1;
+    }
+}
+
+QLabel* Caption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+const QString OutOfPeriod = QStringLiteral("Data fora do período. Corrija e tente novamente.");
+const QString InvalidDate = QStringLiteral("Data inválida. Corrija e tente novamente.");
+
+}  // namespace
+
+frmMovXaRes::frmMovXaRes(Services& services, QWidget* parent) : frmMovXaRes(Variant::Register, services, parent) {}
+
+frmMovXaRes::frmMovXaRes(Variant variant, Services& services, QWidget* parent)
+    : OccurrenceEntryScreen(variant == Variant::Menu ? QStringLiteral("frmMovXaMRes") : QStringLiteral("frmMovXaRes"),
+                            QStringLiteral("Respostas de Ocorrência no Cliente"), variant == Variant::Menu ? 1023 : 0,
+                            variant,
+                            Family{OccurrenceEntrySql::Table::Responses, UserFoldersSql::ResponseAttachmentOption,
+                                   QStringLiteral("Resposta"), QStringLiteral("Informe detalhadamente a resposta."),
+                                   QStringLiteral("Resposta da Ocorrência não pode ser excluida, há registros "
+                                                  "associados."),
+                                   QStringLiteral("A Resposta não existe mais: foi excluída por outro usuário."),
+                                   QStringLiteral("Já existe uma Resposta nesta data e hora, gravada por outro usuário. "
+                                                  "Verifique e corrija."),
+                                   true},
+                            services, parent)
+{
+    buildControls();
+    RegisterField(txtInicio, QStringLiteral("Informe a hora."));
+    RegisterField(txtResponsavel, QStringLiteral("Informe a matrícula do Responsável. F2 - Consulta Matrículas"));
+    RegisterField(txtDataResp, QStringLiteral("Informe a data de entrega da resposta. F2 - Consulta Calendário"));
+    RegisterField(cmdIncluir, QStringLiteral("Incluir uma nova Resposta"));
+    RegisterField(cmdExcluir, QStringLiteral("Excluir Resposta da Ocorrência"));
+    RegisterField(cmdAlterar, QStringLiteral("Alterar a Resposta da Ocorrência"));
+    RegisterField(cmdEmail, {});
+}
+
+frmMovXaMRes::frmMovXaMRes(Services& services, QWidget* parent) : frmMovXaRes(Variant::Menu, services, parent) {}
+
+QList<QWidget*> frmMovXaRes::buildFields(QGridLayout* block)
+{
+    QWidget* box = block->parentWidget();
+    txtResponsavel = NamedLineEdit(box, QStringLiteral("txtResponsavel"), QStringLiteral("Responsável"), 15);
+    txtResponsavel->setMaximumWidth(160);
+    txtDataResp = new MaskedEdit(MaskedEdit::Kind::Date, box);
+    NameControl(txtDataResp, QStringLiteral("txtDataResp"), QStringLiteral("Entrega da Resposta"));
+    txtDataResp->setMaximumWidth(90);
+    block->addWidget(Caption(box, QStringLiteral("Responsável")), 0, 4);
+    block->addWidget(txtResponsavel, 0, 5);
+    block->addWidget(Caption(box, QStringLiteral("Entrega da Resposta")), 0, 6);
+    block->addWidget(txtDataResp, 0, 7);
+    return {txtResponsavel, txtDataResp};
+}
+
+void frmMovXaRes::clearDateAndTime()
+{
+    const QDateTime now = ServerNow();
+    txtDataIni->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
+    txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
+}
+
+// --- checks ---
+
+bool frmMovXaRes::checkDate()
+{
+    const auto fail = [this](const QString& text) {
+        message(text, MessageIcon::Warning);
+        reloadGrid();
+        txtDataIni->setFocus();
+        return false;
+    };
+    const std::optional<QDate> date = DateFromDigits(txtDataIni->digits());
+    if (!date)
+        return fail(InvalidDate);
+    txtDataIni->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    const std::optional<QDate> registered = DateFromDigits(registrationDate());
+    if (*date > ServerNow().date() || (registered && *date < *registered))
+        return fail(OutOfPeriod);
+    lblRegistro->setStyleSheet(QStringLiteral("color: red;"));
+    moveAfter(txtDataIni);
+    return true;
+}
+
+bool frmMovXaRes::checkResponsible()
+{
+    const QString user = Sql::PadRight(txtResponsavel->text(), 15);
+    if (user.trimmed().isEmpty())
+        return warn(txtResponsavel, QStringLiteral("Matrícula inválida "));
+    if (database().read(OccurrenceSql::ActiveUser(user)).isEmpty())
+        return warn(txtResponsavel, QStringLiteral("Matrícula não cadastrada ou inativada. Verifique e corrija"));
+    moveAfter(txtResponsavel);
+    return true;
+}
+
+bool frmMovXaRes::checkDelivery()
+{
+    if (txtDataResp->isBlank())
+        return warn(txtDataResp, QStringLiteral("Data em branco, deverá ser informada."));
+    const std::optional<QDate> delivery = DateFromDigits(txtDataResp->digits());
+    if (!delivery)
+        return warn(txtDataResp, InvalidDate);
+    txtDataResp->setDigits(delivery->toString(QStringLiteral("ddMMyyyy")));
+    // The registration date first, with its own message when it fails.
+    const bool wasValidating = validating_;
+    validating_ = true;
+    const bool registrationPassed = checkDate();
+    validating_ = wasValidating;
+    if (!registrationPassed)
+        return false;
+    const std::optional<QDate> registered = DateFromDigits(txtDataIni->digits());
+    if (registered && *delivery < *registered)
+        return warn(txtDataResp, OutOfPeriod);
+    moveAfter(txtDataResp);
+    return true;
+}
+
+bool frmMovXaRes::checkFamilyField(QWidget* field)
+{
+    if (field == txtResponsavel)
+        checkResponsible();
+    else if (field == txtDataResp)
+        checkDelivery();
+    else
+        return false;
+    return true;
+}
+
+bool frmMovXaRes::validateFamilyFields()
+{
+    return checkResponsible() && checkDelivery();
+}
+
+QString frmMovXaRes::occurrenceRefusal(const ResultSet& occurrence) const
+{
+    return occurrence.isNull(0, u"CONCLUSAO") ? QString() : QStringLiteral("Ocorrência encerrada, verifique e corrija.");
+}
+
+bool frmMovXaRes::familyF2(QWidget* field)
+{
+    if (field == txtResponsavel)
+        Lookup::Show(services(), field, QStringLiteral("Selecione uma Matrícula"), OccurrenceSql::UserList());
+    else if (field == txtDataResp)
+        PickDate(services(), txtDataResp);
+    else
+        return false;
+    return true;
+}
+
+// --- loading ---
+
+void frmMovXaRes::loadFamilyFields(const ResultSet& entry)
+{
+    txtResponsavel->setText(entry.value(0, u"MATRICULA"));
+    txtDataResp->setDigits(OccurrenceSql::DateDigits(entry.view(0, entry.columnIndex(u"DATARESP"))));
+}
+
+void frmMovXaRes::clearFamilyFields()
+{
+    txtResponsavel->clear();
+    txtDataResp->clear();
+}
+
+// --- the grid ---
+
+void frmMovXaRes::fillGrid()
+{
+    startGrid(GridColumns,
+              {QStringLiteral("Registro"), QStringLiteral("Hora"), QStringLiteral("Histórico"),
+               QStringLiteral("Responsável"), QStringLiteral("Entrega"), QStringLiteral("Concluído"),
+               QStringLiteral("Matrícula"), QStringLiteral("Última Alteração"), QStringLiteral("Anexo")},
+              {QString(), QString(), QString(120, u' ')});
+    FlexGrid& g = *grdconsulta;
+    const QString responseSample(120, u' ');
+    fillGridRows(ResponseSql::Listing(key()), [&](const RowView& row) {
+        const QString cells[FittedColumns] = {
+            OccurrenceEntrySql::GridDate(row.view(0), row.isNull(0)),
+            OccurrenceEntrySql::GridTime(row.view(1)),
+            TrimmedRight(row.view(2)).toString(),
+            row.view(3).toString(),
+            OccurrenceEntrySql::GridDate(row.view(4), row.isNull(4)),
+            row.view(5).toString(),
+            row.view(6).toString(),
+            OccurrenceEntrySql::GridDate(row.view(7), row.isNull(7)),
+            OccurrenceEntrySql::ShownDocument(row.view(8)),
+        };
+        const QString keys[4] = {
+            OccurrenceEntrySql::GridDateKey(row.view(0), row.isNull(0)),
+            OccurrenceSql::PaddedTime(row.view(1).trimmed().toString()),
+            OccurrenceEntrySql::GridDateKey(row.view(4), row.isNull(4)),
+            OccurrenceEntrySql::GridDateKey(row.view(7), row.isNull(7)),
+        };
+        const int r = g.addRow();
+        for (int col = 0; col < FittedColumns; ++col)
+            FitGridCell(g, r, col, FlexGrid::Align::Left,
+                        col == 2 ? QStringView(responseSample) : QStringView(cells[col]));
+        QStringView texts[GridColumns];
+        for (int col = 0; col < FittedColumns; ++col)
+            texts[col] = cells[col];
+        for (int i = 0; i < 4; ++i)
+            texts[FittedColumns + i] = keys[i];
+        g.setRowTexts(r, texts);
+    });
+    for (int col = FittedColumns; col < GridColumns; ++col)
+        g.setColWidth(col, 0);
+    fitRemainder(2, FittedColumns);
+}
+
+void frmMovXaRes::sortGrid(int col)
+{
+    if (col < 0 || col >= FittedColumns)
+        return;
+    const int keyCol = NumericKeyColumn(col);
+    if (keyCol >= 0)
+        SortGridByToggle(*grdconsulta, keyCol, FlexGrid::SortKind::Numeric, true, sortToggle_);
+    else
+        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+}
+
+void frmMovXaRes::loadGridRow(int row)
+{
+    const FlexGrid& g = *grdconsulta;
+    txtHistorico->setPlainText(g.textMatrix(row, 2));
+    txtResponsavel->setText(g.textMatrix(row, 3));
+    txtDataResp->setDigits(QString(g.textMatrix(row, 4)).remove(QLatin1Char('/')).trimmed());
+    chkConcluido->setChecked(g.textMatrix(row, 5) == QLatin1String("S"));
+    showAttachment(g.textMatrix(row, 8));
+    txtResponsavel->setFocus();
+}
+
+// --- writes ---
+
+ResponseSql::Entry frmMovXaRes::entry() const
+{
+    ResponseSql::Entry e;
+    e.key = key();
+    e.date = txtDataIni->digits();
+    e.time = txtInicio->digits();
+    e.responsible = txtResponsavel->text();
+    e.delivery = txtDataResp->digits();
+    e.response = historyText();
+    e.document = attachmentPath();
+    e.concluded = chkConcluido->isChecked();
+    e.today = today();
+    e.userId = Session().UserId;
+    return e;
+}
+
+OccurrenceEntryRules::Written frmMovXaRes::insertEntry()
+{
+    return OccurrenceEntryRules::Insert(database(), entry(), Session().DbKind);
+}
+
+OccurrenceEntryRules::Written frmMovXaRes::updateEntry()
+{
+    return OccurrenceEntryRules::Update(database(), entry(), Session().DbKind);
+}
+
+OccurrenceEntryRules::Written frmMovXaRes::deleteEntry()
+{
+    return OccurrenceEntryRules::DeleteResponse(database(), key(), txtDataIni->digits(), txtInicio->digits(),
+                                                Session().DbKind);
+}

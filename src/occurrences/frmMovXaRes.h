@@ -1,0 +1,48 @@
+#pragma once
+
+#include "OccurrenceEntryScreen.h"
+
+class QLineEdit;
+
+// The responses given to the client for an occurrence (RESPOCOR). frmMovXaRes is opened by the
+// register for its open occurrence; frmMovXaMRes from the menu.
+class frmMovXaRes : public OccurrenceEntryScreen {
+    Q_OBJECT
+public:
+    explicit frmMovXaRes(Services& services, QWidget* parent = nullptr);
+
+protected:
+    frmMovXaRes(Variant variant, Services& services, QWidget* parent);
+
+    QList<QWidget*> buildFields(QGridLayout* block) override;
+    bool checkDate() override;
+    bool checkFamilyField(QWidget* field) override;
+    bool validateFamilyFields() override;
+    void loadFamilyFields(const ResultSet& entry) override;
+    void clearFamilyFields() override;
+    void clearDateAndTime() override;
+    void fillGrid() override;
+    int attachmentColumn() const override { return 8; }
+    void sortGrid(int col) override;
+    void loadGridRow(int row) override;
+    OccurrenceEntryRules::Written insertEntry() override;
+    OccurrenceEntryRules::Written updateEntry() override;
+    OccurrenceEntryRules::Written deleteEntry() override;
+    QString occurrenceRefusal(const ResultSet& occurrence) const override;
+    bool familyF2(QWidget* field) override;
+
+private:
+    bool checkResponsible();
+    bool checkDelivery();
+    ResponseSql::Entry entry() const;
+
+    QLineEdit* txtResponsavel = nullptr;
+    MaskedEdit* txtDataResp = nullptr;
+};
+
+// The responses opened from the menu: the company and the occurrence are chosen here.
+class frmMovXaMRes : public frmMovXaRes {
+    Q_OBJECT
+public:
+    explicit frmMovXaMRes(Services& services, QWidget* parent = nullptr);
+};
