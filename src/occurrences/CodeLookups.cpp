@@ -16,7 +16,7 @@ QString Fixed(const QString& text, int width) { return Characters::PadRight(text
 
 }  // namespace
 
-CodeLookups::CodeLookups(std::function<void()> endProgram) : endProgram_(std::move(endProgram)) {}
+CodeLookups::CodeLookups(Database& db, std::function<void()> endProgram) : db_(db), endProgram_(std::move(endProgram)) {}
 
 CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& errorSource, bool endsProgram, int column)
 {
@@ -24,7 +24,7 @@ CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& erro
     if (ended_)
         return answer;
     try {
-        const ResultSet rows = SessionDatabase().read(sql);
+        const ResultSet rows = db_.readFirst(sql);
         if (!rows.isEmpty()) {
             answer.found = true;
             answer.value = rows.value(0, column);

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+class Database;
+
 // The descriptions shown beside typed codes and the checks of contracts, asked of the suite's tables
 // and the module's code tables. Each answer is one read; a failed read shows the standard error box
 // with the routine's own source text and gives the answer for a missing row. After an error in the
@@ -13,7 +15,7 @@
 // main window) and no further read is made.
 class CodeLookups {
 public:
-    explicit CodeLookups(std::function<void()> endProgram = {});
+    explicit CodeLookups(Database& db, std::function<void()> endProgram = {});
 
     // The name (kind "N") or short name of a suite company; a single blank when it is not registered.
     QString SuiteCompanyName(const QString& code, const QString& kind);
@@ -65,6 +67,7 @@ private:
     template <typename Ask>
     QString remembered(Memo memo, const QString& key, Ask ask);
 
+    Database& db_;
     std::function<void()> endProgram_;
     bool ended_ = false;
     bool memoOn_ = false;

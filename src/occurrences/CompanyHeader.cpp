@@ -121,7 +121,8 @@ CompanyHeader::Checked CompanyHeader::check(Database& db)
     const bool numeric = std::all_of(c.cbegin(), c.cend(), [](QChar ch) { return ch.isDigit(); });
     Checked checked;
     if (!QStringLiteral("CFROT").contains(t) || t.trimmed().isEmpty() || !numeric) {
-        checked = {Check::Invalid, {}, InvalidCompany};
+        checked.outcome = Check::Invalid;
+        checked.message = InvalidCompany;
     } else {
         checked.company = db.read(OccurrenceSql::Company(t, c));
         checked.outcome = checked.company.isEmpty() ? Check::Unknown : Check::Found;

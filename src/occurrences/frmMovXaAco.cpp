@@ -26,11 +26,6 @@ namespace {
 constexpr int GridColumns = 16;
 constexpr int FittedColumns = 12;
 
-OccurrenceEntryScreen::Variant MenuVariant(bool menu)
-{
-    return menu ? OccurrenceEntryScreen::Variant::Menu : OccurrenceEntryScreen::Variant::Register;
-}
-
 // The hidden sort key behind a column sorted by number.
 int NumericKeyColumn(int col)
 {

@@ -76,7 +76,7 @@ MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& n
 
 frmMovXaOcor::frmMovXaOcor(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaOcor"), QStringLiteral("Cadastro de Ocorrências"), 1021, services, parent),
-      lookups_([this] { emit mainWindowCloseRequested(); }),
+      lookups_(database(), [this] { emit mainWindowCloseRequested(); }),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
     buildControls();

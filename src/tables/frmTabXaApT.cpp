@@ -68,7 +68,7 @@ const QString ObservationHint = QStringLiteral("Observação (até 30 caracteres
 frmTabXaApT::frmTabXaApT(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmTabXaApT"), QStringLiteral("Aplicação x Tipo da Ocorrência"), 1016, services,
                   parent),
-      lookups_([this] { emit mainWindowCloseRequested(); })
+      lookups_(database(), [this] { emit mainWindowCloseRequested(); })
 {
     buildControls();
     layOutControls();

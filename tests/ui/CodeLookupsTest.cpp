@@ -40,7 +40,7 @@ protected:
         openSessionDatabase();
     }
 
-    CodeLookups lookups{[this] { ++programEnds; }};
+    CodeLookups lookups{SessionDatabase(), [this] { ++programEnds; }};
     int programEnds = 0;
 };
 
