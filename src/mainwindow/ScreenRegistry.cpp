@@ -3,6 +3,8 @@
 #include "MenuTree.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
+#include "occurrences/frmMovXaAbr.h"
+#include "occurrences/frmMovXaApo.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
@@ -40,6 +42,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
+    Register(QStringLiteral("frmMovXaApo"), [](Services& s) { return new frmMovXaApo(s); });
+    Register(QStringLiteral("frmMovXaAbr"), [](Services& s) { return new frmMovXaAbr(s); });
     for (const CodeTableDefinition* table :
          {&CodeTableScreens::frmTabXaSta(), &CodeTableScreens::frmTabXaSth(), &CodeTableScreens::frmTabXaTip(),
           &CodeTableScreens::frmTabXaTac()})
