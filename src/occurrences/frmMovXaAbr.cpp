@@ -69,7 +69,6 @@ void frmMovXaAbr::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
     txtTipoEmpresaInicial = NamedLineEdit(box, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Tipo"), 1);
@@ -103,6 +102,7 @@ void frmMovXaAbr::buildControls()
         buttons->addWidget(b);
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
     RegisterField(txtTipoEmpresaInicial, QStringLiteral("Informe o Tipo de Empresa"));
     RegisterField(txtCodigoEmpresaInicial, QStringLiteral("Informe o Código de Empresa. F2 - Consulta Empresas"));

@@ -70,7 +70,6 @@ void frmMovXaApo::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* box = new QGroupBox(this);
     auto* g = new QGridLayout(box);
@@ -142,7 +141,10 @@ void frmMovXaApo::buildControls()
 
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    grdconsulta->setMinimumSize(900, 230);
+    grdconsulta->setMinimumSize(900, 250);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
+    grdconsulta->setSizePolicy(gridPolicy);
     layout->addWidget(grdconsulta, 1);
 
     auto* totals = new QHBoxLayout;
@@ -169,6 +171,7 @@ void frmMovXaApo::buildControls()
         buttons->addWidget(b);
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
     const std::pair<QWidget*, QString> hints[] = {
         {txtAplicacao, QStringLiteral("Informe o código da Aplicação. F2 - Consulta Aplicações. F3 - Consulta "

@@ -132,6 +132,7 @@ void frmMovXaApo::refreshGrid()
         g.setRow(1);
         g.setCol(2);
     }
+    g.show();
     lblTotalHoras->setText(totals.hoursText());
     lblTotalQtd->setText(totals.quantityText());
 }

@@ -1,6 +1,8 @@
 #include "ScreenTestBase.h"
 #include "core/SqlDialect.h"
 #include "occurrences/frmMovXaApo.h"
+#include "dialogs/frmGridAll.h"
+#include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "widgets/FlexGrid.h"
@@ -417,6 +419,42 @@ TEST_P(TimeEntryTest, NextAndPreviousWalkByContractAndResourceAndWrapRound)
     EXPECT_EQ(field(screen, QStringLiteral("txtAplicação"))->text(), QStringLiteral("CTR1           "));
     EXPECT_EQ(label(QStringLiteral("lblUnidMedida")), QStringLiteral("UN"));
     EXPECT_FALSE(button(QStringLiteral("cmdAlterar"))->isEnabled());
+    EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
+}
+
+TEST_P(TimeEntryTest, F3AndF4ListContractsAndF2TheOpenOccurrences)
+{
+    typeRange(QStringLiteral("1000"), QStringLiteral("1100"));
+    QTest::mouseClick(button(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    QTest::mouseClick(button(QStringLiteral("cmdLimpar")), Qt::LeftButton);
+    const auto list = [&](const QString& name, Qt::Key key, int choose) {
+        QLineEdit* w = field(screen, name);
+        w->setFocus(Qt::MouseFocusReason);
+        QStringList codes;
+        const bool driven = DriveModal<frmGridAll>(
+            [&] { QTest::keyClick(w, key); },
+            [&](frmGridAll& lookup) {
+                for (int row = 1; row < lookup.grid().rows(); ++row)
+                    codes << lookup.grid().textMatrix(row, 0).trimmed();
+                if (choose > 0) {
+                    FlexGrid& g = lookup.grid();
+                    const QPoint at = g.visualRect(g.model()->index(choose - g.fixedRows(), 1)).center();
+                    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                    QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                }
+            },
+            [](frmGridAll& lookup) { return lookup.grid().isVisible(); });
+        EXPECT_TRUE(driven);
+        return codes;
+    };
+    // F3: open contracts with occurrences; F4: contracts with time entries.
+    EXPECT_EQ(list(QStringLiteral("txtAplicação"), Qt::Key_F3, 0), QStringList{QStringLiteral("CTR1")});
+    EXPECT_EQ(list(QStringLiteral("txtAplicação"), Qt::Key_F4, 1), QStringList{QStringLiteral("CTR1")});
+    // The chosen code is checked as if typed.
+    EXPECT_TRUE(WaitUntil([&] { return label(QStringLiteral("lblDescriçãoAplicação")) == QStringLiteral("Contrato de suporte"); }));
+    EXPECT_EQ(field(screen, QStringLiteral("txtAplicação"))->text(), QStringLiteral("CTR1           "));
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(list(QStringLiteral("txtOcorrencia"), Qt::Key_F2, 0), QStringList{QStringLiteral("0000000001")});
     EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
 }
 
