@@ -29,7 +29,7 @@ struct Entry {
     QString activity;        // 3
     QString description;     // 55
     QString userId;
-    QString today;           // DDMMYYYY
+    QString today;           // DDMMYYYY, for the writes
 };
 
 bool IsTimeRange(const Entry& entry);

@@ -297,7 +297,6 @@ TimeEntrySql::Entry frmMovXaApo::entry() const
     e.activity = txtAtividade->text();
     e.description = StripQuotes(txtDescricao->text());
     e.userId = Session().UserId;
-    e.today = ServerNow(database(), Session().DbKind).toString(QStringLiteral("ddMMyyyy"));
     return e;
 }
 

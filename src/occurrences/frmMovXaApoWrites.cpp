@@ -5,6 +5,7 @@
 #include "OccurrenceSql.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
+#include "core/ServerNow.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
@@ -218,8 +219,9 @@ void frmMovXaApo::save(bool inserting)
             return;
         DisableEditButtons();
         BusyCursor busy;
-        const TimeEntrySql::Entry e = entry();
         const QString dbKind = Session().DbKind;
+        TimeEntrySql::Entry e = entry();
+        e.today = ServerNow(database(), dbKind).toString(QStringLiteral("ddMMyyyy"));
         using TimeEntryRules::Written;
         const Written outcome = inserting ? TimeEntryRules::Insert(database(), e, dbKind)
                                           : TimeEntryRules::Update(database(), e, dbKind);

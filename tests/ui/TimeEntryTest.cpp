@@ -19,7 +19,7 @@ namespace {
 
 // Client C 00001 with contract CTR1 (01/11/2026 to 31/12/2026): its open occurrence 0000000001,
 // registered on 01/12/2026, and its concluded 0000000002; contract CTR2, closed on 30/11/2026, with
-// the open occurrence 0000000003. Suite company 01 serves them with the resources ANA (group DEV,
+// the open occurrence 0000000003; CTR1 also has the open occurrence 0000000004. Suite company 01 serves them with the resources ANA (group DEV,
 // unit "HORA") and MAQ (group EQP, unit "UN"); activity DEV.
 class TimeEntryTest : public MainWindowTestBase {
 protected:
@@ -53,6 +53,7 @@ protected:
             occurrence("0000000001", "CTR1           ", "NULL"),
             occurrence("0000000002", "CTR1           ", "'2026-12-05 00:00:00'"),
             occurrence("0000000003", "CTR2           ", "NULL"),
+            occurrence("0000000004", "CTR1           ", "NULL"),
             QStringLiteral("INSERT INTO GRUPORECURSO (CODIGOEMP, CODIGO, UNIDMEDIDA) VALUES ('01', 'DEV', 'HORA')"),
             QStringLiteral("INSERT INTO GRUPORECURSO (CODIGOEMP, CODIGO, UNIDMEDIDA) VALUES ('01', 'EQP', 'UN')"),
             QStringLiteral("INSERT INTO CADRECURSOS (CODIGOEMP, RECURSO, DESCRICAO, GRUPO, APONTAMENTO, INATIVO) VALUES "
@@ -395,6 +396,29 @@ TEST_P(TimeEntryTest, TwoWorkstationsAtTheSameStartTheSecondIsToldAndKeepsWhatIt
     EXPECT_EQ(entries().size(), 2);
 }
 
+TEST_P(TimeEntryTest, AStartTakenByAnotherOccurrenceOfTheClientIsAnOverlapNotAnError)
+{
+    typeRange(QStringLiteral("1000"), QStringLiteral("1100"));
+    QTest::mouseClick(button(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    // The same resource and start for the client's other occurrence passes the checks of the fields...
+    enter(QStringLiteral("txtOcorrencia"), QStringLiteral("0000000004"));
+    enter(QStringLiteral("txtRecurso"), QStringLiteral("ANA"));
+    enter(QStringLiteral("txtDataIni"), QStringLiteral("10122026"));
+    enter(QStringLiteral("txtInicio"), QStringLiteral("1000"));
+    enter(QStringLiteral("txtFim"), QStringLiteral("1130"));
+    enter(QStringLiteral("txtAtividade"), QStringLiteral("DEV"));
+    enter(QStringLiteral("txtDescrição"), QStringLiteral("Outra ocorrencia"));
+    ASSERT_TRUE(button(QStringLiteral("cmdIncluir"))->isEnabled());
+    ASSERT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
+    // ...and the tables refuse the second entry at that start.
+    QSignalSpy ended(screen, &ChildScreen::mainWindowCloseRequested);
+    QTest::mouseClick(button(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Já existe apontamento em Ocorrências para as 10:00. Corrija e tente novamente."));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(field(screen, QStringLiteral("txtDescrição"))->text(), QStringLiteral("Outra ocorrencia"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("1000-1100 1.00 HORA Ajuste ANA 2026-12-10 DEV =")});
+}
+
 TEST_P(TimeEntryTest, NextAndPreviousWalkByContractAndResourceAndWrapRound)
 {
     typeRange(QStringLiteral("1000"), QStringLiteral("1100"));
@@ -454,7 +478,8 @@ TEST_P(TimeEntryTest, F3AndF4ListContractsAndF2TheOpenOccurrences)
     EXPECT_TRUE(WaitUntil([&] { return label(QStringLiteral("lblDescriçãoAplicação")) == QStringLiteral("Contrato de suporte"); }));
     EXPECT_EQ(field(screen, QStringLiteral("txtAplicação"))->text(), QStringLiteral("CTR1           "));
     QApplication::setActiveWindow(window.get());
-    EXPECT_EQ(list(QStringLiteral("txtOcorrencia"), Qt::Key_F2, 0), QStringList{QStringLiteral("0000000001")});
+    EXPECT_EQ(list(QStringLiteral("txtOcorrencia"), Qt::Key_F2, 0),
+              (QStringList{QStringLiteral("0000000001"), QStringLiteral("0000000004")}));
     EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
 }
 
