@@ -5,6 +5,8 @@
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaAco.h"
+#include "occurrences/frmMovXaAbr.h"
+#include "occurrences/frmMovXaApo.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "occurrences/frmMovXaRes.h"
 #include "tables/CodeTableScreens.h"
@@ -45,6 +47,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
     Register(QStringLiteral("frmMovXaMAco"), [](Services& s) { return new frmMovXaMAco(s); });
     Register(QStringLiteral("frmMovXaMRes"), [](Services& s) { return new frmMovXaMRes(s); });
+    Register(QStringLiteral("frmMovXaApo"), [](Services& s) { return new frmMovXaApo(s); });
+    Register(QStringLiteral("frmMovXaAbr"), [](Services& s) { return new frmMovXaAbr(s); });
     for (const CodeTableDefinition& table : CodeTableScreens::All())
         Register(table.formName, [&table](Services& s) {
             const MenuItem* item = MenuItemOfForm(table.formName);

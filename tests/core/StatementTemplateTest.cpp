@@ -10,6 +10,8 @@
 #include "occurrences/FollowUpSql.h"
 #include "occurrences/OccurrenceSql.h"
 #include "occurrences/ResponseSql.h"
+#include "occurrences/ReopenSql.h"
+#include "occurrences/TimeEntrySql.h"
 #include "queries/UserFoldersSql.h"
 #include "tables/ApplicationTypeSql.h"
 #include "tables/CodeTableSql.h"
@@ -280,6 +282,52 @@ TEST(StatementTemplates, FollowUpAndResponseValuesAreKept)
         {"Response Insert", {ResponseSql::Insert(r, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7}},
         {"Response Update", {ResponseSql::Update(r, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7}},
         {"Response Delete", {ResponseSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+    });
+}
+
+TEST(StatementTemplates, TimeEntryAndReopeningValuesAreKept)
+{
+    using namespace TimeEntrySql;
+    Entry e;
+    e.clientType = QStringLiteral("C");
+    e.clientCode = v2;
+    e.number = v3;
+    e.servingCompany = v4;
+    e.application = v5;
+    e.resource = v6;
+    e.date = QStringLiteral("10122026");
+    e.start = v7;
+    e.end = v8;
+    e.quantitySql = v9;
+    e.unit = v1;
+    e.activity = v2;
+    e.description = v3 + v4 + v5;
+    e.userId = v6;
+    e.today = QStringLiteral("10122026");
+    const QString kind = DbKind::Postgresql;
+    expectValuesKept({
+        {"Application", {Application(v1)}, {v1}},
+        {"Occurrence", {Occurrence(v1, v2)}, {v1, v2}},
+        {"ClientShortName", {ClientShortName(QStringLiteral("C"), v2)}, {v2}},
+        {"Resource", {Resource(v1, v2)}, {v1, v2}},
+        {"ResourceUnit", {ResourceUnit(v1, v2)}, {v1, v2}},
+        {"Activity", {Activity(v1, kind)}, {v1}},
+        {"Find", {Find(e, kind)}, {v2, v6, v7}},
+        {"StartInSuite", {StartInSuite(e, kind)}, {v4, v5, v6, v7}},
+        {"StartInOccurrence", {StartInOccurrence(e, kind)}, {v2, v3, v6, v7}},
+        {"EndInSuite", {EndInSuite(e, kind)}, {v4, v5, v6, v7, v8}},
+        {"Listing", {Listing(v1, v2)}, {v1, v2}},
+        {"Neighbour", {Neighbour(Direction::Next, kind, v1, v2)}, {v1, v2}},
+        {"Insert", Insert(e, kind), {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
+        {"Update", Update(e, kind), {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
+        {"Delete", Delete(e, kind), {v2, v4, v5, v6, v7}},
+        {"OpenOccurrences", {OpenOccurrences(v1)}, {v1}},
+        {"Resources", {Resources(v1)}, {v1}},
+        {"ReopenCompany", {ReopenSql::Company(QStringLiteral("C"), v2)}, {v2}},
+        {"AnyConcluded", {ReopenSql::AnyConcluded(QStringLiteral("C"), v2)}, {v2}},
+        {"Concluded", {ReopenSql::Concluded(QStringLiteral("C"), v2, v3)}, {v2, v3}},
+        {"ConcludedList", {ReopenSql::ConcludedList(QStringLiteral("C"), v2)}, {v2}},
+        {"Reopen", {ReopenSql::Reopen(QStringLiteral("C"), v2, v3, QStringLiteral("10122026"), v4, kind)}, {v2, v3, v4}},
     });
 }
 

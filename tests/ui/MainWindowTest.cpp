@@ -63,9 +63,9 @@ TEST_P(MainWindowTest, OneInstancePerScreenWithItsCheckMark)
     EXPECT_FALSE(item->isChecked());
 
     // A screen not built yet stays in the menu and opens nothing.
-    window->action(QStringLiteral("mnuMovXaAbr"))->trigger();
+    window->action(QStringLiteral("mnuConXaTap"))->trigger();
     EXPECT_EQ(window->mdiArea()->subWindowList().size(), 0);
-    EXPECT_FALSE(window->action(QStringLiteral("mnuMovXaAbr"))->isChecked());
+    EXPECT_FALSE(window->action(QStringLiteral("mnuConXaTap"))->isChecked());
 }
 
 TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)

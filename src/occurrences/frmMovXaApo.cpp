@@ -1,0 +1,365 @@
+#include "frmMovXaApo.h"
+
+#include "core/Characters.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "dialogs/GetDate.h"
+#include "dialogs/Lookup.h"
+#include "dialogs/frmGridAplicacao.h"
+#include "core/ServerNow.h"
+#include "core/SessionValues.h"
+#include "queries/QueryScreen.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+#include "widgets/MaskedEdit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* DisplayLabel(QWidget* parent, const QString& name, int minimumWidth = 40)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, name);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(minimumWidth);
+    return label;
+}
+
+MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& name, const QString& label)
+{
+    auto* field = new MaskedEdit(kind, parent);
+    NameControl(field, name, label);
+    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
+    return field;
+}
+
+}  // namespace
+
+frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
+    : ChildScreen(QStringLiteral("frmMovXaApo"), QStringLiteral("Apontamentos do Contrato/Projeto"), 1024, services,
+                  parent),
+      lookups_([this] { emit mainWindowCloseRequested(); }),
+      cellCapacity_(QueryScreen::GridCellCapacity)
+{
+    buildControls();
+}
+
+void frmMovXaApo::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+
+    auto* box = new QGroupBox(this);
+    auto* g = new QGridLayout(box);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+
+    lblAplicacaoCaption = Caption(box, QStringLiteral("Aplicação"));
+    txtAplicacao = NamedLineEdit(box, QStringLiteral("txtAplicação"), QStringLiteral("Aplicação"), 15);
+    txtAplicacao->setMaximumWidth(140);
+    lblDescricaoAplicacao = DisplayLabel(box, QStringLiteral("lblDescriçãoAplicação"));
+    lblOcorrenciaCaption = Caption(box, QStringLiteral("Nº Ocorrência"));
+    txtOcorrencia = NamedLineEdit(box, QStringLiteral("txtOcorrencia"), QStringLiteral("Nº Ocorrência"), 10);
+    txtOcorrencia->setMaximumWidth(110);
+    lblDescOcorrencia = DisplayLabel(box, QStringLiteral("lblDescOcorrencia"));
+    lblDescEmpresa = DisplayLabel(box, QStringLiteral("lblDescEmpresa"));
+    lblDescCodigoEmp = DisplayLabel(box, QStringLiteral("lblDescCodigoEmp"));
+    lblRecursoCaption = Caption(box, QStringLiteral("Recurso"));
+    txtRecurso = NamedLineEdit(box, QStringLiteral("txtRecurso"), QStringLiteral("Recurso"), 10);
+    txtRecurso->setMaximumWidth(110);
+    lblDescricaoRecurso = DisplayLabel(box, QStringLiteral("lblDescriçãoRecurso"));
+    lblDataCaption = Caption(box, QStringLiteral("Data"));
+    txtDataIni = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtDataIni"), QStringLiteral("Data"));
+    lblInicioCaption = Caption(box, QStringLiteral("Início"));
+    txtInicio = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtInicio"), QStringLiteral("Início"));
+    txtFim = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtFim"), QStringLiteral("Fim"));
+    txtQuantidade = NamedLineEdit(box, QStringLiteral("txtQuantidade"), QStringLiteral("Quantidade"), 13);
+    txtQuantidade->setAlignment(Qt::AlignRight);
+    txtQuantidade->setMaximumWidth(120);
+    txtQuantidade->setText(QStringLiteral("0"));
+    lblUnidMedida = DisplayLabel(box, QStringLiteral("lblUnidMedida"), 50);
+    txtAtividade = NamedLineEdit(box, QStringLiteral("txtAtividade"), QStringLiteral("Atividade"), 3);
+    txtAtividade->setMaximumWidth(50);
+    lblDescricaoAtiv = DisplayLabel(box, QStringLiteral("lblDescriçãoAtiv"));
+    txtDescricao = NamedLineEdit(box, QStringLiteral("txtDescrição"), QStringLiteral("Descrição"), 55);
+    txtDescricao->setMinimumWidth(txtDescricao->fontMetrics().horizontalAdvance(QString(55, QLatin1Char('n'))));
+
+    g->addWidget(lblAplicacaoCaption, 0, 0);
+    g->addWidget(txtAplicacao, 0, 1);
+    g->addWidget(lblDescricaoAplicacao, 0, 2, 1, 6);
+    g->addWidget(lblOcorrenciaCaption, 1, 0);
+    g->addWidget(txtOcorrencia, 1, 1);
+    g->addWidget(lblDescOcorrencia, 1, 2, 1, 6);
+    g->addWidget(lblDescEmpresa, 2, 1, 1, 3);
+    g->addWidget(lblDescCodigoEmp, 2, 4, 1, 4);
+    g->addWidget(lblRecursoCaption, 3, 0);
+    g->addWidget(txtRecurso, 3, 1);
+    g->addWidget(lblDescricaoRecurso, 3, 2, 1, 6);
+    g->addWidget(lblDataCaption, 4, 0);
+    auto* times = new QHBoxLayout;
+    times->addWidget(txtDataIni);
+    times->addWidget(lblInicioCaption);
+    times->addWidget(txtInicio);
+    times->addWidget(new QLabel(QStringLiteral("ate"), box));
+    times->addWidget(txtFim);
+    times->addWidget(new QLabel(QStringLiteral("Fim"), box));
+    times->addStretch();
+    g->addLayout(times, 4, 1, 1, 3);
+    g->addWidget(Caption(box, QStringLiteral("Quantidade")), 4, 4);
+    g->addWidget(txtQuantidade, 4, 5);
+    g->addWidget(lblUnidMedida, 4, 6);
+    g->addWidget(Caption(box, QStringLiteral("Atividade")), 5, 0);
+    g->addWidget(txtAtividade, 5, 1);
+    g->addWidget(lblDescricaoAtiv, 5, 2, 1, 6);
+    g->addWidget(Caption(box, QStringLiteral("Descrição")), 6, 0);
+    g->addWidget(txtDescricao, 6, 1, 1, 7);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(7, 1);
+    layout->addWidget(box);
+
+    grdconsulta = new FlexGrid(this);
+    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta->setMinimumSize(900, 250);
+    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
+    grdconsulta->setSizePolicy(gridPolicy);
+    layout->addWidget(grdconsulta, 1);
+
+    auto* totals = new QHBoxLayout;
+    lblTotalHoras = DisplayLabel(this, QStringLiteral("lblTotalHoras"), 80);
+    lblTotalQtd = DisplayLabel(this, QStringLiteral("lblTotalQtd"), 100);
+    for (QLabel* total : {lblTotalHoras, lblTotalQtd})
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totals->addStretch();
+    totals->addWidget(Caption(this, QStringLiteral("Total de Horas Apontadas")));
+    totals->addWidget(lblTotalHoras);
+    totals->addWidget(Caption(this, QStringLiteral("Total Qtd. Apontada")));
+    totals->addWidget(lblTotalQtd);
+    layout->addLayout(totals);
+
+    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
+    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
+    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
+    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
+    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
+    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+
+    const std::pair<QWidget*, QString> hints[] = {
+        {txtAplicacao, QStringLiteral("Informe o código da Aplicação. F2 - Consulta Aplicações. F3 - Consulta "
+                                      "Aplicações em Ocorrências. F4 - Consulta Aplicações com Apontamentos")},
+        {txtOcorrencia, QStringLiteral("Informe o Número da Ocorrência. F2 - Consulta Ocorrências")},
+        {txtRecurso, QStringLiteral("Código do Recurso. F2 - Consulta Recursos")},
+        {txtDataIni, QStringLiteral("Informe a data do apontamento, F2 - Consulta Calendário.")},
+        {txtInicio, QStringLiteral("Informe a hora de início da atividade.")},
+        {txtFim, QStringLiteral("Informe a hora de encerramento da atividade no caso de apontamento de horas.")},
+        {txtQuantidade, QStringLiteral("Informe a quantidade na unidade de medida")},
+        {txtAtividade, QStringLiteral("Informe a sigla da atividade executada. F2 - Consulta Atividades")},
+        {txtDescricao, QStringLiteral("Descrição da atividade.")},
+        {grdconsulta, QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. "
+                                     "F2-Copia seleção")},
+        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
+        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
+        {cmdIncluir, QStringLiteral("Incluir um novo apontamento para o Recurso no cadastro")},
+        {cmdExcluir, QStringLiteral("Excluir o Apontamento")},
+        {cmdAlterar, QStringLiteral("Alterar apontamento")},
+        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
+        {cmdFim, QStringLiteral("Terminar a execução do programa")},
+    };
+    for (const auto& [control, hint] : hints)
+        RegisterField(control, hint);
+
+    enterPath_ = {txtAplicacao, txtOcorrencia, txtRecurso, txtDataIni, txtInicio,
+                  txtFim,       txtQuantidade, txtAtividade, txtDescricao};
+    connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaApo::grdconsulta_HeaderClick);
+    connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(TimeEntrySql::Direction::Previous); });
+    connect(cmdProximo, &QPushButton::clicked, this, [this] { navigate(TimeEntrySql::Direction::Next); });
+    connect(cmdIncluir, &QPushButton::clicked, this, &frmMovXaApo::cmdIncluir_Click);
+    connect(cmdAlterar, &QPushButton::clicked, this, &frmMovXaApo::cmdAlterar_Click);
+    connect(cmdExcluir, &QPushButton::clicked, this, &frmMovXaApo::cmdExcluir_Click);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaApo::cmdLimpar_Click);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool frmMovXaApo::load()
+{
+    BusyCursor busy;
+    ApplyStandardCaption();
+    setButtons(Buttons::AllOff);
+    lblTotalHoras->setText(QStringLiteral("0:00"));
+    lblTotalQtd->setText(QStringLiteral("0,00"));
+    RunDbStep([this] { refreshGrid(); });
+    return true;
+}
+
+void frmMovXaApo::setButtons(Buttons state)
+{
+    cmdIncluir->setEnabled(state == Buttons::NewEntry);
+    cmdAlterar->setEnabled(state == Buttons::LoadedEntry);
+    cmdExcluir->setEnabled(state == Buttons::LoadedEntry);
+}
+
+void frmMovXaApo::setConfirmed(QLabel* caption, bool confirmed)
+{
+    caption->setStyleSheet(confirmed ? QStringLiteral("color: red;") : QString());
+}
+
+void frmMovXaApo::moveAfter(QWidget* field)
+{
+    if (validating_)
+        return;
+    if (field == txtFim && txtFim->isBlank()) {
+        txtQuantidade->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (field == txtFim || field == txtQuantidade) {
+        txtAtividade->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (field == txtDescricao) {
+        QPushButton* next = cmdIncluir->isEnabled() ? cmdIncluir : cmdAlterar->isEnabled() ? cmdAlterar : cmdFim;
+        next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const qsizetype at = enterPath_.indexOf(field);
+    if (at >= 0 && at + 1 < enterPath_.size())
+        enterPath_[at + 1]->setFocus(Qt::TabFocusReason);
+}
+
+bool frmMovXaApo::enterPressed(QWidget* field)
+{
+    if (!enterPath_.contains(field))
+        return false;
+    RunDbStep([&] {
+        if (field == txtAplicacao)
+            checkApplication();
+        else if (field == txtOcorrencia)
+            checkOccurrence();
+        else if (field == txtRecurso)
+            checkResource();
+        else if (field == txtDataIni)
+            checkDate();
+        else if (field == txtInicio)
+            checkStart();
+        else if (field == txtFim)
+            checkEnd();
+        else if (field == txtQuantidade)
+            checkQuantity();
+        else if (field == txtAtividade)
+            checkActivity();
+        else
+            moveAfter(field);
+    });
+    return true;
+}
+
+bool frmMovXaApo::f2Pressed(QWidget* field)
+{
+    Services& s = services();
+    if (field == txtAplicacao) {
+        frmGridAplicacao search(s, this);
+        search.checkTipo(6)->setChecked(true);
+        search.exec();
+    } else if (field == txtOcorrencia) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Ocorrência"),
+                     TimeEntrySql::OpenOccurrences(txtAplicacao->text()));
+    } else if (field == txtRecurso) {
+        Lookup::Show(s, field, QStringLiteral("Selecione um Recurso"), TimeEntrySql::Resources(servingCompany_));
+    } else if (field == txtAtividade) {
+        Lookup::Show(s, field, QStringLiteral("Selecione uma Atividade"), TimeEntrySql::Activities(Session().DbKind));
+    } else if (field == txtDataIni) {
+        PickDate(s, txtDataIni);
+    } else if (field == grdconsulta) {
+        CopyGridSelection(*grdconsulta);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool frmMovXaApo::f3Pressed(QWidget* field)
+{
+    if (field != txtAplicacao)
+        return false;
+    Lookup::Show(services(), field, QStringLiteral("Selecione uma Aplicação"),
+                 TimeEntrySql::ApplicationsWithOccurrences());
+    return true;
+}
+
+bool frmMovXaApo::f4Pressed(QWidget* field)
+{
+    if (field != txtAplicacao)
+        return false;
+    Lookup::Show(services(), field, QStringLiteral("Selecione uma Aplicação"), TimeEntrySql::ApplicationsWithEntries());
+    return true;
+}
+
+bool frmMovXaApo::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && widget && f4Pressed(widget))
+        return true;
+    if (event->type() == QEvent::FocusIn) {
+        // The user going back to a key field (the screen placing the focus itself does not count).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::OtherFocusReason && reason != Qt::ActiveWindowFocusReason)
+            fieldEntered(widget);
+    } else if (event->type() == QEvent::FocusOut) {
+        fieldLeft(widget);
+    }
+    return ChildScreen::eventFilter(watched, event);
+}
+
+void frmMovXaApo::fieldEntered(QWidget* field)
+{
+    if (field == txtOcorrencia || field == txtRecurso) {
+        setButtons(Buttons::AllOff);
+        setConfirmed(field == txtOcorrencia ? lblOcorrenciaCaption : lblRecursoCaption, false);
+        RunDbStep([this] { refreshGrid(); });
+    } else if (field == txtDataIni || field == txtInicio) {
+        setButtons(Buttons::AllOff);
+        setConfirmed(field == txtDataIni ? lblDataCaption : lblInicioCaption, false);
+    }
+}
+
+void frmMovXaApo::fieldLeft(QWidget* field)
+{
+    if (field == txtQuantidade && !txtQuantidade->text().trimmed().isEmpty()) {
+        const QString text = txtQuantidade->text().trimmed();
+        txtQuantidade->setText(FormatPattern(ParseAmount(text, QStringLiteral(",")), QStringLiteral("#,##0.00")).trimmed());
+    } else if (field == txtDescricao && txtDescricao->text().contains(QLatin1Char('\''))) {
+        txtDescricao->setText(StripQuotes(txtDescricao->text()));
+    } else if (field == txtDataIni && txtDataIni->digits().size() == 6) {
+        txtDataIni->setDigits(ExpandShortDate(txtDataIni->digits()));
+    }
+}
