@@ -135,6 +135,21 @@ public:
             throw error();
     }
 
+    void discardRows()
+    {
+        SQLSMALLINT columns = 0;
+        if (!succeeded(SQLNumResultCols(h_, &columns)) || columns == 0)
+            return;
+        SQLRETURN rc = SQL_SUCCESS;
+        {
+            const StatementWatchdog::Call call = watch();
+            while (succeeded(rc = SQLFetch(h_))) {
+            }
+        }
+        if (rc != SQL_NO_DATA)
+            throw error();
+    }
+
     // SQL_NO_DATA is success: an UPDATE or DELETE that touched no row.
     void execute()
     {
@@ -502,6 +517,9 @@ long long Database::execute(const QString& sql)
     requireOpen(d->connected, sql);
     StatementHandle stmt(d->context(), sql);
     stmt.execute();
+    // A statement that answers with rows (a PRAGMA that sets and reports) takes effect only as its rows
+    // are stepped through when the driver steps them on fetching.
+    stmt.discardRows();
     SQLLEN rows = 0;
     if (!succeeded(SQLRowCount(stmt.get(), &rows)) || rows < 0)
         rows = 0;

@@ -59,7 +59,7 @@ MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& n
 frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaApo"), QStringLiteral("Apontamentos do Contrato/Projeto"), 1024, services,
                   parent),
-      lookups_([this] { emit mainWindowCloseRequested(); }),
+      lookups_(database(), [this] { emit mainWindowCloseRequested(); }),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
     buildControls();
