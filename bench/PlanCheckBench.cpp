@@ -7,9 +7,11 @@
 // Exit status 0 when every statement uses an index, 1 otherwise; each plan is printed.
 
 #include "core/ServerNow.h"
+#include "core/SessionValues.h"
 #include "core/SqlDialect.h"
 #include "core/Values.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "occurrences/OccurrenceSql.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
     Database db;
     db.open(QString::fromLocal8Bit(argv[1]));
     const bool sqlite = db.engine() == Database::Engine::Sqlite;
+    Session().DbKind = dbKind;
 
     using namespace OccurrenceSql;
     const QString now = SqlDateTime(QStringLiteral("10122026093000"));
@@ -63,7 +66,16 @@ int main(int argc, char** argv)
     };
     int failures = 0;
     for (const auto& [name, sql] : statements) {
-        const ResultSet plan = db.read((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+        ResultSet plan;
+        try {
+            // PostgreSQL plans a cursor, as the program reads through one, for its first rows.
+            Transaction cursor(db);
+            plan = db.read((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN DECLARE c CURSOR FOR ")) + sql);
+        } catch (const DbError& e) {
+            std::printf("%-18s CANNOT BE PLANNED: %s\n    %s\n", name, e.what(), qPrintable(sql));
+            ++failures;
+            continue;
+        }
         const int detail = sqlite ? plan.columnCount() - 1 : 0;
         bool full = false;
         QStringList lines;

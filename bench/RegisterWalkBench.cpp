@@ -2,7 +2,8 @@
 // neighbouring company that has occurrences and loads it (header, counters, list). Prints the median
 // and the slowest click of each direction and the program's peak memory after the walk.
 //
-//   register_walk_bench "CONNECT STRING" [CLICKS] [DBKIND]     (default 20 clicks each way, SQLITE)
+//   register_walk_bench "CONNECT STRING" [CLICKS] [DBKIND] [START]   (default 20 clicks each way, SQLITE,
+//                                                                      from the start; START: "C02500")
 //
 // The demo at scale: mirtxat-demo --sqlite FILE --companies 5000 --occurrences 250000
 
@@ -82,6 +83,12 @@ int main(int argc, char** argv)
     auto* next = screen.findChild<QPushButton*>(QStringLiteral("cmdPróximo"));
     auto* previous = screen.findChild<QPushButton*>(QStringLiteral("cmdAnterior"));
     auto* code = screen.findChild<QLineEdit*>(QStringLiteral("txtCódigoEmpresaInicial"));
+    if (argc > 4) {
+        // The walk goes on from the company typed there.
+        const QString start = QString::fromLocal8Bit(argv[4]);
+        screen.findChild<QLineEdit*>(QStringLiteral("txtTipoEmpresaInicial"))->setText(start.left(1));
+        code->setText(start.mid(1));
+    }
     const Clicks forward = Walk(next, clicks);
     const QString reached = code->text();
     const Clicks backward = Walk(previous, clicks);

@@ -95,10 +95,10 @@ QString ConnectOptions::Complete(const QString& connectString, Database::Engine 
         force(attributes, QLatin1String("Debug"), QStringLiteral("0"));
         addUnlessSet(attributes, QLatin1String("KeepaliveTime"), QStringLiteral("15"));
         addUnlessSet(attributes, QLatin1String("KeepaliveInterval"), QStringLiteral("5"));
-        // Results come through a cursor, a hundred rows at a time: otherwise the driver receives and keeps the
+        // Results come through a cursor, 500 rows at a time: otherwise the driver receives and keeps the
         // whole result before the first row, even for a read that wants one row.
         addUnlessSet(attributes, QLatin1String("UseDeclareFetch"), QStringLiteral("1"));
-        addUnlessSet(attributes, QLatin1String("Fetch"), QStringLiteral("100"));
+        addUnlessSet(attributes, QLatin1String("Fetch"), QStringLiteral("500"));
         break;
     case Database::Engine::Other:
         return connectString;

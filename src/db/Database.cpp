@@ -419,15 +419,15 @@ void Database::connect(const QString& connectString)
 
 // SQLite plans by its statistics (sqlite_stat1): without them it may read every late occurrence of every
 // company through the conclusion index where the company's key reads a few hundred rows. A database
-// without statistics gets them when opened, and each connection refreshes what its own statements
-// showed to be stale when it closes. Both are bounded samples (a few milliseconds on the largest
-// tables) and bookkeeping: a database that is read-only or locked just goes without.
+// without statistics gets them when opened (a whole ANALYZE: 0.1 s at 100,000 occurrences, 0.6 s at
+// 250,000; a sampled one misled the planner into sorting whole listings), and each connection lets
+// SQLite refresh what its own statements showed to be stale when it closes. Bookkeeping: a database
+// that is read-only or locked just goes without.
 void Database::gatherPlannerStatistics(bool closing)
 {
     if (d->engine != Engine::Sqlite)
         return;
     try {
-        execute(QStringLiteral("PRAGMA analysis_limit = 1000"));
         if (closing)
             execute(QStringLiteral("PRAGMA optimize"));
         else if (read(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).value(0, 0) ==
