@@ -13,6 +13,7 @@
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/OneLineText.h"
+#include "widgets/ScreenControls.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -31,22 +32,10 @@
 
 namespace {
 
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    NameControl(label, name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 // A display label beside a code, found by tests and by the screen's own code by its name.
-QLabel* DisplayLabel(QWidget* parent, const QString& name)
+QLabel* DescriptionLabel(QWidget* parent, const QString& name)
 {
-    auto* label = new QLabel(parent);
-    NameControl(label, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(120);
+    QLabel* label = DisplayLabel(parent, name, 120);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return label;
 }
@@ -94,39 +83,39 @@ void frmMovXaAcc::buildControls()
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));
     txtTipoEmpresaInicial->setEnabled(false);
     txtTipoEmpresaInicial->hide();
-    lblCodigoEmpresaInicial = Caption(box, QStringLiteral("lblCódigoEmpresaInicial"), QStringLiteral("Cliente"));
+    lblCodigoEmpresaInicial = CaptionLabel(box, QStringLiteral("Cliente"), QStringLiteral("lblCódigoEmpresaInicial"));
     txtCodigoEmpresaInicial = CodeField(box, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Cliente"), 5);
     txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
-    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"));
+    lblEmpresa = DescriptionLabel(box, QStringLiteral("lblEmpresa"));
 
-    lblCodigoEmp = Caption(box, QStringLiteral("lblCodigoEmp"), QStringLiteral("Empresa"));
+    lblCodigoEmp = CaptionLabel(box, QStringLiteral("Empresa"), QStringLiteral("lblCodigoEmp"));
     txtCodigoEmp = CodeField(box, QStringLiteral("txtCodigoEmp"), QStringLiteral("Empresa"), 2);
-    lblNomeCodigoEmp = DisplayLabel(box, QStringLiteral("lblNomeCodigoEmp"));
-    lblUnidade = Caption(box, QStringLiteral("lblUnidade"), QStringLiteral("Unidade"));
+    lblNomeCodigoEmp = DescriptionLabel(box, QStringLiteral("lblNomeCodigoEmp"));
+    lblUnidade = CaptionLabel(box, QStringLiteral("Unidade"), QStringLiteral("lblUnidade"));
     txtUnidade = CodeField(box, QStringLiteral("txtUnidade"), QStringLiteral("Unidade"), 8);
-    lblDescUnidade = DisplayLabel(box, QStringLiteral("lblDescUnidade"));
+    lblDescUnidade = DescriptionLabel(box, QStringLiteral("lblDescUnidade"));
 
-    lblGrupo = Caption(box, QStringLiteral("lblGrupo"), QStringLiteral("Ação Comercial"));
+    lblGrupo = CaptionLabel(box, QStringLiteral("Ação Comercial"), QStringLiteral("lblGrupo"));
     txtTipoAcao = CodeField(box, QStringLiteral("txtTipoAção"), QStringLiteral("Ação Comercial"), 2);
-    lblDescricaoGrupo = DisplayLabel(box, QStringLiteral("lblDescriçãoGrupo"));
+    lblDescricaoGrupo = DescriptionLabel(box, QStringLiteral("lblDescriçãoGrupo"));
     txtTipoEmpresa = NamedLineEdit(box, QStringLiteral("txtTipoEmpresa"), {}, 1);
     txtTipoEmpresa->setText(QStringLiteral("R"));
     txtTipoEmpresa->setEnabled(false);
     txtTipoEmpresa->hide();
-    lblCodigoEmpresa = Caption(box, QStringLiteral("lblCódigoEmpresa"), QStringLiteral("Promotor"));
+    lblCodigoEmpresa = CaptionLabel(box, QStringLiteral("Promotor"), QStringLiteral("lblCódigoEmpresa"));
     txtCodigoEmpresa = CodeField(box, QStringLiteral("txtCódigoEmpresa"), QStringLiteral("Promotor"), 5);
     txtCodigoEmpresa->setText(QStringLiteral("00000"));
-    lblPromotor = DisplayLabel(box, QStringLiteral("lblPromotor"));
+    lblPromotor = DescriptionLabel(box, QStringLiteral("lblPromotor"));
 
-    lblDataIni = Caption(box, QStringLiteral("lblDataIni"), QStringLiteral("Período de"));
+    lblDataIni = CaptionLabel(box, QStringLiteral("Período de"), QStringLiteral("lblDataIni"));
     txtDataIni = DateField(box, QStringLiteral("txtDataIni"), QStringLiteral("Período de"));
-    Label2 = Caption(box, QStringLiteral("Label2"), QStringLiteral("até"));
+    Label2 = CaptionLabel(box, QStringLiteral("até"), QStringLiteral("Label2"));
     txtDataFim = DateField(box, QStringLiteral("txtDataFim"), QStringLiteral("até"));
-    Label4 = Caption(box, QStringLiteral("Label4"), QStringLiteral("Família de Vendas"));
+    Label4 = CaptionLabel(box, QStringLiteral("Família de Vendas"), QStringLiteral("Label4"));
     txtFamiliaV = CodeField(box, QStringLiteral("txtFamiliaV"), QStringLiteral("Família de Vendas"), 10);
-    lblFamiliaV = DisplayLabel(box, QStringLiteral("lblFamiliaV"));
+    lblFamiliaV = DescriptionLabel(box, QStringLiteral("lblFamiliaV"));
 
-    auto* lblDescricao = Caption(box, QStringLiteral("lblDescrição"), QStringLiteral("Observação"));
+    auto* lblDescricao = CaptionLabel(box, QStringLiteral("Observação"), QStringLiteral("lblDescrição"));
     txtObservacoes = new QTextEdit(box);
     NameControl(txtObservacoes, QStringLiteral("txtObservações"), QStringLiteral("Observação"));
     txtObservacoes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

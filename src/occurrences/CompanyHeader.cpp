@@ -5,6 +5,7 @@
 #include "core/SqlQuote.h"
 #include "db/Database.h"
 #include "widgets/ControlNames.h"
+#include "widgets/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,13 +18,6 @@ namespace {
 const QString InvalidCompany = QStringLiteral("Empresa inválida, não pode estar em branco.");
 const QString UnknownCompany = QStringLiteral("Empresa não cadastrada, verifique e corrija.");
 
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 }  // namespace
 
 CompanyHeader::CompanyHeader(Captions captions, QWidget* parent) : QWidget(parent)
@@ -31,10 +25,10 @@ CompanyHeader::CompanyHeader(Captions captions, QWidget* parent) : QWidget(paren
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     if (captions == Captions::TypeAndCode) {
-        lblTipo = Caption(this, QStringLiteral("Tipo"));
+        lblTipo = CaptionLabel(this, QStringLiteral("Tipo"));
         row->addWidget(lblTipo);
     }
-    lblEmpresaCaption = Caption(this, QStringLiteral("Empresa"));
+    lblEmpresaCaption = CaptionLabel(this, QStringLiteral("Empresa"));
     txtTipoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Tipo"), 1);
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));
     txtTipoEmpresaInicial->setMaximumWidth(30);

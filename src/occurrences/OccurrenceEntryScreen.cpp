@@ -19,6 +19,7 @@
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/OneLineText.h"
+#include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -42,28 +43,6 @@ const QString LongPathText = QStringLiteral("Tamanho do caminho do anexo excede 
 const QString MissingFileText = QStringLiteral("Anexo inválido. Verifique e corrija");
 const QString UnreachableFolderText =
     QStringLiteral("Anexo do histórico se encontra em local inválido, verifique e corrija.");
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* DisplayLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    NameControl(label, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(40);
-    return label;
-}
-
-void SetRed(QLabel* label, bool red)
-{
-    label->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
-}
 
 // A path typed with "\" as its separator still names the file where "/" is the separator.
 QString LocalPath(const QString& path)
@@ -148,12 +127,12 @@ void OccurrenceEntryScreen::buildControls()
     auto* block = new QGridLayout(entryBox);
     block->setContentsMargins(6, 4, 6, 4);
     block->setVerticalSpacing(3);
-    lblRegistro = Caption(entryBox, QStringLiteral("Registro"));
+    lblRegistro = CaptionLabel(entryBox, QStringLiteral("Registro"));
     NameControl(lblRegistro, QStringLiteral("lblRegistro"));
     txtDataIni = new MaskedEdit(MaskedEdit::Kind::Date, entryBox);
     NameControl(txtDataIni, QStringLiteral("txtDataIni"), QStringLiteral("Registro"));
     txtDataIni->setMaximumWidth(90);
-    lblHora = Caption(entryBox, QStringLiteral("Hora"));
+    lblHora = CaptionLabel(entryBox, QStringLiteral("Hora"));
     NameControl(lblHora, QStringLiteral("lblHora"));
     txtInicio = new MaskedEdit(MaskedEdit::Kind::Time, entryBox);
     NameControl(txtInicio, QStringLiteral("txtInicio"), QStringLiteral("Hora"));
@@ -178,9 +157,9 @@ void OccurrenceEntryScreen::buildControls()
 
     int row = block->rowCount();
     block->addWidget(chkConcluido, row++, 1, 1, 3);
-    block->addWidget(Caption(entryBox, family_.historyCaption), row, 0, Qt::AlignTop | Qt::AlignRight);
+    block->addWidget(CaptionLabel(entryBox, family_.historyCaption), row, 0, Qt::AlignTop | Qt::AlignRight);
     block->addWidget(txtHistorico, row++, 1, 1, block->columnCount() - 1);
-    block->addWidget(Caption(entryBox, QStringLiteral("Nome do Arquivo Anexo")), row, 0);
+    block->addWidget(CaptionLabel(entryBox, QStringLiteral("Nome do Arquivo Anexo")), row, 0);
     block->addWidget(txtArqLog, row, 1, 1, block->columnCount() - 1);
     block->setColumnStretch(block->columnCount() - 1, 1);
     layout->addWidget(entryBox);
@@ -336,13 +315,13 @@ void OccurrenceEntryScreen::placeFocus(QWidget* field)
 
 void OccurrenceEntryScreen::setEntryLabels(bool confirmed)
 {
-    SetRed(lblRegistro, confirmed);
-    SetRed(lblHora, confirmed);
+    MarkCaption(lblRegistro, confirmed);
+    MarkCaption(lblHora, confirmed);
 }
 
 void OccurrenceEntryScreen::setOccurrenceLabel(bool confirmed)
 {
-    SetRed(lblOcorrenciaCaption, confirmed);
+    MarkCaption(lblOcorrenciaCaption, confirmed);
 }
 
 void OccurrenceEntryScreen::placeBelowCaller()
@@ -436,11 +415,11 @@ void OccurrenceEntryScreen::fieldEntered(QWidget* field)
 {
     if (field == txtDataIni) {
         setEditButtons(EditButtons::Off);
-        SetRed(lblRegistro, false);
+        MarkCaption(lblRegistro, false);
         RunDbStep([this] { reloadGrid(); });
     } else if (field == txtInicio) {
         setEditButtons(EditButtons::Off);
-        SetRed(lblHora, false);
+        MarkCaption(lblHora, false);
     }
 }
 
@@ -513,7 +492,7 @@ bool OccurrenceEntryScreen::checkTime()
             loadEntry(found);
         setEditButtons(EditButtons::Existing);
     }
-    SetRed(lblHora, true);
+    MarkCaption(lblHora, true);
     moveAfter(txtInicio);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "dialogs/frmBuscaCFT.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
+#include "widgets/ScreenControls.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -22,42 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* DisplayLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    NameControl(label, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(320);
-    return label;
-}
-
-// Restores the validating marker however the reopening ends.
-class Validating {
-public:
-    explicit Validating(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Validating() { flag_ = false; }
-    Validating(const Validating&) = delete;
-    Validating& operator=(const Validating&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 frmMovXaAbr::frmMovXaAbr(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaAbr"), QStringLiteral("Reabertura de Ocorrência"), 1025, services, parent)
@@ -78,16 +47,16 @@ void frmMovXaAbr::buildControls()
         NamedLineEdit(box, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Empresa"), 5);
     txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
     txtCodigoEmpresaInicial->setMaximumWidth(70);
-    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"));
+    lblEmpresa = DisplayLabel(box, QStringLiteral("lblEmpresa"), 320);
     txtOcorrencia = NamedLineEdit(box, QStringLiteral("txtOcorrencia"), QStringLiteral("Nº Ocorrência"), 10);
     txtOcorrencia->setMaximumWidth(110);
-    lblDescOcorrencia = DisplayLabel(box, QStringLiteral("lblDescOcorrencia"));
-    g->addWidget(Caption(box, QStringLiteral("Tipo")), 0, 0);
+    lblDescOcorrencia = DisplayLabel(box, QStringLiteral("lblDescOcorrencia"), 320);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Tipo")), 0, 0);
     g->addWidget(txtTipoEmpresaInicial, 0, 1);
-    g->addWidget(Caption(box, QStringLiteral("Empresa")), 0, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Empresa")), 0, 2);
     g->addWidget(txtCodigoEmpresaInicial, 0, 3);
     g->addWidget(lblEmpresa, 0, 4);
-    g->addWidget(Caption(box, QStringLiteral("Nº Ocorrência")), 1, 0, 1, 3);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Nº Ocorrência")), 1, 0, 1, 3);
     g->addWidget(txtOcorrencia, 1, 3);
     g->addWidget(lblDescOcorrencia, 1, 4);
     g->setColumnStretch(4, 1);
@@ -223,7 +192,7 @@ void frmMovXaAbr::cmdCalcular_Click()
     SetNavigationButtons(false, false);
     RunDbStep([this] {
         {
-            Validating validating(validating_);
+            const QScopedValueRollback<bool> validating(validating_, true);
             if (!checkCompany() || !checkOccurrence())
                 return;
         }

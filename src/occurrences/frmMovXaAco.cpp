@@ -13,6 +13,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,13 +37,6 @@ int NumericKeyColumn(int col)
     case 10: return 15;
     default: return -1;
     }
-}
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 }  // namespace
@@ -95,12 +89,12 @@ QList<QWidget*> frmMovXaAco::buildFields(QGridLayout* block)
     txtValor->setText(QStringLiteral("0"));
     txtValor->hide();
 
-    block->addWidget(Caption(box, QStringLiteral("Status")), 0, 4);
+    block->addWidget(CaptionLabel(box, QStringLiteral("Status")), 0, 4);
     block->addWidget(txtStatus, 0, 5);
     block->addWidget(lblNomeStatus, 0, 6);
-    block->addWidget(Caption(box, QStringLiteral("Contato")), 1, 0);
+    block->addWidget(CaptionLabel(box, QStringLiteral("Contato")), 1, 0);
     block->addWidget(txtContato, 1, 1, 1, 6);
-    block->addWidget(Caption(box, QStringLiteral("Assunto")), 2, 0);
+    block->addWidget(CaptionLabel(box, QStringLiteral("Assunto")), 2, 0);
     block->addWidget(txtAssunto, 2, 1, 1, 6);
     return {txtStatus, txtContato, txtAssunto};
 }

@@ -14,6 +14,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,35 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* DisplayLabel(QWidget* parent, const QString& name, int minimumWidth = 40)
-{
-    auto* label = new QLabel(parent);
-    NameControl(label, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(minimumWidth);
-    return label;
-}
-
-MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& name, const QString& label)
-{
-    auto* field = new MaskedEdit(kind, parent);
-    NameControl(field, name, label);
-    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
-    return field;
-}
-
-}  // namespace
 
 frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaApo"), QStringLiteral("Apontamentos do Contrato/Projeto"), 1024, services,
@@ -76,23 +48,23 @@ void frmMovXaApo::buildControls()
     g->setContentsMargins(6, 4, 6, 4);
     g->setVerticalSpacing(3);
 
-    lblAplicacaoCaption = Caption(box, QStringLiteral("Aplicação"));
+    lblAplicacaoCaption = CaptionLabel(box, QStringLiteral("Aplicação"));
     txtAplicacao = NamedLineEdit(box, QStringLiteral("txtAplicação"), QStringLiteral("Aplicação"), 15);
     txtAplicacao->setMaximumWidth(140);
     lblDescricaoAplicacao = DisplayLabel(box, QStringLiteral("lblDescriçãoAplicação"));
-    lblOcorrenciaCaption = Caption(box, QStringLiteral("Nº Ocorrência"));
+    lblOcorrenciaCaption = CaptionLabel(box, QStringLiteral("Nº Ocorrência"));
     txtOcorrencia = NamedLineEdit(box, QStringLiteral("txtOcorrencia"), QStringLiteral("Nº Ocorrência"), 10);
     txtOcorrencia->setMaximumWidth(110);
     lblDescOcorrencia = DisplayLabel(box, QStringLiteral("lblDescOcorrencia"));
     lblDescEmpresa = DisplayLabel(box, QStringLiteral("lblDescEmpresa"));
     lblDescCodigoEmp = DisplayLabel(box, QStringLiteral("lblDescCodigoEmp"));
-    lblRecursoCaption = Caption(box, QStringLiteral("Recurso"));
+    lblRecursoCaption = CaptionLabel(box, QStringLiteral("Recurso"));
     txtRecurso = NamedLineEdit(box, QStringLiteral("txtRecurso"), QStringLiteral("Recurso"), 10);
     txtRecurso->setMaximumWidth(110);
     lblDescricaoRecurso = DisplayLabel(box, QStringLiteral("lblDescriçãoRecurso"));
-    lblDataCaption = Caption(box, QStringLiteral("Data"));
+    lblDataCaption = CaptionLabel(box, QStringLiteral("Data"));
     txtDataIni = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtDataIni"), QStringLiteral("Data"));
-    lblInicioCaption = Caption(box, QStringLiteral("Início"));
+    lblInicioCaption = CaptionLabel(box, QStringLiteral("Início"));
     txtInicio = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtInicio"), QStringLiteral("Início"));
     txtFim = MaskedField(box, MaskedEdit::Kind::Time, QStringLiteral("txtFim"), QStringLiteral("Fim"));
     txtQuantidade = NamedLineEdit(box, QStringLiteral("txtQuantidade"), QStringLiteral("Quantidade"), 13);
@@ -127,13 +99,13 @@ void frmMovXaApo::buildControls()
     times->addWidget(new QLabel(QStringLiteral("Fim"), box));
     times->addStretch();
     g->addLayout(times, 4, 1, 1, 3);
-    g->addWidget(Caption(box, QStringLiteral("Quantidade")), 4, 4);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Quantidade")), 4, 4);
     g->addWidget(txtQuantidade, 4, 5);
     g->addWidget(lblUnidMedida, 4, 6);
-    g->addWidget(Caption(box, QStringLiteral("Atividade")), 5, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Atividade")), 5, 0);
     g->addWidget(txtAtividade, 5, 1);
     g->addWidget(lblDescricaoAtiv, 5, 2, 1, 6);
-    g->addWidget(Caption(box, QStringLiteral("Descrição")), 6, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Descrição")), 6, 0);
     g->addWidget(txtDescricao, 6, 1, 1, 7);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(7, 1);
@@ -153,9 +125,9 @@ void frmMovXaApo::buildControls()
     for (QLabel* total : {lblTotalHoras, lblTotalQtd})
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totals->addStretch();
-    totals->addWidget(Caption(this, QStringLiteral("Total de Horas Apontadas")));
+    totals->addWidget(CaptionLabel(this, QStringLiteral("Total de Horas Apontadas")));
     totals->addWidget(lblTotalHoras);
-    totals->addWidget(Caption(this, QStringLiteral("Total Qtd. Apontada")));
+    totals->addWidget(CaptionLabel(this, QStringLiteral("Total Qtd. Apontada")));
     totals->addWidget(lblTotalQtd);
     layout->addLayout(totals);
 

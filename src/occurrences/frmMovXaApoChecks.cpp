@@ -14,23 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
 const QString InvalidTime = QStringLiteral("Hora inválida. Corrija e tente novamente.");
-
-// Marks the full validation (or the filling of a loaded entry's labels) for as long as it lives.
-class Validating {
-public:
-    explicit Validating(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~Validating() { flag_ = before_; }
-    Validating(const Validating&) = delete;
-    Validating& operator=(const Validating&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
 
 QString NormaliseCode(QLineEdit* field, int width)
 {
@@ -274,7 +262,7 @@ bool frmMovXaApo::checkActivity()
 bool frmMovXaApo::validateAll(bool inserting)
 {
     txtDescricao->setText(StripQuotes(txtDescricao->text()));
-    Validating validating(validating_);
+    const QScopedValueRollback<bool> validating(validating_, true);
     inserting_ = inserting;
     return checkApplication() && checkOccurrence() && checkResource() && checkDate() && checkStart() && checkEnd() &&
            checkQuantity() && checkActivity();
@@ -328,7 +316,7 @@ void frmMovXaApo::loadEntry(const ResultSet& rows, bool withApplication)
 
 void frmMovXaApo::fillLabelsOfLoadedEntry()
 {
-    Validating validating(validating_);
+    const QScopedValueRollback<bool> validating(validating_, true);
     checkApplication();
     checkOccurrence();
     checkResource();

@@ -21,6 +21,7 @@
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/OneLineText.h"
+#include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -31,48 +32,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-// A display label of the screen, found by tests and by the screen's own code by its name.
-QLabel* DisplayLabel(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    NameControl(label, name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(40);
-    return label;
-}
-
-// A label that shows a date: wide enough for DD/MM/YYYY in its font.
-QLabel* DateLabel(QWidget* parent, const QString& name)
-{
-    QLabel* label = DisplayLabel(parent, name);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" 99/99/9999 ")) +
-                           2 * label->frameWidth());
-    return label;
-}
-
-MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& name, const QString& label)
-{
-    auto* field = new MaskedEdit(kind, parent);
-    NameControl(field, name, label);
-    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
-    return field;
-}
-
-}  // namespace
 
 frmMovXaOcor::frmMovXaOcor(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaOcor"), QStringLiteral("Cadastro de Ocorrências"), 1021, services, parent),
@@ -194,37 +156,37 @@ QWidget* frmMovXaOcor::buildCompanyBlock()
     g->addWidget(companyHeader_, 0, 0, 1, 9);
     g->addWidget(lblAcaoComercial, 0, 9, 1, 5);
 
-    g->addWidget(Caption(box, QStringLiteral("Nº de Ocorrências")), 1, 0, 1, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Nº de Ocorrências")), 1, 0, 1, 2);
     g->addWidget(lblTotalOcorrencias, 1, 2, 1, 2);
-    g->addWidget(Caption(box, QStringLiteral("Pendentes")), 1, 4);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Pendentes")), 1, 4);
     g->addWidget(lblTotalPendentes, 1, 5);
-    g->addWidget(Caption(box, QStringLiteral("Em Atraso")), 1, 6);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Em Atraso")), 1, 6);
     g->addWidget(lblTotalEmAtraso, 1, 7);
-    g->addWidget(Caption(box, QStringLiteral("Concluídas")), 1, 8);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Concluídas")), 1, 8);
     g->addWidget(lblTotalConcluidas, 1, 9);
-    g->addWidget(Caption(box, QStringLiteral("Status")), 1, 10);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Status")), 1, 10);
     g->addWidget(lblStatus, 1, 11, 1, 3);
 
-    g->addWidget(Caption(box, QStringLiteral("Endereço")), 2, 0, 1, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Endereço")), 2, 0, 1, 2);
     g->addWidget(lblEndereco, 2, 2, 1, 8);
-    g->addWidget(Caption(box, QStringLiteral("CNPJ\\CPF")), 2, 10);
+    g->addWidget(CaptionLabel(box, QStringLiteral("CNPJ\\CPF")), 2, 10);
     g->addWidget(lblCNPJ, 2, 11, 1, 3);
 
-    g->addWidget(Caption(box, QStringLiteral("Vendedor")), 3, 0, 1, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Vendedor")), 3, 0, 1, 2);
     g->addWidget(lblCodRepresentante, 3, 2, 1, 2);
     g->addWidget(lblDescRepresentante, 3, 4, 1, 2);
-    g->addWidget(Caption(box, QStringLiteral("Emp")), 3, 6);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Emp")), 3, 6);
     g->addWidget(lblEmpPedido, 3, 7);
-    g->addWidget(Caption(box, QStringLiteral("Ult. Pedido")), 3, 8);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Ult. Pedido")), 3, 8);
     g->addWidget(lblUltPedido, 3, 9);
-    g->addWidget(Caption(box, QStringLiteral("Emp")), 3, 10);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Emp")), 3, 10);
     g->addWidget(lblEmpNF, 3, 11);
-    g->addWidget(Caption(box, QStringLiteral("Ult.Nota Fiscal")), 3, 12);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Ult.Nota Fiscal")), 3, 12);
     g->addWidget(lblUltNotaF, 3, 13);
 
-    g->addWidget(Caption(box, QStringLiteral("Cadastro")), 4, 0, 1, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Cadastro")), 4, 0, 1, 2);
     g->addWidget(lblDataCadastro, 4, 2, 1, 2);
-    g->addWidget(Caption(box, QStringLiteral("Ult. Atualização")), 4, 4);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Ult. Atualização")), 4, 4);
     g->addWidget(lblDataAtu, 4, 5);
     g->setColumnStretch(4, 2);
     g->setColumnStretch(11, 1);
@@ -275,49 +237,49 @@ QWidget* frmMovXaOcor::buildOccurrenceBlock()
     txtObservacoes->setAcceptRichText(false);
     LimitCharacters(txtObservacoes, OccurrenceSql::ObservationMaxCharacters);
 
-    g->addWidget(Caption(box, QStringLiteral("Nº Ocorrência")), 0, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Nº Ocorrência")), 0, 0);
     g->addWidget(txtOcorrencia, 0, 1);
-    g->addWidget(Caption(box, QStringLiteral("Descrição")), 0, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Descrição")), 0, 2);
     g->addWidget(txtDescricao, 0, 3, 1, 5);
 
-    g->addWidget(Caption(box, QStringLiteral("Data de Cadastro")), 1, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Data de Cadastro")), 1, 0);
     auto* registration = new QHBoxLayout;
     registration->addWidget(txtCadastro);
     registration->addWidget(txtInicio);
     registration->addStretch();
     g->addLayout(registration, 1, 1);
-    g->addWidget(Caption(box, QStringLiteral("Empresa")), 1, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Empresa")), 1, 2);
     g->addWidget(txtEmpresa, 1, 3);
     g->addWidget(lblNomeEmpresa, 1, 4);
-    g->addWidget(Caption(box, QStringLiteral("Unidade")), 1, 5);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Unidade")), 1, 5);
     g->addWidget(txtUnidade, 1, 6);
     g->addWidget(lblTxtUnidade, 1, 7);
 
-    g->addWidget(Caption(box, QStringLiteral("Concluída em:")), 2, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Concluída em:")), 2, 0);
     g->addWidget(txtConclusao, 2, 1);
-    g->addWidget(Caption(box, QStringLiteral("Aplicação")), 2, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Aplicação")), 2, 2);
     g->addWidget(txtAplicacao, 2, 3);
     g->addWidget(lblTxtAplicacao, 2, 4, 1, 4);
 
-    g->addWidget(Caption(box, QStringLiteral("Retorno Previsto em:")), 3, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Retorno Previsto em:")), 3, 0);
     auto* forecast = new QHBoxLayout;
     forecast->addWidget(txtPrevista);
     forecast->addWidget(txtFim);
     forecast->addStretch();
     g->addLayout(forecast, 3, 1);
-    g->addWidget(Caption(box, QStringLiteral("Tipo")), 3, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Tipo")), 3, 2);
     g->addWidget(txtTipo, 3, 3);
     g->addWidget(lblTxtTipo, 3, 4);
-    g->addWidget(Caption(box, QStringLiteral("Status")), 3, 5);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Status")), 3, 5);
     g->addWidget(txtStatus, 3, 6);
     g->addWidget(lblTxtStatus, 3, 7);
 
-    g->addWidget(Caption(box, QStringLiteral("Responsável pela Ocorrência")), 4, 0);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Responsável pela Ocorrência")), 4, 0);
     g->addWidget(txtRespOcor, 4, 1);
-    g->addWidget(Caption(box, QStringLiteral("Responsável")), 4, 2);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Responsável")), 4, 2);
     g->addWidget(txtResponsavel, 4, 3, 1, 2);
 
-    g->addWidget(Caption(box, QStringLiteral("Observações")), 5, 0, Qt::AlignTop | Qt::AlignRight);
+    g->addWidget(CaptionLabel(box, QStringLiteral("Observações")), 5, 0, Qt::AlignTop | Qt::AlignRight);
     g->addWidget(txtObservacoes, 5, 1, 1, 7);
     txtObservacoes->setFixedHeight(80);
     g->setColumnStretch(4, 1);

@@ -16,8 +16,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextEdit>
 
 namespace {
 
@@ -35,18 +36,6 @@ QString NormaliseCode(QLineEdit* field, int width)
     field->setText(code);
     return code;
 }
-
-// Marks the full validation for as long as it lives.
-class Validating {
-public:
-    explicit Validating(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Validating() { flag_ = false; }
-    Validating(const Validating&) = delete;
-    Validating& operator=(const Validating&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -416,7 +405,7 @@ void frmMovXaOcor::checkOnEnter(QWidget* field)
 
 bool frmMovXaOcor::validateAll()
 {
-    Validating marker(validating_);
+    const QScopedValueRollback<bool> marker(validating_, true);
     for (const FieldCheck& check : fieldChecks()) {
         if (!(this->*check.beforeSave)())
             return false;

@@ -12,6 +12,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,13 +35,6 @@ int NumericKeyColumn(int col)
     case 7: return 12;
     default: return -1;
     }
-}
-
-QLabel* Caption(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 const QString OutOfPeriod = QStringLiteral("Data fora do período. Corrija e tente novamente.");
@@ -84,9 +78,9 @@ QList<QWidget*> frmMovXaRes::buildFields(QGridLayout* block)
     txtDataResp = new MaskedEdit(MaskedEdit::Kind::Date, box);
     NameControl(txtDataResp, QStringLiteral("txtDataResp"), QStringLiteral("Entrega da Resposta"));
     txtDataResp->setMaximumWidth(90);
-    block->addWidget(Caption(box, QStringLiteral("Responsável")), 0, 4);
+    block->addWidget(CaptionLabel(box, QStringLiteral("Responsável")), 0, 4);
     block->addWidget(txtResponsavel, 0, 5);
-    block->addWidget(Caption(box, QStringLiteral("Entrega da Resposta")), 0, 6);
+    block->addWidget(CaptionLabel(box, QStringLiteral("Entrega da Resposta")), 0, 6);
     block->addWidget(txtDataResp, 0, 7);
     return {txtResponsavel, txtDataResp};
 }

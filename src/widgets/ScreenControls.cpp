@@ -1,0 +1,45 @@
+#include "ScreenControls.h"
+
+#include "ControlNames.h"
+
+#include <QLabel>
+
+QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& objectName)
+{
+    auto* label = new QLabel(text, parent);
+    if (!objectName.isEmpty())
+        NameControl(label, objectName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* DisplayLabel(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, objectName);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(minimumWidth);
+    return label;
+}
+
+QLabel* DateLabel(QWidget* parent, const QString& objectName)
+{
+    QLabel* label = DisplayLabel(parent, objectName);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral(" 99/99/9999 ")) +
+                           2 * label->frameWidth());
+    return label;
+}
+
+MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& objectName, const QString& label)
+{
+    auto* field = new MaskedEdit(kind, parent);
+    NameControl(field, objectName, label);
+    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
+    return field;
+}
+
+void MarkCaption(QLabel* caption, bool marked)
+{
+    caption->setStyleSheet(marked ? QStringLiteral("color: red;") : QString());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MaskedEdit.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The labels and masked fields the screens lay out, made the same way everywhere.
+
+// A caption to the left of its field, right-aligned; named when the screen or its tests address it.
+QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& objectName = {});
+
+// A sunken label that shows a value (the description beside a code), found by its name.
+QLabel* DisplayLabel(QWidget* parent, const QString& objectName, int minimumWidth = 40);
+
+// A display label wide enough for a date "99/99/9999" in its font.
+QLabel* DateLabel(QWidget* parent, const QString& objectName);
+
+// A masked date or time field, no wider than its mask needs.
+MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& objectName, const QString& label);
+
+// A caption turns red while its field holds a confirmed key (or failed its check), and back.
+void MarkCaption(QLabel* caption, bool marked);
