@@ -3,6 +3,11 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QRandomGenerator>
+
+#include <chrono>
+#include <thread>
+
 namespace OccurrenceRules {
 
 namespace {
@@ -29,6 +34,9 @@ Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& 
             if (attempt == NumberingAttempts)
                 return {Written::NumberTaken, {}};
         }
+        // Workstations that took the same number retry at the same moment and take the same next one:
+        // a short pause of random length, longer each time, sets them apart.
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12) * attempt));
         const ResultSet highest = db.read(OccurrenceSql::HighestNumber(record.key.type, record.key.code));
         const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
         if (last >= LastNumber)

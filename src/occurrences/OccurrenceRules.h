@@ -16,7 +16,7 @@ class Database;
 namespace OccurrenceRules {
 
 // How many times a number taken meanwhile by another workstation is replaced by the next free one.
-inline constexpr int NumberingAttempts = 5;
+inline constexpr int NumberingAttempts = 10;
 inline constexpr qint64 LastNumber = 9'999'999'999;
 
 enum class Written { Saved, Locked, NumberTaken, HighestReached, Gone };

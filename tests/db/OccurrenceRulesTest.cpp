@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using namespace OccurrenceRules;
@@ -126,6 +130,31 @@ TEST_P(OccurrenceRulesTest, ADeleteTakesTheChildrenOrIsRefused)
     EXPECT_EQ(Delete(*db, one), Deletion::Deleted);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
+}
+
+// Four workstations saving the client's new occurrences at the same moment, each taking the highest
+// number plus one as the register does: every save lands, under a number of its own.
+TEST_P(OccurrenceRulesTest, FourWorkstationsSavingAtOnceLoseNoSave)
+{
+    constexpr int Workstations = 4, SavesEach = 10;
+    const long long lineCount = count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR"));
+    std::atomic<int> saved{0};
+    std::vector<std::thread> workstations;
+    for (int w = 0; w < Workstations; ++w)
+        workstations.emplace_back([&] {
+            auto own = target->connect();
+            for (int i = 0; i < SavesEach; ++i) {
+                const ResultSet highest = own->read(OccurrenceSql::HighestNumber(QStringLiteral("C"), QStringLiteral("00001")));
+                const QString next = QString::number(highest.value(0, 0).toLongLong() + 1).rightJustified(10, u'0');
+                if (Insert(*own, SampleOccurrence(next), {QStringLiteral("linha")}, kind()).outcome == Written::Saved)
+                    ++saved;
+            }
+        });
+    for (std::thread& w : workstations)
+        w.join();
+    EXPECT_EQ(saved, Workstations * SavesEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 1 + Workstations * SavesEach);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), lineCount + Workstations * SavesEach);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
