@@ -186,6 +186,7 @@ public:
         values_.resize(columns);
         views_.resize(columns);
         nulls_.resize(columns);
+        pieceSizes_.assign(columns, 128);
     }
 
     const QStringList& names() const { return names_; }
@@ -233,14 +234,17 @@ private:
     // Reads one field in pieces of the buffer's size; answers false for NULL. `append` takes each
     // piece's bytes and whether it is the last; the driver ends every piece with a terminator of `unit`
     // bytes.
+    // The buffer offered for a column starts small and grows to what its fields have needed: a driver may
+    // fill the whole buffer it is given (the SQLite driver pads it with zeros), whatever the field's length.
     template <typename Append>
     bool readPieces(int i, SQLSMALLINT targetType, qsizetype unit, Append append)
     {
-        const qsizetype room = qsizetype(buffer_.size()) - unit;
+        qsizetype offered = pieceSizes_[i];
         for (;;) {
+            const qsizetype room = offered - unit;
             SQLLEN indicator = 0;
             const SQLRETURN rc = SQLGetData(stmt_.get(), SQLUSMALLINT(i + 1), targetType, buffer_.data(),
-                                            SQLLEN(buffer_.size()), &indicator);
+                                            SQLLEN(offered), &indicator);
             if (rc == SQL_NO_DATA)
                 return true;
             if (!succeeded(rc))
@@ -252,6 +256,9 @@ private:
             append(buffer_.data(), available - available % unit, rc == SQL_SUCCESS);
             if (rc == SQL_SUCCESS)
                 return true;
+            // More follows: the next pieces, and this column's next fields, get a larger buffer.
+            offered = std::min<qsizetype>(qsizetype(buffer_.size()), offered * 4);
+            pieceSizes_[i] = offered;
         }
     }
 
@@ -288,6 +295,7 @@ private:
     std::vector<QStringView> views_;
     std::vector<bool> nulls_;
     std::vector<char> buffer_ = std::vector<char>(8192);
+    std::vector<qsizetype> pieceSizes_;  // per column, at most buffer_.size()
     QByteArray bytes_;
 };
 
