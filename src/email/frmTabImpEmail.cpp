@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -185,10 +186,8 @@ bool frmTabImpEmail::CheckFolder(QLineEdit* field)
 
 bool frmTabImpEmail::ValidateSave()
 {
-    validating_ = QStringLiteral("V");
-    const bool passed = CheckFolder(txtLocalEmails) && CheckFolder(txtLocalAnexos);
-    validating_.clear();
-    return passed;
+    const QScopedValueRollback validating(validating_, QStringLiteral("V"));
+    return CheckFolder(txtLocalEmails) && CheckFolder(txtLocalAnexos);
 }
 
 void frmTabImpEmail::Save(bool inserting)

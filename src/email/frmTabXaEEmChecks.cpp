@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -177,10 +178,8 @@ bool frmTabXaEEm::ValidateSave()
 {
     txtEmail->setText(Sql::PadRight(txtEmail->text(), AddressWidth));
     txtNomeEmail->setText(Sql::PadRight(txtNomeEmail->text(), NameWidth));
-    validating_ = QStringLiteral("V");
-    const bool passed = CheckKind() && CheckCode() && CheckAddress();
-    validating_.clear();
-    return passed;
+    const QScopedValueRollback validating(validating_, QStringLiteral("V"));
+    return CheckKind() && CheckCode() && CheckAddress();
 }
 
 CompanyEmailSql::AddressRow frmTabXaEEm::fieldsRow() const

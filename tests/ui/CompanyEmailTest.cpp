@@ -1,6 +1,8 @@
 #include "ScreenTestBase.h"
+#include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
+#include "dialogs/frmBuscaCFT.h"
 #include "mainwindow/MenuTree.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"
@@ -150,8 +152,10 @@ protected:
 
 TEST_P(CompanyEmailTest, EachKindWithAndWithoutTheRight)
 {
+    // Stored as the screen stores it: the address blank-padded to its column.
     write({QStringLiteral("INSERT INTO InfoEmailCFT (TIPOEMPRESA, CODIGOEMPRESA, EMAIL, NOME, ENVIO, RESPOSTA, "
-                          "CODIGOMATRICULA) VALUES ('F', '00001', 'vendas@f.com', 'Vendas', 'S', 'N', 'DEMO')")});
+                          "CODIGOMATRICULA) VALUES ('F', '00001', '%1', 'Vendas', 'S', 'N', 'DEMO')")
+               .arg(QStringLiteral("vendas@f.com").leftJustified(50))});
     ASSERT_TRUE(open());
     EXPECT_TRUE(screen->windowTitle().startsWith(QStringLiteral("Emails da Empresa - DEMO () - ")));
     for (const QString k : {"C", "F", "T", "R", "O"}) {
@@ -294,6 +298,24 @@ TEST_P(CompanyEmailTest, WalkVisitsTheCompaniesWithAddressesAndWrapsRound)
     button("cmdAnterior")->click();
     EXPECT_EQ(at(), QStringLiteral("C00002 x@c2"));
     EXPECT_TRUE(messages.shown.isEmpty()) << texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(CompanyEmailTest, F2InTheKindChoosesACompanyAndChecksIt)
+{
+    ASSERT_TRUE(open());
+    const bool searched = DriveModal<frmBuscaCFT>([&] { QTest::keyClick(kind(), Qt::Key_F2); },
+                                                  [](frmBuscaCFT& search) {
+                                                      search.findChild<QCheckBox*>(QStringLiteral("CheckTipo(1)"))->setChecked(true);
+                                                      search.Processar();
+                                                      ASSERT_EQ(search.grid().textMatrix(1, 0), QStringLiteral("F"));
+                                                      search.ChooseRow(1);
+                                                  });
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(WaitUntil([&] { return companyName()->text() == QStringLiteral("Empresa F Ltda"); }));
+    EXPECT_EQ(kind()->currentText(), QStringLiteral("F"));
+    EXPECT_EQ(code()->text(), QStringLiteral("00001"));
+    // The main window takes the keyboard back when it is active again: the address has it then.
+    EXPECT_TRUE(WaitUntil([&] { return address()->window()->focusWidget() == address(); }));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(CompanyEmailTest);
