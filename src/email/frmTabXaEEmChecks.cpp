@@ -163,10 +163,8 @@ bool frmTabXaEEm::CheckAddress()
         DbStep::Done)
         return false;
     const bool validating = !validating_.isEmpty();
-    if (!row.isEmpty() && !validating) {
+    if (!row.isEmpty() && !validating)
         ShowAddress(row);
-        txtEmail->setText(Sql::PadRight(txtEmail->text(), AddressWidth));
-    }
     SetActionButtons(row.isEmpty());
     MarkCaption(lblEmail, true);
     if (!validating)
