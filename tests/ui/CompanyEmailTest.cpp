@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +317,50 @@ TEST_P(CompanyEmailTest, F2InTheKindChoosesACompanyAndChecksIt)
     EXPECT_EQ(code()->text(), QStringLiteral("00001"));
     // The main window takes the keyboard back when it is active again: the address has it then.
     EXPECT_TRUE(WaitUntil([&] { return address()->window()->focusWidget() == address(); }));
+}
+
+TEST_P(CompanyEmailTest, GridSortsByHeaderAndADoubleClickTakesTheRow)
+{
+    QStringList seed;
+    const struct {
+        const char *address, *name, *envio, *date;
+    } stored[] = {{"a@c1", "Ana", "S", "2026-03-01"}, {"b@c1", "Bia", "N", "2025-07-15"}, {"c@c1", "Caio", "S", "2026-01-20"}};
+    for (const auto& [a, n, e, d] : stored)
+        seed << QStringLiteral("INSERT INTO InfoEmailCFT (TIPOEMPRESA, CODIGOEMPRESA, EMAIL, NOME, ENVIO, RESPOSTA, "
+                               "DATAATUAL, CODIGOMATRICULA) VALUES ('C', '00001', '%1', '%2', '%3', 'S', '%4', 'DEMO')")
+                    .arg(QString::fromLatin1(a).leftJustified(50), QString::fromLatin1(n).leftJustified(50),
+                         QLatin1String(e), QLatin1String(d));
+    write(seed);
+    ASSERT_TRUE(open());
+    company(QStringLiteral("C"), QStringLiteral("1"));
+    const auto column = [&](int col) {
+        QStringList cells;
+        for (int r = 1; r < grid().rows(); ++r)
+            cells << grid().textMatrix(r, col);
+        return cells.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(column(0), QStringLiteral("a@c1 b@c1 c@c1"));
+    EXPECT_EQ(column(4), QStringLiteral("01/03/2026 15/07/2025 20/01/2026"));
+    const auto clickHeader = [&](int col) {
+        QHeaderView* header = grid().horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(col) + header->sectionSize(col) / 2, header->height() / 2));
+    };
+    clickHeader(0);  // toggle off: text descending
+    EXPECT_EQ(column(0), QStringLiteral("c@c1 b@c1 a@c1"));
+    clickHeader(4);  // toggle on: the date descending, by its hidden key
+    EXPECT_EQ(column(4), QStringLiteral("01/03/2026 20/01/2026 15/07/2025"));
+
+    // Row 3 is now b@c1: its address, name and marks go into the fields and the address is checked.
+    FlexGrid& g = grid();
+    const QPoint at = g.visualRect(g.model()->index(3 - g.fixedRows(), 1)).center();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(address()->text().trimmed(), QStringLiteral("b@c1"));
+    EXPECT_EQ(name()->text(), QStringLiteral("Bia"));
+    EXPECT_FALSE(box("chkEnvio")->isChecked());
+    EXPECT_TRUE(box("chkResposta")->isChecked());
+    EXPECT_EQ(actionButtons(), QStringLiteral("Excluir Alterar"));
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(CompanyEmailTest);
