@@ -2,6 +2,8 @@
 
 #include "MenuTree.h"
 #include "commercial/frmMovXaAcc.h"
+#include "email/frmTabImpEmail.h"
+#include "email/frmTabXaEEm.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaAco.h"
@@ -56,4 +58,6 @@ void ScreenRegistry::RegisterAll()
         });
     Register(QStringLiteral("frmTabXaApT"), [](Services& s) { return new frmTabXaApT(s); });
     Register(QStringLiteral("frmMovXaAcc"), [](Services& s) { return new frmMovXaAcc(s); });
+    Register(QStringLiteral("frmTabXaEEm"), [](Services& s) { return new frmTabXaEEm(s); });
+    Register(QStringLiteral("frmTabImpEmail"), [](Services& s) { return new frmTabImpEmail(s); });
 }

@@ -4,6 +4,8 @@
 #include "dialogs/CompanyDetailsSql.h"
 #include "dialogs/CompanySearchSql.h"
 #include "dialogs/ContractSearchSql.h"
+#include "email/AttachmentFolderSql.h"
+#include "email/CompanyEmailSql.h"
 #include "login/LoginSql.h"
 #include "mainwindow/TabAmbSql.h"
 #include "occurrences/CodeLookupsSql.h"
@@ -328,6 +330,28 @@ TEST(StatementTemplates, TimeEntryAndReopeningValuesAreKept)
         {"Concluded", {ReopenSql::Concluded(QStringLiteral("C"), v2, v3)}, {v2, v3}},
         {"ConcludedList", {ReopenSql::ConcludedList(QStringLiteral("C"), v2)}, {v2}},
         {"Reopen", {ReopenSql::Reopen(QStringLiteral("C"), v2, v3, QStringLiteral("10122026"), v4, kind)}, {v2, v3, v4}},
+    });
+}
+
+TEST(StatementTemplates, CompanyEmailAndAttachmentFolderValuesAreKept)
+{
+    const QString c = QStringLiteral("C");
+    const CompanyEmailSql::AddressRow row{c, v2, v3, v4, true, false};
+    const QDate today(2026, 12, 10);
+    expectValuesKept({
+        {"KindRight", {CompanyEmailSql::KindRight(v1, c)}, {v1}},
+        {"Company", {CompanyEmailSql::Company(c, v2)}, {v2}},
+        {"StatusInactive", {CompanyEmailSql::StatusInactive(v1)}, {v1}},
+        {"Addresses", {CompanyEmailSql::Addresses(c, v2)}, {v2}},
+        {"Address", {CompanyEmailSql::Address(c, v2, v3)}, {v2, v3}},
+        {"Previous", {CompanyEmailSql::Previous(DbKind::SybaseAny, c, v2)}, {v2}},
+        {"Next", {CompanyEmailSql::Next(DbKind::Postgresql, c, v2)}, {v2}},
+        {"Grid", {CompanyEmailSql::Grid(c, v2)}, {v2}},
+        {"Insert", {CompanyEmailSql::Insert(row, today, v5, DbKind::Postgresql)}, {v2, v3, v4, v5}},
+        {"Update", {CompanyEmailSql::Update(row, today, v5, DbKind::Postgresql)}, {v2, v3, v4, v5}},
+        {"Delete", {CompanyEmailSql::Delete(c, v2, v3)}, {v2, v3}},
+        {"FolderInsert", {AttachmentFolderSql::Insert(v1, v2, DbKind::SybaseAny)}, {v1, v2}},
+        {"FolderUpdate", {AttachmentFolderSql::Update(v1, v2, DbKind::Postgresql)}, {v1, v2}},
     });
 }
 
