@@ -192,7 +192,9 @@ void frmGridConFun::PrepareGrid(FlexGrid& grid)
     PutGridCell(grid, 0, DescriptionCol, FlexGrid::Align::Left, u"Descrição");
     PutGridCell(grid, 0, ModuleCol, FlexGrid::Align::Left, u"Módulo");
     setGridWidths(grid);
-    defaultColor_ = grid.cellForeColor(0, 0);
+    // The grid's own text colour (an invalid colour stands for it): read from a cell of the disabled
+    // grid it would be the greyed one.
+    defaultColor_ = QColor();
 }
 
 QString frmGridConFun::Statement()
