@@ -2,7 +2,10 @@
 #include "mainwindow/FunctionsRules.h"
 #include "mainwindow/FunctionsSql.h"
 #include "mainwindow/frmGridConFun.h"
+#include "dialogs/Lookup.h"
+#include "dialogs/frmGridAll.h"
 #include "support/CapturingReport.h"
+#include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "widgets/FlexGrid.h"
@@ -241,6 +244,31 @@ TEST_P(FunctionsQueryTest, TheReportListsTheGridRows)
     EXPECT_EQ(lines[13], QStringLiteral("<fim>"));
     EXPECT_TRUE(child<QPushButton>(screen, "cmdImprimir")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(screen, "cmdLimpar")->isEnabled());
+}
+
+// F2 in the description field lists every description of the register; elsewhere it opens nothing.
+TEST_P(FunctionsQueryTest, F2InTheDescriptionListsTheRegister)
+{
+    frmGridConFun* screen = open();
+    ASSERT_TRUE(screen);
+    auto* field = child<QLineEdit>(screen, "txtFuncaoInicial");
+    field->setFocus();
+    int listed = 0;
+    const bool driven = DriveModal<frmGridAll>([&] { QTest::keyClick(field, Qt::Key_F2); },
+                                               [&](frmGridAll& lookup) {
+                                                   listed = lookup.grid().rows() - lookup.grid().fixedRows();
+                                               },
+                                               [](frmGridAll& lookup) { return lookup.grid().isVisible(); });
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(Lookup::Title(), QStringLiteral("Selecione uma Função"));
+    EXPECT_EQ(listed, 24);  // 21 of this module, 3 of the other
+
+    Lookup::Title().clear();
+    auto* box = child<QCheckBox>(screen, "chkTodos");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F2);
+    EXPECT_TRUE(Lookup::Title().isEmpty());
+    EXPECT_TRUE(box->isChecked());
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(FunctionsQueryTest);
