@@ -4,6 +4,7 @@
 #include "commercial/frmMovXaAcc.h"
 #include "email/frmTabImpEmail.h"
 #include "email/frmTabXaEEm.h"
+#include "frmGridConFun.h"
 #include "frmTabAmb.h"
 #include "login/frmGridCNoti.h"
 #include "occurrences/frmMovXaAco.h"
@@ -45,6 +46,7 @@ ChildScreen* ScreenRegistry::Create(const QString& formName, Services& services)
 void ScreenRegistry::RegisterAll()
 {
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
+    Register(QStringLiteral("frmGridConFun"), [](Services& s) { return new frmGridConFun(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
     Register(QStringLiteral("frmMovXaOcor"), [](Services& s) { return new frmMovXaOcor(s); });
     Register(QStringLiteral("frmMovXaMAco"), [](Services& s) { return new frmMovXaMAco(s); });

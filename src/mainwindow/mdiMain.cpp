@@ -3,6 +3,7 @@
 #include "MenuTree.h"
 #include "ScreenRegistry.h"
 #include "core/ServerNow.h"
+#include "frmSobre.h"
 #include "login/ConnectionRegister.h"
 #include "core/ReportError.h"
 #include "core/Services.h"
@@ -68,7 +69,9 @@ void mdiMain::buildMenus()
             item->setObjectName(entry.name);
             item->setProperty("helpContext", entry.helpContext);
             actions_.insert(entry.name, item);
-            if (!entry.formName.isEmpty()) {
+            if (entry.name == QLatin1String("mnuAjudaSobre")) {
+                connect(item, &QAction::triggered, this, &mdiMain::mnuAjudaSobre_Click);
+            } else if (!entry.formName.isEmpty()) {
                 const QString form = entry.formName;
                 connect(item, &QAction::triggered, this, [this, form] { OpenScreen(form); });
             }
@@ -253,6 +256,37 @@ void mdiMain::mnuVolta_Click()
     firstActivation_ = true;
     if (Session().CallMode == QLatin1String("ChamadaModulo") && showLoginWindow)
         showLoginWindow();
+}
+
+// "Sobre": the about box, modal over the main window.
+void mdiMain::mnuAjudaSobre_Click()
+{
+    frmSobre about(services_, MenuControls(), this);
+    about.exec();
+}
+
+QList<FunctionsRules::MenuControl> mdiMain::MenuControls() const
+{
+    QList<FunctionsRules::MenuControl> controls;
+    const auto add = [&](const QString& name) {
+        if (QAction* a = action(name))
+            controls.append({name, a->text(), a->property("helpContext").toInt()});
+    };
+    for (const Menu& menu : MainMenuTree()) {
+        add(menu.name);
+        for (const MenuItem& entry : menu.items)
+            add(entry.name);
+    }
+    return controls;
+}
+
+QAction* mdiMain::FindMenuControl(const QString& name) const
+{
+    const QString wanted = name.trimmed();
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        if (it.key().compare(wanted, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return nullptr;
 }
 
 void mdiMain::closeEvent(QCloseEvent* event)

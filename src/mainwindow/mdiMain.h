@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "FunctionsRules.h"
+
 class ChildScreen;
 class QAction;
 class QMdiArea;
@@ -35,6 +37,12 @@ public:
     // The activation steps (run on every activation of the window).
     void Activate();
 
+    // The window's menu controls in control order (menus, each followed by its items), with their
+    // captions as shown and their help numbers.
+    QList<FunctionsRules::MenuControl> MenuControls() const;
+    // The menu control of that name, compared without trailing blanks and case; null when none.
+    QAction* FindMenuControl(const QString& name) const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +52,7 @@ private:
     void mnuCalculadora_Click();
     void mnuAjudaAjuda_Click();
     void mnuVolta_Click();
+    void mnuAjudaSobre_Click();
     void screenClosed(const QString& formName);
     void fillWindowList();
     void setMenuCheck(QAction* item, bool open);

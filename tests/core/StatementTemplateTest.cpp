@@ -7,6 +7,7 @@
 #include "email/AttachmentFolderSql.h"
 #include "email/CompanyEmailSql.h"
 #include "login/LoginSql.h"
+#include "mainwindow/FunctionsSql.h"
 #include "mainwindow/TabAmbSql.h"
 #include "occurrences/CodeLookupsSql.h"
 #include "occurrences/FollowUpSql.h"
@@ -72,6 +73,11 @@ TEST(StatementTemplates, SessionLoginAndScreenParameterValuesAreKept)
         {"ReadRescale", {TabAmbSql::ReadRescale(v1)}, {v1}},
         {"InsertRescale", {TabAmbSql::InsertRescale(v1)}, {v1}},
         {"UpdateRescale", {TabAmbSql::UpdateRescale(v1, false)}, {v1}},
+        {"Functions Existence", {FunctionsSql::Existence(v1, DbKind::Postgresql)}, {v1}},
+        {"Functions List", {FunctionsSql::List(v1, true, DbKind::Sqlite), FunctionsSql::List(v2, false, DbKind::Sqlite)}, {v1, v2}},
+        {"Functions Find", {FunctionsSql::Find(v1)}, {v1}},
+        {"Functions Update", {FunctionsSql::Update(v1, v2, v3, v4)}, {v1, v2, v3, v4}},
+        {"Functions Insert", {FunctionsSql::Insert(v1, v2, v3, v4)}, {v1, v2, v3, v4}},
         {"UserFolders Read", {UserFoldersSql::Read(v1, v2, v3)}, {v1, v2, v3}},
         {"UserFolders Find", {UserFoldersSql::Find(v1, v2, v3)}, {v1, v2, v3}},
         {"UserFolders Update", {UserFoldersSql::Update(v1, v2, v3, v4, DbKind::Postgresql)}, {v1, v2, v3, v4}},
