@@ -28,3 +28,8 @@ MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons 
 {
     return ShowMessage(AppServices(), text, icon, buttons, title);
 }
+
+Database& DatabaseOf(const Services& services)
+{
+    return services.database ? *services.database : SessionDatabase();
+}

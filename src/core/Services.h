@@ -73,6 +73,9 @@ struct Services {
 
 Services& AppServices();
 
+// The database the services give, or the session's connection when they give none.
+Database& DatabaseOf(const Services& services);
+
 // Shows a message through the given message service with the application title (the title given
 // instead, when there is one). Answers Ok when there is no message service.
 MessageAnswer ShowMessage(const Services& services, const QString& text, MessageIcon icon = MessageIcon::None,

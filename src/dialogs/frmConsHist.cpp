@@ -63,7 +63,7 @@ void frmConsHist::load()
     ClearGridWidths(grid, 1);
     bool full = false;
     try {
-        const ResultSet probe = SessionDatabase().read(sql_);
+        const ResultSet probe = DatabaseOf(services_).read(sql_);
         const int column = probe.columnIndex(u"OBSERVACAO");
         for (qsizetype r = 0; r < probe.rowCount(); ++r) {
             if (grid.rows() >= QueryScreen::GridCellCapacity) {

@@ -71,7 +71,7 @@ void frmConsTextoVar::load()
     }
     txtObservacoes->clear();
     try {
-        const ResultSet rows = SessionDatabase().read(sql_);
+        const ResultSet rows = DatabaseOf(services_).read(sql_);
         if (!rows.isEmpty() && rows.columnCount() > 0) {
             const QString text = rows.value(0, 0);
             txtObservacoes->setPlainText(blankControlChars_ ? BlankControlChars(text) : text);

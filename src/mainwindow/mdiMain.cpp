@@ -196,13 +196,13 @@ void mdiMain::Activate()
 {
     if (activating_)
         return;  // a message box shown by a step re-activates the window when it closes
-    if (!SessionDatabase().isOpen())
+    if (!DatabaseOf(services_).isOpen())
         return;  // the program is ending
     activating_ = true;
     const RunningScreen running(QStringLiteral("mdiMain"));
     const QString address =
         ConnectionRegister::WorkstationAddress(services_.desktop ? services_.desktop->ipv4Addresses() : QStringList());
-    if (!ConnectionRegister::RegisterConnection(SessionDatabase(), address)) {
+    if (!ConnectionRegister::RegisterConnection(DatabaseOf(services_), address)) {
         activating_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
@@ -226,7 +226,7 @@ void mdiMain::Activate()
     }
     if (firstActivation_) {
         firstActivation_ = false;
-        ConnectionRegister::ShowNotifications(SessionDatabase());
+        ConnectionRegister::ShowNotifications(DatabaseOf(services_));
     }
     activating_ = false;
 }
@@ -292,6 +292,6 @@ QAction* mdiMain::FindMenuControl(const QString& name) const
 void mdiMain::closeEvent(QCloseEvent* event)
 {
     const RunningScreen running(QStringLiteral("mdiMain"));
-    ConnectionRegister::UnregisterConnection(SessionDatabase());
+    ConnectionRegister::UnregisterConnection(DatabaseOf(services_));
     event->accept();
 }

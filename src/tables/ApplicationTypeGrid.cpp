@@ -51,11 +51,11 @@ void widenObservation(FlexGrid& grid)
 
 }  // namespace
 
-void Fill(FlexGrid& grid, const QString& contract)
+void Fill(FlexGrid& grid, Database& db, const QString& contract)
 {
     ResetGridToHeader(grid, Columns, Headers);
     grid.setColWidth(UpdatedKey, 0);
-    const GridFillResult result = FillGridRows(grid, SessionDatabase(), ApplicationTypeSql::Grid(contract),
+    const GridFillResult result = FillGridRows(grid, db, ApplicationTypeSql::Grid(contract),
                                                QueryScreen::GridCellCapacity,
                                                [&](const RowView& row) { addRow(grid, row); });
     if (!result.any)

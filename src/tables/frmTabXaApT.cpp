@@ -369,7 +369,7 @@ void frmTabXaApT::FillGrid()
 {
     ++gridFills_;
     BusyCursor busy;
-    RunDbStep([this] { ApplicationTypeGrid::Fill(*grdconsulta, contract()); });
+    RunDbStep([this] { ApplicationTypeGrid::Fill(*grdconsulta, database(), contract()); });
 }
 
 void frmTabXaApT::contractFieldEntered()

@@ -37,7 +37,7 @@ ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, 
 
 Database& ChildScreen::database() const
 {
-    return services_.database ? *services_.database : SessionDatabase();
+    return DatabaseOf(services_);
 }
 
 MessageAnswer ChildScreen::message(const QString& text, MessageIcon icon, MessageButtons buttons) const

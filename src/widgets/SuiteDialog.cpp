@@ -25,7 +25,7 @@ void SuiteDialog::MarkActive(const QString& formName)
 
 Database& SuiteDialog::database() const
 {
-    return services_.database ? *services_.database : SessionDatabase();
+    return DatabaseOf(services_);
 }
 
 MessageAnswer SuiteDialog::message(const QString& text, MessageIcon icon, MessageButtons buttons) const
