@@ -613,6 +613,16 @@ void OccurrenceEntryScreen::fillGridRows(const QString& sql, const std::function
     g.setCol(0);
 }
 
+void OccurrenceEntryScreen::sortByHeader(int col, int fittedColumns, int numericKeyColumn)
+{
+    if (col < 0 || col >= fittedColumns)
+        return;
+    if (numericKeyColumn >= 0)
+        SortGridByToggle(*grdconsulta, numericKeyColumn, FlexGrid::SortKind::Numeric, true, sortToggle_);
+    else
+        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+}
+
 void OccurrenceEntryScreen::fitRemainder(int col, int fittedColumns)
 {
     FlexGrid& g = *grdconsulta;

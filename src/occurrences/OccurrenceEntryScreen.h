@@ -126,6 +126,9 @@ protected:
     void fillGridRows(const QString& sql, const std::function<void(const RowView&)>& addRow);
     // The column takes what the fitted columns leave of the grid's width.
     void fitRemainder(int col, int fittedColumns);
+    // A header click on one of the shown columns: a column of numbers sorts by its hidden key
+    // (`numericKeyColumn`, or -1 for a column of text), directions by turns.
+    void sortByHeader(int col, int fittedColumns, int numericKeyColumn);
     void openAttachmentCell(int row);
     // The key labels red after a grid row or an entry is loaded.
     void setEntryLabels(bool confirmed);

@@ -264,13 +264,7 @@ void frmMovXaAco::fillGrid()
 
 void frmMovXaAco::sortGrid(int col)
 {
-    if (col < 0 || col >= FittedColumns)
-        return;
-    const int keyCol = NumericKeyColumn(col);
-    if (keyCol >= 0)
-        SortGridByToggle(*grdconsulta, keyCol, FlexGrid::SortKind::Numeric, true, sortToggle_);
-    else
-        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+    sortByHeader(col, FittedColumns, NumericKeyColumn(col));
 }
 
 void frmMovXaAco::loadGridRow(int row)

@@ -240,13 +240,7 @@ void frmMovXaRes::fillGrid()
 
 void frmMovXaRes::sortGrid(int col)
 {
-    if (col < 0 || col >= FittedColumns)
-        return;
-    const int keyCol = NumericKeyColumn(col);
-    if (keyCol >= 0)
-        SortGridByToggle(*grdconsulta, keyCol, FlexGrid::SortKind::Numeric, true, sortToggle_);
-    else
-        SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
+    sortByHeader(col, FittedColumns, NumericKeyColumn(col));
 }
 
 void frmMovXaRes::loadGridRow(int row)
