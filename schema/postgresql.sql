@@ -880,6 +880,27 @@ CREATE TABLE GRLAEVML (
     DATAEFE   TIMESTAMP(0)
 );
 CREATE INDEX IX_GRLAEVML_DATAENVIO ON GRLAEVML (DATAENVIO);
+-- the rows still to deliver, oldest first, for the mail-delivery companion
+CREATE INDEX IX_GRLAEVML_PENDENTE ON GRLAEVML (DATAENVIO) WHERE DATAEFE IS NULL;
+
+-- queued mails the mail-delivery companion gave up (refused by the server, no valid recipient, an
+-- attachment missing): a copy of the queue row's columns, which name the row, with the moment and the
+-- reason. DATAEFE of the queue row stays NULL; deleting the copy puts the mail back in the queue.
+CREATE TABLE XAEVMLFALHA (
+    DE        VARCHAR(50),
+    DENOME    VARCHAR(40),
+    PARA      VARCHAR(250),
+    COPIA     VARCHAR(250),
+    COPIAESC  VARCHAR(250),
+    ASSUNTO   VARCHAR(80),
+    MENSAGEM  VARCHAR(2000),
+    ANEXO1    VARCHAR(150),
+    ANEXO2    VARCHAR(150),
+    DATAENVIO TIMESTAMP(0),
+    DATAFALHA TIMESTAMP(0) NOT NULL,
+    MOTIVO    VARCHAR(250) NOT NULL
+);
+CREATE INDEX IX_XAEVMLFALHA_DATAENVIO ON XAEVMLFALHA (DATAENVIO);
 
 -- ========================================================================
 -- Fixed assets

@@ -9,6 +9,7 @@ packages=(
   sqlite3 postgresql postgresql-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 xvfb xauth x11-apps imagemagick poppler-utils
+  libcurl4-openssl-dev python3-aiosmtpd
 )
 
 missing=()

@@ -1,0 +1,217 @@
+#include "MailerPass.h"
+#include "MailerSettings.h"
+#include "QueuedMail.h"
+#include "SmtpClient.h"
+#include "SmtpSink.h"
+
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <thread>
+
+namespace {
+
+// The suite's tables on each engine, an SMTP server on 127.0.0.1 and a mailer client towards it.
+class MailerDeliveryTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        target = std::make_unique<TestDatabase>(GetParam());
+        db = target->connect();
+        target->loadSchema(*db);
+        sink = std::make_unique<SmtpSink>();
+        settings.server = QStringLiteral("127.0.0.1");
+        settings.port = sink->port();
+        settings.tls = MailerSettings::Tls::None;
+        settings.timeoutSeconds = 10;
+        smtp = std::make_unique<SmtpClient>(settings);
+    }
+
+    void queue(const QueuedMail& mail) { mail.insert(*db, target->dbKind()); }
+    MailerPass::Summary pass(int batch = 100) { return MailerPass::Run(*db, *smtp, batch, [this](const QString& l) { log << l; }); }
+    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
+    QString file(const QString& name, const QByteArray& content)
+    {
+        QFile f(files.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    }
+
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<SmtpSink> sink;
+    MailerSettings settings;
+    std::unique_ptr<SmtpClient> smtp;
+    QStringList log;
+    QTemporaryDir files;
+};
+
+TEST_P(MailerDeliveryTest, AQueuedMailArrivesWithItsRecipientsHeadersAccentedBodyAndBothAttachments)
+{
+    QByteArray binary;
+    for (int i = 0; i < 256; ++i)
+        binary += char(i);
+    QueuedMail mail;
+    mail.from = QStringLiteral("joao@empresa.com.br");
+    mail.fromName = QStringLiteral("João Araújo");
+    mail.to = QStringLiteral(" ana@cliente.com.br ; bruno@cliente.com.br;; ");
+    mail.cc = QStringLiteral("carla@cliente.com.br");
+    mail.bcc = QStringLiteral("oculto@empresa.com.br");
+    mail.subject = QStringLiteral("Ocorrência nº 0000000042 — ação corretiva concluída com êxito na operação");
+    mail.body = QStringLiteral("Olá,\nA manutenção foi concluída às 14h; coração, pão, ação.\n. linha com ponto\nAtenciosamente");
+    mail.attachment1 = file(QStringLiteral("relatório.txt"), QStringLiteral("Descrição: ação\n").toUtf8());
+    mail.attachment2 = file(QStringLiteral("dados.bin"), binary);
+    queue(mail);
+
+    const MailerPass::Summary summary = pass();
+    EXPECT_EQ(summary.sent, 1);
+    const auto messages = sink->messages();
+    ASSERT_EQ(messages.size(), 1u);
+    const QJsonObject& m = messages[0];
+    EXPECT_EQ(m.value(QStringLiteral("mail_from")).toString(), QStringLiteral("joao@empresa.com.br"));
+    EXPECT_EQ(SmtpSink::strings(m.value(QStringLiteral("rcpt_tos"))),
+              (QStringList{QStringLiteral("ana@cliente.com.br"), QStringLiteral("bruno@cliente.com.br"),
+                           QStringLiteral("carla@cliente.com.br"), QStringLiteral("oculto@empresa.com.br")}));
+    EXPECT_EQ(SmtpSink::header(m, QStringLiteral("From")), QStringLiteral("João Araújo <joao@empresa.com.br>"));
+    EXPECT_EQ(SmtpSink::header(m, QStringLiteral("To")), QStringLiteral("ana@cliente.com.br, bruno@cliente.com.br"));
+    EXPECT_EQ(SmtpSink::header(m, QStringLiteral("Cc")), QStringLiteral("carla@cliente.com.br"));
+    EXPECT_EQ(SmtpSink::header(m, QStringLiteral("Subject")), mail.subject);
+    EXPECT_FALSE(SmtpSink::header(m, QStringLiteral("Date")).isEmpty());
+    EXPECT_FALSE(SmtpSink::header(m, QStringLiteral("Message-ID")).isEmpty());
+    // The blind copy travels in the envelope only.
+    EXPECT_FALSE(m.value(QStringLiteral("raw_headers")).toString().contains(QStringLiteral("oculto"), Qt::CaseInsensitive));
+    EXPECT_TRUE(SmtpSink::header(m, QStringLiteral("Bcc")).isEmpty());
+    // The body without the column's padding, lines as they were (the dot line kept whole).
+    EXPECT_EQ(m.value(QStringLiteral("body")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), mail.body + QLatin1Char('\n'));
+
+    const QJsonArray attachments = m.value(QStringLiteral("attachments")).toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    EXPECT_EQ(attachments[0].toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("relatório.txt"));
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject().value(QStringLiteral("content")).toString().toLatin1()),
+              QStringLiteral("Descrição: ação\n").toUtf8());
+    EXPECT_EQ(attachments[1].toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("dados.bin"));
+    EXPECT_EQ(QByteArray::fromBase64(attachments[1].toObject().value(QStringLiteral("content")).toString().toLatin1()), binary);
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NOT NULL")), 1);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("4 recipient(s): sent"))) << log[0].toStdString();
+}
+
+TEST_P(MailerDeliveryTest, OnlyDeliveredRowsGetTheirDeliveryMomentAndFailuresAreRecordedOnce)
+{
+    const QString missing = files.filePath(QStringLiteral("sumiu %1 %2.txt"));
+    QueuedMail ok, noFile, refused, noRecipient, deferred;
+    ok.subject = QStringLiteral("entregue");
+    noFile.subject = QStringLiteral("sem anexo");
+    noFile.attachment1 = missing;
+    noFile.queuedAt = ok.queuedAt.addSecs(60);
+    refused.subject = QStringLiteral("recusado");
+    refused.to = QStringLiteral("recusado@cliente.com.br;outro@cliente.com.br");
+    refused.queuedAt = ok.queuedAt.addSecs(120);
+    noRecipient.subject = QStringLiteral("sem destino");
+    noRecipient.to = QStringLiteral(" ; ");
+    noRecipient.queuedAt = ok.queuedAt.addSecs(180);
+    deferred.subject = QStringLiteral("adiado");
+    deferred.to = QStringLiteral("adiado@cliente.com.br");
+    deferred.queuedAt = ok.queuedAt.addSecs(240);
+    for (const QueuedMail* m : {&ok, &noFile, &refused, &noRecipient, &deferred})
+        queue(*m);
+
+    const MailerPass::Summary first = pass();
+    EXPECT_EQ(first.sent, 1);
+    EXPECT_EQ(first.givenUp, 3);
+    EXPECT_EQ(first.deferred, 1);
+    EXPECT_EQ(log.size(), 5);  // one line per mail
+
+    const ResultSet delivered = db->read(QStringLiteral("SELECT ASSUNTO FROM GRLAEVML WHERE DATAEFE IS NOT NULL"));
+    ASSERT_EQ(delivered.rowCount(), 1);
+    EXPECT_EQ(delivered.value(0, 0).trimmed(), QStringLiteral("entregue"));
+    const ResultSet failures = db->read(QStringLiteral("SELECT ASSUNTO, MOTIVO, DATAFALHA FROM XAEVMLFALHA ORDER BY DATAENVIO"));
+    ASSERT_EQ(failures.rowCount(), 3);
+    EXPECT_EQ(failures.value(0, 0).trimmed(), QStringLiteral("sem anexo"));
+    EXPECT_EQ(failures.value(0, 1), QStringLiteral("attachment not found: ") + missing);  // "%1" kept as it was
+    EXPECT_EQ(failures.value(1, 0).trimmed(), QStringLiteral("recusado"));
+    EXPECT_TRUE(failures.value(1, 1).contains(QStringLiteral("550"))) << failures.value(1, 1).toStdString();
+    EXPECT_EQ(failures.value(2, 1), QStringLiteral("no recipient"));
+    EXPECT_FALSE(failures.isNull(0, 2));
+
+    // The next pass tries the deferred mail again and leaves the given-up ones alone.
+    log.clear();
+    const MailerPass::Summary second = pass();
+    EXPECT_EQ(second.handled(), 1);
+    EXPECT_EQ(second.deferred, 1);
+    EXPECT_EQ(sink->messages().size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM XAEVMLFALHA")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 4);
+
+    // Deleting the record of a failure puts that mail back in the queue.
+    file(QStringLiteral("sumiu %1 %2.txt"), "agora existe");
+    db->write(QStringLiteral("DELETE FROM XAEVMLFALHA WHERE MOTIVO LIKE 'attachment%'"));
+    EXPECT_EQ(pass().sent, 1);
+    EXPECT_EQ(sink->messages().size(), 2u);
+}
+
+TEST_P(MailerDeliveryTest, AServerThatIsDownLeavesTheRowsPendingAndALaterPassDeliversThem)
+{
+    sink->stop();
+    QueuedMail a, b;
+    b.queuedAt = a.queuedAt.addSecs(60);
+    queue(a);
+    queue(b);
+
+    const MailerPass::Summary down = pass();
+    EXPECT_TRUE(down.stopped);
+    EXPECT_EQ(down.sent + down.givenUp, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM XAEVMLFALHA")), 0);
+
+    sink->start();
+    EXPECT_EQ(pass().sent, 2);
+    EXPECT_EQ(sink->messages().size(), 2u);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 0);
+}
+
+TEST_P(MailerDeliveryTest, TwoMailersOnOneDatabaseSendEachMailOnce)
+{
+    constexpr int Mails = 80;
+    for (int i = 0; i < Mails; ++i) {
+        QueuedMail m;
+        m.subject = QStringLiteral("mail %1").arg(i);
+        m.queuedAt = m.queuedAt.addSecs(60 * (i % 7));
+        queue(m);
+    }
+    std::atomic<int> sent{0};
+    auto mailer = [&] {
+        auto own = target->connect();
+        SmtpClient client(settings);
+        for (int idle = 0, passes = 0; idle < 3 && passes < 500; ++passes) {
+            const MailerPass::Summary s = MailerPass::Run(*own, client, 7, [](const QString&) {});
+            sent += s.sent;
+            idle = s.handled() == 0 && !s.stopped ? idle + 1 : 0;
+        }
+    };
+    std::thread first(mailer), second(mailer);
+    first.join();
+    second.join();
+
+    EXPECT_EQ(sent.load(), Mails);
+    QSet<QString> subjects;
+    for (const QJsonObject& m : sink->messages())
+        subjects.insert(SmtpSink::header(m, QStringLiteral("Subject")));
+    EXPECT_EQ(sink->messages().size(), size_t(Mails));
+    EXPECT_EQ(subjects.size(), Mails);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MailerDeliveryTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace

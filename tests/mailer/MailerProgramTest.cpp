@@ -1,0 +1,125 @@
+#include "MailerPass.h"
+#include "MailerSettings.h"
+#include "QueuedMail.h"
+#include "SmtpClient.h"
+#include "SmtpSink.h"
+
+#include "core/ConfigFile.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// The program itself, as cron or systemd start it, against a SQLite suite database.
+class MailerProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallTestKeys();
+        target = std::make_unique<TestDatabase>(TestEngine::Sqlite);
+        db = target->connect();
+        target->loadSchema(*db);
+        ASSERT_TRUE(ConfigFile::Write(dir.filePath(QStringLiteral("SUITE.INI")), target->dbKind(), target->connectString(),
+                                      QStringLiteral(","), QString())
+                        .isEmpty());
+    }
+
+    QString settingsFile(const QByteArray& text, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+    {
+        QFile f(dir.filePath(QStringLiteral("mirtxat-mailer.conf")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        f.setPermissions(permissions);
+        return f.fileName();
+    }
+
+    struct Run {
+        int exitCode;
+        QString out, err;
+    };
+    Run run(const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral(MIRT_MAILER_PROGRAM), arguments);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(MailerProgramTest, OnceDeliversTheQueueThroughTheModulesDatabaseAndLogsOneLinePerMailWithoutThePassword)
+{
+    SmtpSink sink;
+    QueuedMail a, b;
+    b.queuedAt = a.queuedAt.addSecs(60);
+    a.insert(*db, target->dbKind());
+    b.insert(*db, target->dbKind());
+    const QString settings = settingsFile(QStringLiteral("database = SUITE.INI\nserver = 127.0.0.1\nport = %1\ntls = none\n"
+                                                         "user = envio\npassword = SenhaSecreta42\n")
+                                              .arg(sink.port())
+                                              .toUtf8());
+
+    const Run r = run({QStringLiteral("--once"), QStringLiteral("--config"), settings});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(sink.messages().size(), 2u);
+    EXPECT_EQ(db->read(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")).value(0, 0), QStringLiteral("0"));
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.out.toStdString();  // the start, then one line per mail
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("1 recipient(s): sent")));
+    EXPECT_FALSE((r.out + r.err).contains(QStringLiteral("SenhaSecreta42")));
+}
+
+TEST_F(MailerProgramTest, ASettingsFileOthersMayReadIsRefusedBeforeAnythingIsSent)
+{
+    SmtpSink sink;
+    QueuedMail().insert(*db, target->dbKind());
+    const QString settings = settingsFile(QStringLiteral("database = SUITE.INI\nserver = 127.0.0.1\nport = %1\ntls = none\n")
+                                              .arg(sink.port())
+                                              .toUtf8(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const Run r = run({QStringLiteral("--once"), QStringLiteral("--config"), settings});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("chmod 600"))) << r.err.toStdString();
+    EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(MailerProgramTest, StartTlsIsRequiredAndAnUntrustedCertificateLeavesTheMailsPending)
+{
+    const QString cert = dir.filePath(QStringLiteral("cert.pem")), key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                                              QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                                              QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                                              QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                                              QStringLiteral("-out"), cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+    SmtpSink sink(cert, key);
+    QueuedMail().insert(*db, target->dbKind());
+
+    MailerSettings settings;
+    settings.server = QStringLiteral("127.0.0.1");
+    settings.port = sink.port();
+    settings.timeoutSeconds = 10;
+    settings.tls = MailerSettings::Tls::StartTls;
+    {
+        SmtpClient untrusting(settings);
+        const MailerPass::Summary s = MailerPass::Run(*db, untrusting, 10, [](const QString&) {});
+        EXPECT_TRUE(s.stopped);
+        EXPECT_EQ(s.givenUp, 0);
+    }
+    settings.caFile = cert;
+    SmtpClient trusting(settings);
+    EXPECT_EQ(MailerPass::Run(*db, trusting, 10, [](const QString&) {}).sent, 1);
+    EXPECT_EQ(sink.messages().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "MailerProgram.h"
+
+#include "MailerPass.h"
+#include "MailerSettings.h"
+#include "SmtpClient.h"
+
+#include "core/ConfigFile.h"
+#include "core/ProgramKeys.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <chrono>
+#include <thread>
+
+namespace MailerProgram {
+
+namespace {
+
+QString Now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void PrintUsage(QTextStream& err)
+{
+    err << "usage: mirtxat-mailer [--once] [--config FILE]\n"
+           "  --once         deliver what is queued now and end (for cron)\n"
+           "  --config FILE  settings file (default: mirtxat-mailer.conf beside the program)\n";
+}
+
+// Waits the interval in short steps, so that a stop request is seen at once.
+void Wait(int seconds, const std::atomic<bool>& stop)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!stop && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments, const QString& programFolder, QTextStream& out, QTextStream& err,
+        const std::atomic<bool>& stop)
+{
+    bool once = false;
+    QString settingsPath = QDir(programFolder).filePath(MailerSettingsFile::DefaultName);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--once")) {
+            once = true;
+        } else if (arguments[i] == QLatin1String("--config") && i + 1 < arguments.size()) {
+            settingsPath = arguments[++i];
+        } else {
+            PrintUsage(err);
+            return Usage;
+        }
+    }
+
+    const MailerSettingsResult read = MailerSettingsFile::Read(settingsPath);
+    if (!read.settings) {
+        err << read.error << '\n';
+        return SettingsFault;
+    }
+    const MailerSettings& settings = *read.settings;
+
+    // The database is the module's own: its configuration file (scrambled with the program's keys)
+    // holds the connect string, so the database login is kept in one place.
+    if (!ProgramKeys::IsInstalled()) {
+        QString keysError;
+        const auto keys = ProgramKeys::Load(QDir(programFolder).filePath(ProgramKeys::FileName()), &keysError);
+        if (!keys) {
+            err << keysError << '\n';
+            return SettingsFault;
+        }
+        ProgramKeys::Install(*keys);
+    }
+    const ConfigReadResult config = ConfigFile::Read(settings.databaseConfig, ConfigFile::ProductCheck::Off);
+    if (!config.ok() || !config.values.ConnectString || config.values.ConnectString->trimmed().isEmpty()) {
+        err << (config.ok() ? QStringLiteral("%1 holds no connect string").arg(settings.databaseConfig) : config.message) << '\n';
+        return SettingsFault;
+    }
+
+    const auto log = [&out](const QString& line) {
+        out << line << '\n';
+        out.flush();
+    };
+    log(QStringLiteral("%1 mailer started: server %2%3, %4").arg(Now(), settings.url(),
+                                                                 settings.user.isEmpty() ? QString() : QStringLiteral(" as ") + settings.user,
+                                                                 once ? QStringLiteral("one pass") : QStringLiteral("every %1 s").arg(settings.intervalSeconds)));
+
+    Database db;
+    SmtpClient smtp(settings);
+    while (!stop) {
+        bool full = false;
+        try {
+            if (!db.isOpen())
+                db.open(*config.values.ConnectString);
+            const MailerPass::Summary summary = MailerPass::Run(db, smtp, settings.batchSize, log);
+            full = !summary.stopped && summary.handled() >= settings.batchSize;
+        } catch (const DbError& e) {
+            log(QStringLiteral("%1 database error: %2").arg(Now(), e.message()));
+            db.close();
+            if (once)
+                return DatabaseFault;
+        } catch (const std::exception& e) {
+            log(QStringLiteral("%1 %2").arg(Now(), QString::fromLocal8Bit(e.what())));
+            return DatabaseFault;
+        }
+        if (once)
+            break;
+        if (!full)
+            Wait(settings.intervalSeconds, stop);
+    }
+    return Done;
+}
+
+}  // namespace MailerProgram
