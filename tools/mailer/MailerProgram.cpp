@@ -90,12 +90,13 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
                                                                  once ? QStringLiteral("one pass") : QStringLiteral("every %1 s").arg(settings.intervalSeconds)));
 
     Database db;
-    SmtpClient smtp(settings);
     while (!stop) {
         bool full = false;
         try {
             if (!db.isOpen())
                 db.open(*config.values.ConnectString);
+            // One SMTP connection per pass: none is kept idle while the program waits.
+            SmtpClient smtp(settings);
             const MailerPass::Summary summary = MailerPass::Run(db, smtp, settings.batchSize, log);
             full = !summary.stopped && summary.handled() >= settings.batchSize;
         } catch (const DbError& e) {
