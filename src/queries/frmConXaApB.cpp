@@ -60,6 +60,10 @@ frmConXaApB::frmConXaApB(Services& services, QWidget* parent)
     NameControl(CmbOrdenacao, QStringLiteral("CmbOrdenação"), QStringLiteral("Ordenação"));
     CmbOrdenacao->addItems(AssetsPerContractSql::Orderings());
     CmbOrdenacao->setCurrentIndex(-1);
+    CmbOrdenacao->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Wide enough for fifteen of the widest letters, as the final code's default shows.
+    for (QLineEdit* field : {txtAplicacaoInicial, txtAplicacaoFinal})
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('Z'))) + 12);
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblAplicacao);

@@ -84,7 +84,7 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     chartView = new QChartView(chart, this);
     NameControl(chartView, QStringLiteral("chtSituacao"));
     chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(330, 200);
+    chartView->setMinimumSize(280, 200);
     cmbPeriodo = new QComboBox(this);
     NameControl(cmbPeriodo, QStringLiteral("cmbPeriodo"), QStringLiteral("Período do gráfico"));
     cmdSalvarGrafico = NamedButton(this, QStringLiteral("cmdSalvarGrafico"), QStringLiteral("Salvar &Gráfico"));
@@ -99,9 +99,11 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     chartBox->addWidget(chartView, 1);
     chartBox->addLayout(chartControls);
 
+    // The table takes most of the width: its seven columns are wide.
+    grdconsulta->setMinimumWidth(600);
     auto* top = new QHBoxLayout;
     top->addWidget(grdconsulta, 3);
-    top->addLayout(chartBox, 2);
+    top->addLayout(chartBox, 1);
 
     auto* figures = new QGridLayout;
     const auto caption = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };

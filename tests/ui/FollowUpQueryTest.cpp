@@ -158,6 +158,16 @@ TEST_P(FollowUpQueryTest, SyntheticReportWithConcludedResponsesDatedByDelivery)
     printer.linesPerPage = 30;
     click("cmdImprimir");
     expectGolden("followup_synthetic.txt");
+
+    // The 11 header lines and 9 row lines leave 4 free lines on a page of 24: a last page with only its
+    // header follows; 5 free lines on a page of 25 need none.
+    for (const auto& [perPage, extraPage] : {std::pair{24, true}, std::pair{25, false}}) {
+        printer.linesPerPage = perPage;
+        click("cmdImprimir");
+        EXPECT_EQ(printer.lines.contains(QStringLiteral("<nova página>")), extraPage) << perPage;
+        if (extraPage)
+            EXPECT_EQ(printer.lines.mid(printer.lines.indexOf(QStringLiteral("<nova página>")) + 1).size(), 11);
+    }
 }
 
 TEST_P(FollowUpQueryTest, FiltersAndRefusals)

@@ -99,8 +99,10 @@ TEST_P(StatisticsScreenTest, ListsSortByTheirHeadersAndTheChartDrawsTheTablesCou
     occurrences("00001", "CTR1", 5, 2);
     occurrences("00002", "CTR2", 12, 1);
     consultar();
-    if (const QString folder = qEnvironmentVariable("MIRT_SCREENSHOTS"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("MIRT_SCREENSHOTS"); !folder.isEmpty()) {
+        QTest::qWait(100);  // the chart lays out its texts when the event loop runs
         window->grab().save(folder + QStringLiteral("/statistics-filled.png"));
+    }
 
     FlexGrid& clients = screen->clients();
     EXPECT_EQ(column(clients, 0), (QStringList{"C00002-Mercado Lua", "C00001-Padaria Sol"}));  // most first
