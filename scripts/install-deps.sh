@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-charts-dev libqt6opengl6-dev
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql tdsodbc
   sqlite3 postgresql postgresql-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev

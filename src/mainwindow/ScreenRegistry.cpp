@@ -12,6 +12,9 @@
 #include "occurrences/frmMovXaApo.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "occurrences/frmMovXaRes.h"
+#include "queries/frmConXaAco.h"
+#include "queries/frmConXaApB.h"
+#include "queries/frmConXaStO.h"
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
 
@@ -62,4 +65,7 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmMovXaAcc"), [](Services& s) { return new frmMovXaAcc(s); });
     Register(QStringLiteral("frmTabXaEEm"), [](Services& s) { return new frmTabXaEEm(s); });
     Register(QStringLiteral("frmTabImpEmail"), [](Services& s) { return new frmTabImpEmail(s); });
+    Register(QStringLiteral("frmConXaAco"), [](Services& s) { return new frmConXaAco(s); });
+    Register(QStringLiteral("frmConXaApB"), [](Services& s) { return new frmConXaApB(s); });
+    Register(QStringLiteral("frmConXaStO"), [](Services& s) { return new frmConXaStO(s); });
 }

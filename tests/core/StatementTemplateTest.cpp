@@ -15,6 +15,9 @@
 #include "occurrences/ResponseSql.h"
 #include "occurrences/ReopenSql.h"
 #include "occurrences/TimeEntrySql.h"
+#include "queries/AssetsPerContractSql.h"
+#include "queries/FollowUpQuerySql.h"
+#include "queries/StatisticsSql.h"
 #include "queries/UserFoldersSql.h"
 #include "tables/ApplicationTypeSql.h"
 #include "tables/CodeTableSql.h"
@@ -358,6 +361,32 @@ TEST(StatementTemplates, CompanyEmailAndAttachmentFolderValuesAreKept)
         {"Delete", {CompanyEmailSql::Delete(c, v2, v3)}, {v2, v3}},
         {"FolderInsert", {AttachmentFolderSql::Insert(v1, v2, DbKind::SybaseAny)}, {v1, v2}},
         {"FolderUpdate", {AttachmentFolderSql::Update(v1, v2, DbKind::Postgresql)}, {v1, v2}},
+    });
+}
+
+TEST(StatementTemplates, FollowUpStatisticsAndAssetQueryValuesAreKept)
+{
+    FollowUpQuerySql::Filters f;
+    f.companyType = v1;
+    f.companyCode = v2;
+    f.occurrenceStatusFrom = v3;
+    f.occurrenceStatusTo = v4;
+    f.followUpStatusFrom = v5;
+    f.followUpStatusTo = v6;
+    f.contact = v7;
+    f.subject = v8;
+    f.text = v9;
+    f.responseConcluded = true;
+    f.occurrenceFrom = QStringLiteral("01122026");
+    f.responseTo = QStringLiteral("31122026");
+    expectValuesKept({
+        {"FollowUp CompanyName", {FollowUpQuerySql::CompanyName(v1, v2)}, {v1, v2}},
+        {"FollowUp Occurrences", {FollowUpQuerySql::Occurrences(f, DbKind::Postgresql)}, {v1, v2, v3, v4}},
+        {"FollowUp Children",
+         {FollowUpQuerySql::Children(f, QStringLiteral("%9%1"), DbKind::Postgresql)},
+         {v1, v2, v5, v6, v7, v8, v9, QStringLiteral("%9%1")}},
+        {"Statistics ClientName", {StatisticsSql::ClientName(v1, v2)}, {v1, v2}},
+        {"Assets", {AssetsPerContractSql::Assets(v1, v2, true, false, 4)}, {v1, v2}},
     });
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// The statements of the follow-up by occurrence query: one client's occurrences, and for each of them
+// its follow-up entries and responses.
+namespace FollowUpQuerySql {
+
+// The filters as the validation leaves them: codes normalised, dates as "DDMMYYYY" or empty, texts
+// already passed through StripQuotes.
+struct Filters {
+    QString companyType;  // 1 character
+    QString companyCode;  // 5 digits
+    QString occurrenceFrom, occurrenceTo;
+    QString occurrenceStatusFrom, occurrenceStatusTo;  // 2 characters each
+    bool occurrenceActive = true, occurrenceInactive = false;
+    bool occurrenceOpen = true, occurrenceConcluded = false;
+    QString followUpFrom, followUpTo;
+    QString followUpStatusFrom, followUpStatusTo;
+    bool followUpActive = true, followUpInactive = false;
+    bool followUpOpen = true, followUpConcluded = false;
+    QString responseFrom, responseTo;
+    bool responseOpen = true, responseConcluded = false;
+    QString contact, subject, text;
+};
+
+QString CompanyName(const QString& type, const QString& code);
+
+// The occurrences, newest number first.
+QString Occurrences(const Filters& filters, const QString& dbKind);
+// The follow-ups and responses of one occurrence, by date and stored time.
+QString Children(const Filters& filters, const QString& occurrence, const QString& dbKind);
+
+// The stored "HHMM" of the table's HORA column shown as "HH:MM".
+QString TimeExpression(const QString& table, const QString& dbKind);
+
+// The lookups of the status fields and of the company code (F3).
+QString OccurrenceStatusLookup();
+QString FollowUpStatusLookup();
+QString CompaniesWithOccurrencesLookup();
+
+}  // namespace FollowUpQuerySql

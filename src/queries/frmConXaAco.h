@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FollowUpQuerySql.h"
+#include "QueryScreen.h"
+
+class MaskedEdit;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// One client company's history: its occurrences, newest first, each followed by its follow-up entries
+// and responses in date order and by their attachments; analytic (every text in full) or synthetic
+// (one line per entry). Printed from the rows as the grid shows them.
+class frmConXaAco : public QueryScreen {
+    Q_OBJECT
+public:
+    explicit frmConXaAco(Services& services, QWidget* parent = nullptr);
+
+    bool analytic() const;
+    // Opens the attachment of a grid row when the click is on its path.
+    void grdconsulta_Click(int row, int col);
+
+protected:
+    bool ValidateParameters() override;
+    void PrepareGrid(FlexGrid& grid) override;
+    QString Statement() override;
+    void AddRows(FlexGrid& grid, const RowView& row) override;
+    void AddEmptyResultRow(FlexGrid& grid) override;
+    int FixedColumns() const override { return 3; }
+    bool FocusGridWithRows() const override { return true; }
+    void ResetParameters() override;
+    QWidget* FirstParameter() override;
+    QString MenuCaption() const override;
+    QString ReportTitle() const override;
+    void PrintHeaderLines(ReportJob& job) override;
+    void PrintRows(ReportJob& job) override;
+    bool RefreshBeforePrinting() const override { return false; }
+
+    bool enterPressed(QWidget* field) override;
+    bool f2Pressed(QWidget* field) override;
+    bool f3Pressed(QWidget* field) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    bool checkCompany();
+    bool checkDatePair(MaskedEdit* from, MaskedEdit* to);
+    bool checkDate(MaskedEdit* field, bool isFinal);
+    void normaliseCompany();
+    void optionClicked();
+    int headerRows() const { return analytic() ? 4 : 2; }
+    void addChildren(FlexGrid& grid, const QString& occurrence);
+    void putCell(FlexGrid& grid, int row, int col, const QString& text, QStringView sample);
+
+    QLineEdit* txtTipoEmpresaInicial;
+    QLineEdit* txtCodigoEmpresaInicial;
+    QLabel* lblEmpresa;
+    MaskedEdit* txtInicialOcor;
+    MaskedEdit* txtFinalOcor;
+    QLineEdit* txtStatusOcorInicial;
+    QLineEdit* txtStatusOcorFinal;
+    QCheckBox* chkAtivoOcor;
+    QCheckBox* chkInativoOcor;
+    MaskedEdit* txtInicialHist;
+    MaskedEdit* txtFinalHist;
+    QLineEdit* txtStatusHistInicial;
+    QLineEdit* txtStatusHistFinal;
+    QCheckBox* chkAtivoHist;
+    QCheckBox* chkInativoHist;
+    MaskedEdit* txtInicialResp;
+    MaskedEdit* txtFinalResp;
+    QLineEdit* txtContato;
+    QLineEdit* txtAssunto;
+    QLineEdit* txtHistorico;
+    QCheckBox* chkAbertoOcor;
+    QCheckBox* chkConcluidoOcor;
+    QCheckBox* chkAbertoHist;
+    QCheckBox* chkConcluidoHist;
+    QCheckBox* chkAbertoResp;
+    QCheckBox* chkConcluidoResp;
+    QRadioButton* OptTipo[2];
+
+    FollowUpQuerySql::Filters filters_;
+    bool companyCheckFailed_ = false;
+    bool validating_ = false;
+    bool printing_ = false;
+    bool interrupted_ = false;
+    ReportJob* job_ = nullptr;
+};

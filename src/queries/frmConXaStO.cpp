@@ -1,0 +1,441 @@
+#include "frmConXaStO.h"
+
+#include "core/ServerNow.h"
+#include "core/SessionValues.h"
+#include "core/Values.h"
+#include "occurrences/CodeLookups.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/GridHelpers.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Align = FlexGrid::Align;
+
+QLabel* FigureLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    NameControl(label, QString::fromUtf8(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(70);
+    return label;
+}
+
+FlexGrid* Grid(QWidget* parent, const char* name)
+{
+    auto* grid = new FlexGrid(parent);
+    NameControl(grid, QString::fromUtf8(name));
+    QSizePolicy policy = grid->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    grid->setSizePolicy(policy);
+    return grid;
+}
+
+// The key of the hidden sort columns: "########0".
+QString SortKey(qint64 value)
+{
+    return QString::number(value);
+}
+
+}  // namespace
+
+frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
+    : ChildScreen(QStringLiteral("frmConXaStO"), QStringLiteral("Situação Geral de Ocorrências"), 1035, services, parent)
+{
+    setClearHintOnFocusOut(true);
+    reading_ = Statistics::DefaultReading(Session().DbKind);
+    grdconsulta = Grid(this, "grdconsulta");
+    grdclientes = Grid(this, "grdclientes");
+    grdaplicacao = Grid(this, "grdaplicação");
+    lblMediaClientes = FigureLabel(this, "lblMediaClientes");
+    lblMediaAplicacao = FigureLabel(this, "lblMediaAplicação");
+    lblNroPClientes = FigureLabel(this, "lblNroPClientes");
+    lblNroPAplicacao = FigureLabel(this, "lblNroPAplicação");
+    lblNroPAClientes = FigureLabel(this, "lblNroPAClientes");
+    lblNroPAAplicacao = FigureLabel(this, "lblNroPAAplicação");
+    cmdConsultar = NamedButton(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+
+    // The chart of the situations for one period, beside the situation table.
+    chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    chartView = new QChartView(chart, this);
+    NameControl(chartView, QStringLiteral("chtSituacao"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setMinimumSize(280, 200);
+    cmbPeriodo = new QComboBox(this);
+    NameControl(cmbPeriodo, QStringLiteral("cmbPeriodo"), QStringLiteral("Período do gráfico"));
+    cmdSalvarGrafico = NamedButton(this, QStringLiteral("cmdSalvarGrafico"), QStringLiteral("Salvar &Gráfico"));
+    cmdSalvarGrafico->setEnabled(false);
+    cmbPeriodo->setEnabled(false);
+
+    auto* chartControls = new QHBoxLayout;
+    chartControls->addWidget(new QLabel(QStringLiteral("Período:"), this));
+    chartControls->addWidget(cmbPeriodo, 1);
+    chartControls->addWidget(cmdSalvarGrafico);
+    auto* chartBox = new QVBoxLayout;
+    chartBox->addWidget(chartView, 1);
+    chartBox->addLayout(chartControls);
+
+    // The table takes most of the width: its seven columns are wide.
+    grdconsulta->setMinimumWidth(600);
+    auto* top = new QHBoxLayout;
+    top->addWidget(grdconsulta, 3);
+    top->addLayout(chartBox, 1);
+
+    auto* figures = new QGridLayout;
+    const auto caption = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    figures->addWidget(caption("Média de Ocorrências por:"), 0, 0, 1, 4);
+    figures->addWidget(caption("Cliente"), 1, 0);
+    figures->addWidget(lblMediaClientes, 1, 1);
+    figures->addWidget(caption("Aplicação"), 1, 2);
+    figures->addWidget(lblMediaAplicacao, 1, 3);
+    figures->addWidget(caption("Nº com ocorrências pendentes:"), 0, 5, 1, 4);
+    figures->addWidget(caption("Clientes"), 1, 5);
+    figures->addWidget(lblNroPClientes, 1, 6);
+    figures->addWidget(caption("Aplicações"), 1, 7);
+    figures->addWidget(lblNroPAplicacao, 1, 8);
+    figures->addWidget(caption("Nº com ocorrências pendentes em atraso:"), 0, 10, 1, 4);
+    figures->addWidget(caption("Clientes"), 1, 10);
+    figures->addWidget(lblNroPAClientes, 1, 11);
+    figures->addWidget(caption("Aplicações"), 1, 12);
+    figures->addWidget(lblNroPAAplicacao, 1, 13);
+    figures->setColumnMinimumWidth(4, 16);
+    figures->setColumnMinimumWidth(9, 16);
+    figures->setColumnStretch(14, 1);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(grdclientes, 1);
+    lists->addWidget(grdaplicacao, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdConsultar, cmdLimpar, cmdFim})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 3);
+    layout->addLayout(figures);
+    layout->addLayout(lists, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(createStatusLabel());
+
+    RegisterField(grdconsulta, QStringLiteral("Consultando situação das ocorrências. F2-Copia seleção"));
+    RegisterField(grdclientes, QStringLiteral("Consultando situação das ocorrências por clientes. Selecione a coluna "
+                                              "para ordenação. F2-Copia seleção"));
+    RegisterField(grdaplicacao, QStringLiteral("Consultando situação das ocorrências por aplicação. Selecione a "
+                                               "coluna para ordenação. F2-Copia seleção"));
+    RegisterField(cmdConsultar, QStringLiteral("Iniciar a consulta conforme parâmetros informados"));
+    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
+    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+
+    connect(cmdConsultar, &QPushButton::clicked, this, &frmConXaStO::Consultar);
+    connect(cmdLimpar, &QPushButton::clicked, this, &frmConXaStO::Limpar);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdSalvarGrafico, &QPushButton::clicked, this, &frmConXaStO::SalvarGrafico);
+    connect(cmbPeriodo, &QComboBox::currentIndexChanged, this, &frmConXaStO::drawChart);
+    connect(grdclientes, &FlexGrid::headerClicked, this, [this](int col) { listHeaderClicked(*grdclientes, col); });
+    connect(grdaplicacao, &FlexGrid::headerClicked, this, [this](int col) { listHeaderClicked(*grdaplicacao, col); });
+}
+
+void frmConXaStO::setReading(Statistics::Reading reading)
+{
+    reading_ = reading;
+}
+
+bool frmConXaStO::load()
+{
+    BusyCursor busy;
+    ApplyStandardCaption();
+    hideGrids();
+    return true;
+}
+
+void frmConXaStO::hideGrids()
+{
+    for (FlexGrid* grid : {grdconsulta, grdclientes, grdaplicacao}) {
+        grid->setEnabled(false);
+        grid->hide();
+    }
+    for (QLabel* label : {lblMediaClientes, lblMediaAplicacao, lblNroPClientes, lblNroPAplicacao, lblNroPAClientes,
+                          lblNroPAAplicacao})
+        label->clear();
+}
+
+void frmConXaStO::Consultar()
+{
+    cmdConsultar->setEnabled(false);
+    {
+        BusyCursor busy;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QDateTime now = ServerNow(database(), Session().DbKind);
+        hideGrids();
+        prepareSituationTable();
+        prepareList(*grdclientes, QStringLiteral("CLIENTE"));
+        prepareList(*grdaplicacao, QStringLiteral("APLICAÇÃO"));
+
+        Statistics::Result result;
+        CodeLookups lookups(database());
+        CodeLookups::MemoScope memo(lookups);
+        const auto contractName = [&](const QString& contract) { return lookups.ApplicationName(contract, QStringLiteral("N")); };
+        if (RunDbStep([&] { result = Statistics::Count(database(), now, contractName, reading_, Session().DbKind); }) == DbStep::Ended)
+            return;  // the main window is closing
+        result_ = std::move(result);
+        counted_ = true;
+
+        fillList(*grdclientes, result_.clients);
+        fillList(*grdaplicacao, result_.contracts);
+        fillSituationTable(result_);
+        showFigures(result_);
+        finishList(*grdclientes);
+        finishList(*grdaplicacao);
+
+        const int period = qMax(0, cmbPeriodo->currentIndex());
+        {
+            const QSignalBlocker block(cmbPeriodo);
+            cmbPeriodo->clear();
+            cmbPeriodo->addItems(result_.periodHeaders);
+            cmbPeriodo->setCurrentIndex(period);
+        }
+        cmbPeriodo->setEnabled(true);
+        cmdSalvarGrafico->setEnabled(true);
+        drawChart();
+    }
+    cmdConsultar->setEnabled(true);
+}
+
+void frmConXaStO::prepareSituationTable()
+{
+    FlexGrid& grid = *grdconsulta;
+    grid.setRows(0);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCols(7);
+    grid.setRows(1);
+    ClearGridWidths(grid, 7);
+}
+
+void frmConXaStO::prepareList(FlexGrid& list, const QString& firstHeader)
+{
+    list.setRows(0);
+    list.setFixedRows(0);
+    list.setFixedCols(0);
+    list.setCols(7);
+    list.setRows(1);
+    ClearGridWidths(list, 7);
+    PutGridCell(list, 0, 0, Align::Left, firstHeader);
+    PutGridCell(list, 0, 1, Align::Right, QStringLiteral("Total Geral"));
+    PutGridCell(list, 0, 2, Align::Right, QStringLiteral("Pendentes"));
+    PutGridCell(list, 0, 3, Align::Right, QStringLiteral("Pendentes em atraso"));
+}
+
+void frmConXaStO::fillList(FlexGrid& list, const std::vector<Statistics::ListRow>& rows)
+{
+    if (rows.empty()) {
+        list.addRow();
+        return;
+    }
+    for (const Statistics::ListRow& row : rows) {
+        const int r = list.addRow();
+        FitGridCell(list, r, 0, Align::Left, TrimmedRight(row.label));
+        list.setTextMatrix(r, 0, row.label);
+        const qint64 counts[] = {row.total, row.pending, row.late};
+        for (int i = 0; i < 3; ++i) {
+            PutGridCell(list, r, 1 + i, Align::Right, Statistics::FormatCount(counts[i]));
+            list.setTextMatrix(r, 4 + i, SortKey(counts[i]));
+        }
+    }
+}
+
+void frmConXaStO::fillSituationTable(const Statistics::Result& result)
+{
+    FlexGrid& grid = *grdconsulta;
+    PutGridCell(grid, 0, 0, Align::Left, QStringLiteral("SITUAÇÃO DAS OCORRÊNCIAS"));
+    for (int c = 0; c < Statistics::PeriodCount; ++c)
+        PutGridCell(grid, 0, 1 + c, Align::Right, result.periodHeaders[c]);
+    const QStringList& labels = Statistics::SituationLabels();
+    for (int s = 0; s < Statistics::SituationCount; ++s) {
+        const int r = grid.addRow();
+        FitGridCell(grid, r, 0, Align::Left, labels[s] + QString(10, QLatin1Char(' ')));
+        grid.setTextMatrix(r, 0, labels[s]);
+        grid.setCellFontBold(r, 0, true);
+        for (int c = 0; c < Statistics::PeriodCount; ++c)
+            PutGridCell(grid, r, 1 + c, Align::Right, Statistics::FormatCount(result.situations[s][c]));
+    }
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setRow(1);
+    grid.setCol(0);
+    int others = 0;
+    for (int c = 1; c < 7; ++c)
+        others += grid.colWidth(c);
+    if (grid.colWidth(0) + others < grid.widthTwips() - 400)
+        grid.setColWidth(0, grid.widthTwips() - 400 - others);
+    grid.setEnabled(true);
+    grid.show();
+    grid.setFocus();
+}
+
+void frmConXaStO::showFigures(const Statistics::Result& result)
+{
+    using Statistics::FormatCount;
+    lblMediaClientes->setText(FormatCount(result.AveragePerClient()));
+    lblMediaAplicacao->setText(FormatCount(result.AveragePerContract()));
+    lblNroPClientes->setText(FormatCount(result.clientsWithPending));
+    lblNroPAplicacao->setText(FormatCount(result.contractsWithPending));
+    lblNroPAClientes->setText(FormatCount(result.clientsLate));
+    lblNroPAAplicacao->setText(FormatCount(result.contractsLate));
+}
+
+void frmConXaStO::finishList(FlexGrid& list)
+{
+    if (list.rows() >= 2) {
+        list.setFixedRows(1);
+        list.setFixedCols(0);
+        list.sortRows(4, FlexGrid::SortKind::Numeric, Qt::DescendingOrder);
+        list.setCol(0);
+        const int others = list.colWidth(1) + list.colWidth(2) + list.colWidth(3);
+        list.setColWidth(0, qMax(0, list.widthTwips() - 400 - others));
+    }
+    list.setEnabled(true);
+    list.show();
+    list.setFocus();
+}
+
+void frmConXaStO::listHeaderClicked(FlexGrid& list, int col)
+{
+    if (list.rows() < 2 || col < 0 || col > 3)
+        return;
+    if (col == 0)
+        SortGridByToggle(list, 0, FlexGrid::SortKind::Text, false, sortToggle_);
+    else
+        SortGridByToggle(list, col + 3, FlexGrid::SortKind::Numeric, true, sortToggle_);
+}
+
+void frmConXaStO::Limpar()
+{
+    cmdConsultar->setEnabled(false);
+    hideGrids();
+    // The chart goes with the table it draws.
+    counted_ = false;
+    drawChart();
+    cmbPeriodo->setEnabled(false);
+    cmdSalvarGrafico->setEnabled(false);
+    cmdConsultar->setEnabled(true);
+    cmdConsultar->setFocus();
+}
+
+bool frmConXaStO::f2Pressed(QWidget* field)
+{
+    for (FlexGrid* grid : {grdconsulta, grdclientes, grdaplicacao})
+        if (field == grid)
+            CopyGridSelection(*grid);
+    return true;
+}
+
+QList<qreal> frmConXaStO::chartValues() const
+{
+    QList<qreal> values;
+    const auto series = chart->series();
+    if (series.isEmpty())
+        return values;
+    const auto* bars = static_cast<QHorizontalBarSeries*>(series.first());
+    if (bars->barSets().isEmpty())
+        return values;
+    const QBarSet* set = bars->barSets().first();
+    for (int i = 0; i < set->count(); ++i)
+        values << set->at(i);
+    // The chart lists the situations from the bottom up; the table's order is top down.
+    std::reverse(values.begin(), values.end());
+    return values;
+}
+
+QString frmConXaStO::chartTitle() const
+{
+    return chart->title();
+}
+
+void frmConXaStO::drawChart()
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    if (!counted_) {
+        chart->setTitle(QString());
+        return;
+    }
+    const int period = qBound(0, cmbPeriodo->currentIndex(), Statistics::PeriodCount - 1);
+    // Horizontal bars: the long situation labels read along the axis; the first situation on top.
+    auto* set = new QBarSet(result_.periodHeaders.value(period));
+    QStringList categories;
+    qint64 highest = 0;
+    const QStringList& labels = Statistics::SituationLabels();
+    for (int s = Statistics::SituationCount - 1; s >= 0; --s) {
+        const qint64 value = result_.situations[s][period];
+        *set << qreal(value);
+        categories << labels[s];
+        highest = qMax(highest, value);
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    chart->addSeries(series);
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    QFont small = categoryAxis->labelsFont();
+    small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
+    categoryAxis->setLabelsFont(small);
+    chart->addAxis(categoryAxis, Qt::AlignLeft);
+    series->attachAxis(categoryAxis);
+    auto* valueAxis = new QValueAxis;
+    valueAxis->setRange(0, highest > 0 ? double(highest) * 1.15 : 1.0);
+    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    valueAxis->setLabelsFont(small);
+    valueAxis->setTickCount(3);
+    chart->addAxis(valueAxis, Qt::AlignBottom);
+    series->attachAxis(valueAxis);
+    chart->setTitle(result_.periodHeaders.value(period));
+}
+
+bool frmConXaStO::SaveChart(const QString& path) const
+{
+    return chartView->grab().save(path, "PNG");
+}
+
+void frmConXaStO::SalvarGrafico()
+{
+    if (!services().fileDialogs)
+        return;
+    QString path = services().fileDialogs->saveFileName(QStringLiteral("Salvar Gráfico"), QString(),
+                                                        QStringLiteral("Imagem PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    if (!SaveChart(path))
+        message(QStringLiteral("Não foi possível gravar o arquivo ") + path, MessageIcon::Warning);
+}
