@@ -22,11 +22,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QValueAxis>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// Widths that show every column of the situation table (as filled) and a readable chart beside it.
+constexpr int TableWidthHint = 880;
+constexpr int ChartWidthHint = 300;
 
 using Align = FlexGrid::Align;
 
@@ -84,7 +89,7 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     chartView = new QChartView(chart, this);
     NameControl(chartView, QStringLiteral("chtSituacao"));
     chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(280, 200);
+    chartView->setMinimumSize(200, 200);
     cmbPeriodo = new QComboBox(this);
     NameControl(cmbPeriodo, QStringLiteral("cmbPeriodo"), QStringLiteral("Período do gráfico"));
     cmdSalvarGrafico = NamedButton(this, QStringLiteral("cmdSalvarGrafico"), QStringLiteral("Salvar &Gráfico"));
@@ -95,15 +100,23 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     chartControls->addWidget(new QLabel(QStringLiteral("Período:"), this));
     chartControls->addWidget(cmbPeriodo, 1);
     chartControls->addWidget(cmdSalvarGrafico);
-    auto* chartBox = new QVBoxLayout;
+    auto* chartPanel = new QWidget(this);
+    auto* chartBox = new QVBoxLayout(chartPanel);
+    chartBox->setContentsMargins(0, 0, 0, 0);
     chartBox->addWidget(chartView, 1);
     chartBox->addLayout(chartControls);
 
-    // The table takes most of the width: its seven columns are wide.
+    // The table keeps its width and the chart gives way first when the window narrows; the user
+    // can drag the divider or fold the chart away to see every column of a small desktop.
     grdconsulta->setMinimumWidth(600);
-    auto* top = new QHBoxLayout;
-    top->addWidget(grdconsulta, 3);
-    top->addLayout(chartBox, 1);
+    auto* top = new QSplitter(Qt::Horizontal, this);
+    top->setObjectName(QStringLiteral("splSituacao"));
+    top->addWidget(grdconsulta);
+    top->addWidget(chartPanel);
+    top->setStretchFactor(0, 0);
+    top->setStretchFactor(1, 1);
+    top->setCollapsible(0, false);
+    top->setSizes({TableWidthHint, ChartWidthHint});
 
     auto* figures = new QGridLayout;
     const auto caption = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
@@ -136,7 +149,7 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
         buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
+    layout->addWidget(top, 3);
     layout->addLayout(figures);
     layout->addLayout(lists, 2);
     layout->addLayout(buttons);
@@ -163,6 +176,13 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
 void frmConXaStO::setReading(Statistics::Reading reading)
 {
     reading_ = reading;
+}
+
+// Wide enough for the table and its chart where the desktop allows; smaller desktops shrink it.
+QSize frmConXaStO::sizeHint() const
+{
+    const QSize laid = ChildScreen::sizeHint();
+    return {qMax(laid.width(), TableWidthHint + ChartWidthHint + 40), laid.height()};
 }
 
 bool frmConXaStO::load()

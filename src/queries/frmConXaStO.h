@@ -21,6 +21,7 @@ public:
     explicit frmConXaStO(Services& services, QWidget* parent = nullptr);
 
     bool load() override;
+    QSize sizeHint() const override;
 
     void Consultar();
     void Limpar();
