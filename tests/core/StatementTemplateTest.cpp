@@ -6,6 +6,7 @@
 #include "dialogs/ContractSearchSql.h"
 #include "email/AttachmentFolderSql.h"
 #include "email/CompanyEmailSql.h"
+#include "email/EmailQuerySql.h"
 #include "login/LoginSql.h"
 #include "mainwindow/FunctionsSql.h"
 #include "mainwindow/TabAmbSql.h"
@@ -358,6 +359,21 @@ TEST(StatementTemplates, CompanyEmailAndAttachmentFolderValuesAreKept)
         {"Delete", {CompanyEmailSql::Delete(c, v2, v3)}, {v2, v3}},
         {"FolderInsert", {AttachmentFolderSql::Insert(v1, v2, DbKind::SybaseAny)}, {v1, v2}},
         {"FolderUpdate", {AttachmentFolderSql::Update(v1, v2, DbKind::Postgresql)}, {v1, v2}},
+    });
+}
+
+TEST(StatementTemplates, EmailQueryValuesAreKept)
+{
+    EmailQuerySql::Filter f;
+    f.subject = v1;
+    f.body = v2;
+    f.from = v3;
+    f.to = v4;
+    QStringList keys{v1, v2, v3, v4, v5, v6, v7, v8, v9, v1, v2, QStringLiteral("05012024093000")};
+    expectValuesKept({
+        {"UserAddress", {EmailQuerySql::UserAddress(v1)}, {v1}},
+        {"Statement", {EmailQuerySql::Statement(f, v5, DbKind::Postgresql)}, {v1, v2, v3, v4, v5}},
+        {"Body", {EmailQuerySql::Body(keys, DbKind::Postgresql)}, {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
     });
 }
 
