@@ -97,6 +97,7 @@ frmConEMLGer::frmConEMLGer(Services& services, QWidget* parent)
     auto* boxes = new QHBoxLayout(Frame2);
     boxes->addWidget(chkEnviadas);
     boxes->addWidget(chkRecebidas);
+    boxes->addStretch();
     txtAssunto = NamedLineEdit(this, QStringLiteral("txtAssunto"), QStringLiteral("Assunto"), 55);
     txtMensagem = NamedLineEdit(this, QStringLiteral("txtMensagem"), QStringLiteral("Mensagem"), 250);
     txtDe = NamedLineEdit(this, QStringLiteral("txtDe"), QStringLiteral("De"), 55);

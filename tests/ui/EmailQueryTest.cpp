@@ -30,6 +30,8 @@ protected:
         MainWindowTestBase::SetUp();
         if (IsSkipped())
             return;
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->Activate();
         messages.shown.clear();
         AppServices().reportPrinter = &printer;
