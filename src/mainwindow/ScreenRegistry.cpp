@@ -2,6 +2,7 @@
 
 #include "MenuTree.h"
 #include "commercial/frmMovXaAcc.h"
+#include "email/frmConEMLGer.h"
 #include "email/frmTabImpEmail.h"
 #include "email/frmTabXaEEm.h"
 #include "frmGridConFun.h"
@@ -68,4 +69,5 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmConXaAco"), [](Services& s) { return new frmConXaAco(s); });
     Register(QStringLiteral("frmConXaApB"), [](Services& s) { return new frmConXaApB(s); });
     Register(QStringLiteral("frmConXaStO"), [](Services& s) { return new frmConXaStO(s); });
+    Register(QStringLiteral("frmConEMLGer"), [](Services& s) { return new frmConEMLGer(s); });
 }

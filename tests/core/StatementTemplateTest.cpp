@@ -6,6 +6,7 @@
 #include "dialogs/ContractSearchSql.h"
 #include "email/AttachmentFolderSql.h"
 #include "email/CompanyEmailSql.h"
+#include "email/EmailQuerySql.h"
 #include "login/LoginSql.h"
 #include "mainwindow/FunctionsSql.h"
 #include "mainwindow/TabAmbSql.h"
@@ -387,6 +388,21 @@ TEST(StatementTemplates, FollowUpStatisticsAndAssetQueryValuesAreKept)
          {v1, v2, v5, v6, v7, v8, v9, QStringLiteral("%9%1")}},
         {"Statistics ClientName", {StatisticsSql::ClientName(v1, v2)}, {v1, v2}},
         {"Assets", {AssetsPerContractSql::Assets(v1, v2, true, false, 4)}, {v1, v2}},
+    });
+}
+
+TEST(StatementTemplates, EmailQueryValuesAreKept)
+{
+    EmailQuerySql::Filter f;
+    f.subject = v1;
+    f.body = v2;
+    f.from = v3;
+    f.to = v4;
+    QStringList keys{v1, v2, v3, v4, v5, v6, v7, v8, v9, v1, v2, QStringLiteral("05012024093000")};
+    expectValuesKept({
+        {"UserAddress", {EmailQuerySql::UserAddress(v1)}, {v1}},
+        {"Statement", {EmailQuerySql::Statement(f, v5, DbKind::Postgresql)}, {v1, v2, v3, v4, v5}},
+        {"Body", {EmailQuerySql::Body(keys, DbKind::Postgresql)}, {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
     });
 }
 

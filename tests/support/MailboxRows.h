@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/SqlDialect.h"
+#include "core/SqlQuote.h"
+
+#include <QString>
+
+// Rows of the e-mail queue as its writers store them: every text blank-padded to its column, the
+// attachments as quoted paths, DATAEFE NULL until the mail is delivered.
+struct MailRow {
+    QString from = QStringLiteral("ana@empresa.com.br");
+    QString fromName = QStringLiteral("Ana Souza");
+    QString to;
+    QString blindCopy;
+    QString copy;
+    QString subject = QStringLiteral("Assunto");
+    QString body = QStringLiteral("Corpo");
+    QString attachment1;
+    QString attachment2;
+    QString document;
+    QString number;
+    QString queued = QStringLiteral("05012024080000");  // DDMMYYYYHHMMSS
+    QString delivered;                                  // empty: still waiting
+};
+
+inline QString InsertMail(const MailRow& m, const QString& dbKind)
+{
+    return QStringLiteral("INSERT INTO GRLAEVML( DE, DENOME, PARA, PARANOME, DATAENVIO, COPIAESC, COPIA, ASSUNTO, "
+                          "MENSAGEM, ANEXO1, ANEXO2, Documento, NUMERO, DATAEFE) VALUES ( ") +
+           Sql::Padded(m.from, 50) + QStringLiteral(", ") + Sql::Padded(m.fromName, 40) + QStringLiteral(", ") +
+           Sql::Padded(m.to, 250) + QStringLiteral(", ") + Sql::Padded(QString(), 40) + QStringLiteral(", ") +
+           SqlDateTime(m.queued, dbKind) + QStringLiteral(", ") + Sql::Padded(m.blindCopy, 250) +
+           QStringLiteral(", ") + Sql::Padded(m.copy, 250) + QStringLiteral(", ") + Sql::Padded(m.subject, 80) +
+           QStringLiteral(", ") + Sql::Padded(m.body, 2000) + QStringLiteral(", ") + Sql::Padded(m.attachment1, 150) +
+           QStringLiteral(", ") + Sql::Padded(m.attachment2, 150) + QStringLiteral(", ") +
+           Sql::Padded(m.document, 10) + QStringLiteral(", ") + Sql::Padded(m.number, 10) + QStringLiteral(", ") +
+           (m.delivered.isEmpty() ? QStringLiteral("NULL") : SqlDateTime(m.delivered, dbKind)) + QStringLiteral(" )");
+}
