@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its tests and its demo need, when any is missing.
+# Installs the Debian packages that are missing.
+#   install-deps.sh            what the program needs to run, and what building and testing need
+#   install-deps.sh --runtime  only what the program needs to run
 set -euo pipefail
 
+# What the program needs to run: the ODBC driver manager and the drivers of both engines, the Qt 6
+# runtime (with the X11 platform plugin), libcurl for the mailer, a proportional font for the screens
+# and Liberation Mono, which stands in for "Courier New" in the printed reports and text viewers.
+# The Debian package (packaging/CMakeLists.txt) declares this same list as its dependencies.
+runtime=(
+  unixodbc libsqliteodbc odbc-postgresql
+  libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6charts6 qt6-qpa-plugins
+  libcurl4
+  fonts-dejavu-core fonts-liberation2
+)
+
+# What building and testing need besides: compilers and build tools, the Qt 6 and ODBC headers,
+# GoogleTest, the SQLite shell (benchmarks), a PostgreSQL server for the test runs, Xvfb to run the
+# program without a desktop, pdftotext/pdftoppm (printed-report tests), the Qt Charts and libcurl headers
+# and a local SMTP server for the mailer's tests.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-charts-dev libqt6opengl6-dev
-  unixodbc unixodbc-dev libsqliteodbc odbc-postgresql tdsodbc
-  sqlite3 postgresql postgresql-client
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation2 xvfb xauth x11-apps imagemagick poppler-utils
+  unixodbc-dev
+  sqlite3 postgresql
+  libgtest-dev
+  xvfb poppler-utils
   libcurl4-openssl-dev python3-aiosmtpd
 )
 
+wanted=("${runtime[@]}")
+if [ "${1:-}" != "--runtime" ]; then
+  wanted+=("${packages[@]}")
+fi
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 

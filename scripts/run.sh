@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo database with its connection configuration file
-# in the program folder, and starts the program on it. Extra arguments go to the demo builder
-# (for example --companies 5000 --occurrences 250000).
+# Installs what is missing, builds the program and the demo builder, creates the demo database with
+# its connection configuration file in the program folder when there is none yet, and starts the
+# program on it.
+#   run.sh                                  keeps an existing demo database
+#   run.sh --new-demo [DEMO OPTIONS...]     builds the demo database again, with the demo builder's
+#                                           options (for example --companies 5000 --occurrences 250000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+rebuild=no
+if [ "${1:-}" = "--new-demo" ]; then
+  rebuild=yes
+  shift
+elif [ $# -gt 0 ]; then
+  echo "Usage: bash scripts/run.sh [--new-demo [demo builder options]]" >&2
+  exit 2
+fi
+
 bash scripts/install-deps.sh
-bash scripts/build.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j 2 --target mirtxat mirtxat-demo
 
 bin=build/bin
-"$bin/mirtxat-demo" --sqlite "$bin/demo.db" --replace "$@"
+if [ "$rebuild" = yes ] || [ ! -f "$bin/demo.db" ] || [ ! -f "$bin/DEMO.INI" ]; then
+  "$bin/mirtxat-demo" --sqlite "$bin/demo.db" --replace "$@"
+else
+  echo "Keeping the demo database $bin/demo.db (bash scripts/run.sh --new-demo builds it again)."
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: set DISPLAY (for example, run under Xvfb) to see the program." >&2

@@ -1,4 +1,6 @@
 #include "core/CommandLine.h"
+#include "core/ConfigFolders.h"
+#include "core/ProgramOptions.h"
 #include "core/ProgramKeys.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTextStream>
 
 namespace {
 
@@ -34,12 +37,12 @@ void ShowMaximized(QWidget& window)
 
 // The stand-alone start: the splash, then the login window, which shows the main window after each
 // login; Voltar in the main window brings the login window back.
-int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
+int RunLoginStart(QApplication& app, Services& services, const QStringList& configFolders, bool commandLineStart)
 {
     frmSplash splash;
     splash.show();
     app.processEvents();
-    MDIMainLog login(services, ProgramFolder(), commandLineStart);
+    MDIMainLog login(services, configFolders, commandLineStart);
     std::unique_ptr<mdiMain> main;
     login.showMainWindow = [&] {
         if (!main) {
@@ -65,6 +68,17 @@ int RunLoginStart(QApplication& app, Services& services, bool commandLineStart)
 int main(int argc, char* argv[])
 {
     DisableCoreDumps();
+    {
+        // --help and --version answer on the terminal, without a display.
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (ProgramOptions::AreOptions(arguments)) {
+            QTextStream out(stdout);
+            QTextStream err(stderr);
+            return ProgramOptions::Run(arguments, out, err);
+        }
+    }
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::ApplicationTitle);
     RegionalSettings::Apply();
@@ -93,12 +107,15 @@ int main(int argc, char* argv[])
     ScreenRegistry::RegisterAll();
 
     const QString commandLine = CommandLine::FromArguments(app.arguments().mid(1));
-    Startup::Result start = Startup::Start(commandLine, ProgramFolder(), services);
+    // Configuration files: the program folder's, and the user's own when the program folder is not
+    // writable (an installed program).
+    const QStringList configFolders = ConfigFolders::Folders(ProgramFolder());
+    Startup::Result start = Startup::Start(commandLine, configFolders, services);
     switch (start.next) {
     case Startup::Result::Next::End:
         return 1;
     case Startup::Result::Next::LoginWindow:
-        return RunLoginStart(app, services, !commandLine.trimmed().isEmpty());
+        return RunLoginStart(app, services, configFolders, !commandLine.trimmed().isEmpty());
     case Startup::Result::Next::MainWindow:
         break;
     }

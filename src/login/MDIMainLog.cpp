@@ -5,6 +5,7 @@
 #include "frmConfiguracao.h"
 #include "core/Characters.h"
 #include "core/ConfigFile.h"
+#include "core/ConfigFolders.h"
 #include "core/PasswordCipher.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -58,9 +60,14 @@ QString preparedPassword(const QString& typed)
 }  // namespace
 
 MDIMainLog::MDIMainLog(Services& services, const QString& programFolder, bool commandLineStart, QWidget* parent)
+    : MDIMainLog(services, QStringList{programFolder}, commandLineStart, parent)
+{
+}
+
+MDIMainLog::MDIMainLog(Services& services, const QStringList& configFolders, bool commandLineStart, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services),
-      programFolder_(programFolder),
+      configFolders_(configFolders),
       commandLineStart_(commandLineStart),
       focusHints_(new FocusHints(this))
 {
@@ -143,13 +150,12 @@ void MDIMainLog::EnterConnectionList()
 {
     if (connected_ || !flConexao->isEnabled())
         return;
-    QDir folder(programFolder_);
-    folder.setNameFilters({QStringLiteral("*.INI")});  // matched without regard to case
-    folder.setFilter(QDir::Files);
-    folder.setSorting(QDir::Name | QDir::IgnoreCase);
-    const QStringList files = folder.entryList();
+    const QList<ConfigFolders::Entry> files = ConfigFolders::List(configFolders_);
     flConexao->clear();
-    flConexao->addItems(files);
+    for (const ConfigFolders::Entry& file : files) {
+        auto* item = new QListWidgetItem(file.name, flConexao);
+        item->setData(Qt::UserRole, file.path);
+    }
     if (files.isEmpty()) {
         ShowMessage(QStringLiteral("Não existem opções de Conexão. Contacte o Suporte do Aplicativo"),
                     MessageIcon::Critical);
@@ -158,7 +164,7 @@ void MDIMainLog::EnterConnectionList()
     }
     // The only file opens at once, unless it was refused already: it would be refused again at every
     // entry into the list, and the user could never reach Sair.
-    if (files.size() == 1 && refusedFile_ != files.first()) {
+    if (files.size() == 1 && refusedFile_ != files.first().path) {
         flConexao->setCurrentRow(0);
         OpenSelectedConnection();
     }
@@ -176,12 +182,13 @@ void MDIMainLog::OpenSelectedConnection()
     const RunningScreen running(QStringLiteral("MDIMainLog"));
     if (!commandLineStart_) {
         s.ConfigFileName = selected->text();
-        const ConfigReadResult config = ConfigFile::Read(QDir(programFolder_).filePath(selected->text()));
+        openedFile_ = selected->data(Qt::UserRole).toString();
+        const ConfigReadResult config = ConfigFile::Read(openedFile_);
         if (!config.ok()) {
             // An empty file has no values: nothing of a file read before may be used in its place.
             ShowMessage(config.message, config.status == ConfigReadResult::Status::Empty ? MessageIcon::None
                                                                                           : MessageIcon::Critical);
-            refusedFile_ = selected->text();
+            refusedFile_ = openedFile_;
             return;
         }
         ConfigFile::ApplyToSession(config.values);
@@ -347,7 +354,10 @@ void MDIMainLog::cmdAlterarSenha_Click()
 
 void MDIMainLog::mnuConfig_Click()
 {
-    frmConfiguracao configuration(services_, programFolder_, this);
+    // The screen starts in the folder of the file that asked for it: the program folder, or the
+    // user's configuration folder of an installed program.
+    const QString folder = openedFile_.isEmpty() ? configFolders_.value(0) : QFileInfo(openedFile_).absolutePath();
+    frmConfiguracao configuration(services_, folder, this);
     configuration.exec();
 }
 

@@ -18,6 +18,8 @@ class MDIMainLog : public QMainWindow {
 public:
     // `commandLineStart`: the program had a command line whose file named no connection.
     MDIMainLog(Services& services, const QString& programFolder, bool commandLineStart, QWidget* parent = nullptr);
+    // The configuration files of several folders (ConfigFolders): the program folder first.
+    MDIMainLog(Services& services, const QStringList& configFolders, bool commandLineStart, QWidget* parent = nullptr);
     ~MDIMainLog() override;
 
     // Called after a successful login: the main window is shown (created the first time).
@@ -51,11 +53,12 @@ private:
     void centre();
 
     Services& services_;
-    QString programFolder_;
+    QStringList configFolders_;
+    QString openedFile_;  // the path of the configuration file opened last
     bool commandLineStart_;
     int failedAttempts_ = 0;
     bool connected_ = false;
-    QString refusedFile_;  // the configuration file refused last, not opened again by itself
+    QString refusedFile_;  // the path of the configuration file refused last, not opened again by itself
     bool rescaled_ = false;
     bool shownOnce_ = false;
     QListWidget* flConexao;

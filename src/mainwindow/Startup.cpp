@@ -3,6 +3,7 @@
 #include "mdiMain.h"
 #include "core/CommandLine.h"
 #include "core/ConfigFile.h"
+#include "core/ConfigFolders.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -38,6 +39,11 @@ bool userExists(Database& db, const QString& userId)
 
 Startup::Result Startup::Start(const QString& commandLine, const QString& programFolder, Services& services)
 {
+    return Start(commandLine, QStringList{programFolder}, services);
+}
+
+Startup::Result Startup::Start(const QString& commandLine, const QStringList& configFolders, Services& services)
+{
     SessionValues& s = Session();
     if (!commandLine.trimmed().isEmpty()) {
         const CommandLine line = CommandLine::Parse(commandLine);
@@ -46,7 +52,7 @@ Startup::Result Startup::Start(const QString& commandLine, const QString& progra
         s.CallMode = line.CallMode;
         s.UserId = line.UserId;
 
-        const ConfigReadResult config = ConfigFile::Read(QDir(programFolder).filePath(line.ConfigFileName));
+        const ConfigReadResult config = ConfigFile::Read(ConfigFolders::Locate(configFolders, line.ConfigFileName));
         if (config.status == ConfigReadResult::Status::Empty) {
             ShowMessage(config.message);  // "Arquivo inválido": no values; the login window follows
         } else if (!config.ok()) {

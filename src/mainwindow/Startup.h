@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -20,5 +21,8 @@ struct Result {
 // and builds the main window. Without a command line, or with a file that names no connection, the
 // login window comes next. Every failure is reported here; End means the program ends in order.
 Result Start(const QString& commandLine, const QString& programFolder, Services& services);
+// The same with the configuration folders of ConfigFolders: the file is taken from the first folder
+// that holds it.
+Result Start(const QString& commandLine, const QStringList& configFolders, Services& services);
 
 }  // namespace Startup

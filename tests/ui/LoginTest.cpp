@@ -9,6 +9,7 @@
 #include "login/frmAltSen.h"
 #include "mainwindow/mdiMain.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +273,55 @@ TEST_P(LoginTest, TheThirdFailureAfterVoltarEndsTheProgramWithItsOwnMessageAlone
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 0);
 }
+
+// An installed program: the login window lists the user's configuration folder after the program
+// folder; a name in both opens the program folder's file.
+class LoginFoldersTest : public ScreenTestBase {
+protected:
+    static QStringList listed(MDIMainLog& window)
+    {
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("flConexao"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    QTemporaryDir program, user;
+};
+
+TEST_P(LoginFoldersTest, TheUsersFolderIsListedAndItsFilesOpen)
+{
+    ASSERT_EQ(ConfigFile::Write(program.filePath(QStringLiteral("ZETA.INI")), target->dbKind(), QStringLiteral("MIRT"),
+                                QStringLiteral("."), {}),
+              QString());
+    ASSERT_TRUE(QFile(user.filePath(QStringLiteral("ZETA.INI"))).open(QIODevice::WriteOnly));  // empty: refused if read
+    ASSERT_EQ(ConfigFile::Write(user.filePath(QStringLiteral("ALFA.ini")), target->dbKind(), target->connectString(),
+                                QStringLiteral("."), {}),
+              QString());
+    const QStringList folders{program.path(), user.path()};
+    {
+        MDIMainLog window(AppServices(), folders, false);
+        window.show();
+        window.EnterConnectionList();
+        EXPECT_EQ(listed(window), (QStringList{"ALFA.ini", "ZETA.INI"}));
+        window.findChild<QListWidget*>(QStringLiteral("flConexao"))->setCurrentRow(1);
+        window.OpenSelectedConnection();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+        EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("mnuConfig"))->isEnabled());  // the program's file
+        EXPECT_FALSE(SessionDatabase().isOpen());
+    }
+    MDIMainLog window(AppServices(), folders, false);
+    window.show();
+    window.EnterConnectionList();
+    window.findChild<QListWidget*>(QStringLiteral("flConexao"))->setCurrentRow(0);
+    window.OpenSelectedConnection();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(Session().ConfigFileName, QStringLiteral("ALFA.ini"));
+    EXPECT_TRUE(SessionDatabase().isOpen());
+    EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtNome"))->isEnabled());
+}
+
+INSTANTIATE_ON_BOTH_ENGINES(LoginFoldersTest);
 
 // The only file of the folder is opened whenever the list is entered, and its refusal gave the list
 // back the focus: the box came back after every OK and Sair could not be reached.

@@ -36,4 +36,48 @@ TEST(ProgramProcess, TheProgramLeavesNoCoreFile)
     program.waitForFinished();
 }
 
+// --help and --version answer on the terminal and need no display; the launcher's line never starts
+// with "--", so any other such argument is refused rather than taken for a configuration file.
+TEST(ProgramProcess, BothProgramsAnswerHelpAndVersionWithoutADisplay)
+{
+    const QString program = QStringLiteral(MIRT_PROGRAM), demo = QStringLiteral(MIRT_DEMO_PROGRAM);
+    const struct {
+        QString program;
+        QStringList arguments;
+        int exitCode;
+        QString out, err;  // expected at the start of the output / contained in the errors
+    } cases[] = {
+        {program, {"--help"}, 0, "Usage: mirtxat [CONFIG_FILE(20)COMPANY(2)CALL_MODE(8)USER(15)]\n", ""},
+        {program, {"--version"}, 0, "mirtxat 6.4.3 (MIRT Atendimento a Contratos 6.4 Rev. 3)\n", ""},
+        {program, {"--ajuda"}, 2, "", "mirtxat: Unknown option 'ajuda'."},
+        {program, {"--version", "DEMO.INI"}, 2, "", "unexpected argument \"DEMO.INI\""},
+        {demo, {"--help"}, 0, "Usage: mirtxat-demo [--sqlite FILE", ""},
+        {demo, {"--version"}, 0, "mirtxat-demo 6.4.3 (MIRT Atendimento a Contratos 6.4 Rev. 3)\n", ""},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.program + QLatin1Char(' ') + c.arguments.join(QLatin1Char(' '))).toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(c.program, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.exitCode) << err.toStdString();
+        if (c.out.isEmpty()) {
+            EXPECT_EQ(out, QString());
+        } else {
+            EXPECT_TRUE(out.startsWith(c.out)) << out.toStdString();
+        }
+        if (c.err.isEmpty()) {
+            EXPECT_EQ(err, QString());
+        } else {
+            EXPECT_TRUE(err.contains(c.err)) << err.toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -98,6 +98,28 @@ TEST_P(StartupTest, ShortLinesAndFaultyConfigurationsEndInOrder)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocNumero")), 0);
 }
 
+// An installed program lists the user's own configuration folder after its folder.
+TEST_P(StartupTest, TheLaunchersFileIsFoundInTheUsersFolderAfterTheProgramFolder)
+{
+    QTemporaryDir user;
+    ASSERT_EQ(ConfigFile::Write(user.filePath(QStringLiteral("PESSOAL.INI")), target->dbKind(), target->connectString(),
+                                QStringLiteral("."), {}),
+              QString());
+    const QStringList folders{folder.path(), user.path()};
+    Startup::Result result = Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, AppServices());
+    ASSERT_EQ(result.next, Next::MainWindow) << (messages.shown.isEmpty() ? "" : messages.shown[0].text.toStdString());
+    EXPECT_EQ(Session().ConfigFileName, QStringLiteral("PESSOAL.INI"));
+    result.mainWindow.reset();
+    SessionDatabase().close();
+
+    // The same name in the program folder is the one read: here a file that names no connection.
+    writeConfig(QStringLiteral("PESSOAL.INI"), QStringLiteral("MIRT"));
+    Session().ConnectString.clear();
+    EXPECT_EQ(Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, AppServices()).next,
+              Next::LoginWindow);
+    EXPECT_FALSE(SessionDatabase().isOpen());
+}
+
 TEST_P(StartupTest, AShortCommandLineKeepsItsUserPaddedAndNoCallMode)
 {
     writeConfig(QStringLiteral("SUITE.INI"), target->connectString());

@@ -22,6 +22,7 @@ QString DemoCommandLine::Usage()
         "Usage: mirtxat-demo [--sqlite FILE | --postgres \"CONNECT STRING\"] [--seed N] [--today YYYY-MM-DD]\n"
         "                    [--companies N] [--occurrences N] [--heavy-company N] [--program-folder DIR]\n"
         "                    [--config NAME] [--replace]\n"
+        "       mirtxat-demo --help | --version\n"
         "\n"
         "Builds the demo database of the service-desk module and the connection configuration file for it.\n"
         "\n"
@@ -33,9 +34,11 @@ QString DemoCommandLine::Usage()
         "  --companies N          companies in the register (default 300, at least 5)\n"
         "  --occurrences N        occurrences over the clients (default 3000)\n"
         "  --heavy-company N      extra occurrences of client C 00001 (default 0)\n"
-        "  --program-folder DIR   where the configuration file goes (default: the folder of this program)\n"
+        "  --program-folder DIR   where the configuration file goes (default: the folder of this program, or\n"
+        "                         ~/.config/mirtxat when that folder cannot be written, as when installed)\n"
         "  --config NAME          name of the configuration file (default DEMO.INI)\n"
-        "  --help                 this text\n");
+        "  --help                 this text\n"
+        "  --version              the version of this program\n");
 }
 
 std::optional<DemoCommandLine> DemoCommandLine::Parse(const QStringList& arguments, QString* error)
@@ -70,6 +73,8 @@ std::optional<DemoCommandLine> DemoCommandLine::Parse(const QStringList& argumen
 
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             line.help = true;
+        } else if (option == QLatin1String("--version")) {
+            line.version = true;
         } else if (option == QLatin1String("--replace")) {
             if (!flagOnly())
                 return fail(QStringLiteral("--replace takes no value"));

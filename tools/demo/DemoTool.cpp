@@ -5,6 +5,8 @@
 #include "DemoSchema.h"
 
 #include "core/ConfigFile.h"
+#include "core/ConfigFolders.h"
+#include "core/ProgramOptions.h"
 #include "core/DbKind.h"
 #include "core/ProgramKeys.h"
 #include "core/SqlDialect.h"
@@ -72,10 +74,21 @@ int DemoTool::run(const QStringList& arguments)
         out_.flush();
         return 0;
     }
+    if (line->version) {
+        out_ << ProgramOptions::VersionLine(QStringLiteral("mirtxat-demo")) << "\n";
+        out_.flush();
+        return 0;
+    }
 
     QString createdFile;  // a SQLite file of this run, removed again when the build fails
     try {
-        const QString programFolder = QDir(line->programFolder.isEmpty() ? executableFolder_ : line->programFolder).absolutePath();
+        // By default the folder of the program, where the program looks for its configuration files;
+        // an installed program's folder the user cannot write to gives the user's configuration folder,
+        // which the program then lists as well.
+        const QString programFolder =
+            QDir(line->programFolder.isEmpty() ? ConfigFolders::WritableFolder(ConfigFolders::Folders(executableFolder_))
+                                               : line->programFolder)
+                .absolutePath();
         if (!QDir().mkpath(programFolder))
             throw ToolError(QStringLiteral("cannot create the program folder %1").arg(programFolder));
 
