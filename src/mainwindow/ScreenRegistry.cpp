@@ -2,6 +2,7 @@
 
 #include "MenuTree.h"
 #include "commercial/frmMovXaAcc.h"
+#include "email/frmMovEMLEn.h"
 #include "email/frmTabImpEmail.h"
 #include "email/frmTabXaEEm.h"
 #include "frmGridConFun.h"
@@ -62,4 +63,5 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmMovXaAcc"), [](Services& s) { return new frmMovXaAcc(s); });
     Register(QStringLiteral("frmTabXaEEm"), [](Services& s) { return new frmTabXaEEm(s); });
     Register(QStringLiteral("frmTabImpEmail"), [](Services& s) { return new frmTabImpEmail(s); });
+    Register(QStringLiteral("frmMovEMLEn"), [](Services& s) { return new frmMovEMLEn(s); });
 }
