@@ -17,6 +17,9 @@ protected:
         db = target->connect();
         target->loadSchema(*db);
         db->write(QStringList{
+            QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'Um')"),
+            QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
+            QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')"),
             QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, TipoOcor, "
                            "Status, Cadastro, Prevista, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, "
                            "DataAtual, CodigoMatricula) VALUES ('C', '00001', '0000000001', 'Ocorrencia', 'Joao', "

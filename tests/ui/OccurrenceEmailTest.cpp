@@ -82,7 +82,7 @@ protected:
     {
         return {Sender.leftJustified(50), QStringLiteral("Usuario de Teste").leftJustified(40), to.leftJustified(250),
                 QString(40, u' '), QStringLiteral("2026-12-10 09:30:00"), bcc.leftJustified(250), QString(250, u' '),
-                subject.leftJustified(80), body.leftJustified(2000),
+                subject.left(80).leftJustified(80), body.leftJustified(2000),
                 (u'"' + QDir::toNativeSeparators(QDir(folder).filePath(file)) + u'"').leftJustified(150),
                 QString(150, u' '), QString(10, u' '), QString(10, u' '), QStringLiteral("NULL")};
     }
@@ -135,6 +135,11 @@ TEST_P(OccurrenceEmailTest, AnOccurrenceOfAnOtherCompanyIsQueuedWithItsSummaryAn
     ASSERT_TRUE(openEmail(register_, QStringLiteral("frmMovXaEmail")));
     EXPECT_FALSE(register_->isEnabled());
     EXPECT_TRUE(mail->windowTitle().startsWith(QStringLiteral("Envio de Ocorrência por Email - DEMO () - ")));
+    // The screen fits a 1024 by 768 desktop.
+    EXPECT_LE(mail->width(), 1024);
+    EXPECT_LE(mail->height(), 700);
+    if (const QString shots = qEnvironmentVariable("MIRT_SCREENSHOTS"); !shots.isEmpty())
+        mail->grab().save(shots + QStringLiteral("/frmMovXaEmail.png"));
     EXPECT_EQ(control<QLabel>(QStringLiteral("lblEmailResponsavel"))->text(), Sender);
     const QString subject = QStringLiteral("O 00004 - 0000000001 - Ocorrencia 00004/0000000001");
     EXPECT_EQ(control<QLabel>(QStringLiteral("lblAssunto"))->text(), subject);
@@ -209,7 +214,7 @@ TEST_P(OccurrenceEmailTest, WithoutRegistrationABlankStatusIsAcceptedAndNoFollow
     EXPECT_EQ(rows[0][8].toStdString(), (QStringLiteral("Descrição\nOcorrencia 00001/0000000001\n\nAnalise da ocorrência, "
                                           "detalhamento, comentários\n") +
                            QString(80, u'x') + QStringLiteral("\nxxxxx\n\nSoluções, correções propostas, "
-                                                               "justificativa\nTrocar o  toner \n"))
+                                                               "justificativa\nTrocar o  toner\n"))
                               .leftJustified(2000)
                               .toStdString());
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
