@@ -79,6 +79,9 @@ void OccurrenceEmailScreen::buildControls()
     txtOcorrencia->setMaximumWidth(110);
     txtDescricaoOcorrencia = NamedLineEdit(this, QStringLiteral("txtDescriçãoOcorrencia"), QStringLiteral("Ocorrência"));
     txtDescricaoOcorrencia->setReadOnly(true);
+    // Displays: the focus starts in the recipients.
+    txtOcorrencia->setFocusPolicy(Qt::NoFocus);
+    txtDescricaoOcorrencia->setFocusPolicy(Qt::NoFocus);
     if (occurrence) {
         lblEmailResponsavel = DisplayLabel(this, QStringLiteral("lblEmailResponsavel"));
     } else {
@@ -234,6 +237,7 @@ bool OccurrenceEmailScreen::load()
     lblAssunto->setText(subject_);
     lblDescricao->setText(o.description.trimmed());
     cmdIncluir->setEnabled(true);
+    txtEmailPara->setFocus();
     return true;
 }
 
