@@ -221,6 +221,23 @@ TEST_P(OccurrenceEmailTest, WithoutRegistrationABlankStatusIsAcceptedAndNoFollow
     EXPECT_EQ(files(), QStringList{QStringLiteral("A101226093000.txt")});
 }
 
+TEST_P(OccurrenceEmailTest, EnterInAFreeTextContinuesOnTheNextLineOf80Columns)
+{
+    openRegister(QStringLiteral("1"), QStringLiteral("0000000001"));
+    ASSERT_TRUE(openEmail(register_, QStringLiteral("frmMovXaEmail")));
+    auto* box = control<QTextEdit>(QStringLiteral("txtDescricao"));
+    const struct {
+        int typed;
+        int padded;
+    } cases[] = {{5, 81}, {85, 161}, {160, 160}};
+    for (const auto& c : cases) {
+        typeMail(QStringLiteral("txtDescricao"), QString(c.typed, u'x'));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->toPlainText(), QString(c.typed, u'x').leftJustified(c.padded)) << c.typed;
+        EXPECT_EQ(box->textCursor().position(), c.padded - 1) << c.typed;
+    }
+}
+
 TEST_P(OccurrenceEmailTest, ALockedQueueLosesNothingAndLeavesNoFileNorFollowUp)
 {
     openRegister(QStringLiteral("1"), QStringLiteral("0000000001"));
