@@ -3,6 +3,7 @@
 #include "MenuTree.h"
 #include "commercial/frmMovXaAcc.h"
 #include "email/frmConEMLGer.h"
+#include "email/frmMovEMLEn.h"
 #include "email/frmTabImpEmail.h"
 #include "email/frmTabXaEEm.h"
 #include "frmGridConFun.h"
@@ -70,4 +71,5 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmConXaApB"), [](Services& s) { return new frmConXaApB(s); });
     Register(QStringLiteral("frmConXaStO"), [](Services& s) { return new frmConXaStO(s); });
     Register(QStringLiteral("frmConEMLGer"), [](Services& s) { return new frmConEMLGer(s); });
+    Register(QStringLiteral("frmMovEMLEn"), [](Services& s) { return new frmMovEMLEn(s); });
 }

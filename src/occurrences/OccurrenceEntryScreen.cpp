@@ -241,6 +241,7 @@ void OccurrenceEntryScreen::setOccurrence(const Occurrence& o)
     settingKey_ = false;
     lblOcorrencia->setText(o.description);
     registrationDate_ = o.registrationDate;
+    registerFacts_ = o.registerFacts;
 }
 
 bool OccurrenceEntryScreen::load()

@@ -2,11 +2,13 @@
 
 #include "OccurrenceEntryRules.h"
 #include "OccurrenceEntrySql.h"
+#include "email/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
 
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class CompanyHeader;
 class FlexGrid;
@@ -40,6 +42,8 @@ public:
         QString number;
         QString description;
         QString registrationDate;  // DDMMYYYY
+        // The occurrence as the register shows it, for the response e-mail's summary file.
+        std::optional<SummaryFileRules::Occurrence> registerFacts = std::nullopt;
     };
     void setOccurrence(const Occurrence& occurrence);
 
@@ -188,6 +192,9 @@ private:
     bool quietFocus_ = false;
     bool settingKey_ = false;
     QString registrationDate_;  // DDMMYYYY of the occurrence, for the date check
+protected:
+    std::optional<SummaryFileRules::Occurrence> registerFacts_;
+private:
     QString attachmentFolder_;
     EditButtons editButtons_ = EditButtons::Off;
     QList<QWidget*> enterPath_;

@@ -3,6 +3,8 @@
 #include "frmMovXaAco.h"
 #include "frmMovXaRes.h"
 
+#include "email/frmMovXaEmail.h"
+
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -114,6 +116,7 @@ void frmMovXaOcor::buildControls()
     connect(cmdLimpar, &QPushButton::clicked, this, &frmMovXaOcor::cmdLimpar_Click);
     connect(cmdAcompanhamento, &QPushButton::clicked, this, [this] { openEntryScreen(new frmMovXaAco(services())); });
     connect(cmdResposta, &QPushButton::clicked, this, [this] { openEntryScreen(new frmMovXaRes(services())); });
+    connect(cmdEmail, &QPushButton::clicked, this, &frmMovXaOcor::openEmail);
     connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -438,7 +441,7 @@ void frmMovXaOcor::fieldLeft(QWidget* field)
 void frmMovXaOcor::openEntryScreen(OccurrenceEntryScreen* child)
 {
     child->setOccurrence({companyHeader_->type(), companyHeader_->code(), lblEmpresa->text(), txtOcorrencia->text(),
-                          txtDescricao->text(), txtCadastro->digits()});
+                          txtDescricao->text(), txtCadastro->digits(), emailFacts()});
     if (!child->load()) {
         child->deleteLater();
         return;
@@ -447,4 +450,38 @@ void frmMovXaOcor::openEntryScreen(OccurrenceEntryScreen* child)
     connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
     ShowSibling(child);
     child->placeBelowCaller();
+}
+
+SummaryFileRules::Occurrence frmMovXaOcor::emailFacts() const
+{
+    SummaryFileRules::Occurrence o;
+    o.companyType = companyHeader_->type();
+    o.companyCode = companyHeader_->code();
+    o.companyName = lblEmpresa->text();
+    o.number = txtOcorrencia->text();
+    o.clientResponsible = txtRespOcor->text();
+    o.description = txtDescricao->text();
+    o.statusCode = txtStatus->text();
+    o.statusName = lblTxtStatus->text();
+    o.typeText = lblTxtTipo->text();
+    o.registered = SummaryFileRules::DateTimeText(txtCadastro->digits(), txtInicio->digits());
+    o.forecast = SummaryFileRules::DateTimeText(txtPrevista->digits(), txtFim->digits());
+    o.observation = txtObservacoes->toPlainText();
+    return o;
+}
+
+void frmMovXaOcor::openEmail()
+{
+    auto* child = new frmMovXaEmail(services());
+    EmailRequest request;
+    request.occurrence = emailFacts();
+    request.responsible = txtResponsavel->text();
+    child->setRequest(request);
+    if (!child->load()) {
+        child->deleteLater();
+        return;
+    }
+    setEnabled(false);
+    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
+    ShowSibling(child);
 }

@@ -4,6 +4,7 @@
 #include "CompanyHeader.h"
 #include "OccurrenceRules.h"
 #include "OccurrenceSql.h"
+#include "email/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
 
 #include <QList>
@@ -69,6 +70,10 @@ private:
     // Acompanhamento and Resposta: the child screen for the loaded occurrence, this one disabled until
     // it closes.
     void openEntryScreen(OccurrenceEntryScreen* child);
+    // Email: the occurrence e-mail for the loaded occurrence, this one disabled until it closes.
+    void openEmail();
+    // The occurrence as the fields show it, for the e-mails' summary files.
+    SummaryFileRules::Occurrence emailFacts() const;
 
     // The occurrence and the field checks (frmMovXaOcorChecks.cpp)
     using Check = bool (frmMovXaOcor::*)();

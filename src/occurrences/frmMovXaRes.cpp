@@ -1,6 +1,7 @@
 #include "frmMovXaRes.h"
 
 #include "core/ServerNow.h"
+#include "email/frmMovXaEmail.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
@@ -66,6 +67,7 @@ frmMovXaRes::frmMovXaRes(Variant variant, Services& services, QWidget* parent)
     RegisterField(cmdExcluir, QStringLiteral("Excluir Resposta da Ocorrência"));
     RegisterField(cmdAlterar, QStringLiteral("Alterar a Resposta da Ocorrência"));
     RegisterField(cmdEmail, {});
+    connect(cmdEmail, &QPushButton::clicked, this, &frmMovXaRes::openEmail);
 }
 
 frmMovXaMRes::frmMovXaMRes(Services& services, QWidget* parent) : frmMovXaRes(Variant::Menu, services, parent) {}
@@ -286,4 +288,34 @@ OccurrenceEntryRules::Written frmMovXaRes::deleteEntry()
 {
     return OccurrenceEntryRules::DeleteResponse(database(), key(), txtDataIni->digits(), txtInicio->digits(),
                                                 Session().DbKind);
+}
+
+void frmMovXaRes::openEmail()
+{
+    EmailRequest request;
+    if (registerFacts_)
+        request.occurrence = *registerFacts_;
+    request.fromRegister = variant() == Variant::Register && registerFacts_.has_value();
+    const OccurrenceEntrySql::Key k = key();
+    request.occurrence.companyType = k.type;
+    request.occurrence.companyCode = k.code;
+    request.occurrence.number = k.number;
+    request.occurrence.companyName = lblEmpresa->text();
+    request.occurrence.description = lblOcorrencia->text();
+    request.responsible = txtResponsavel->text();
+    request.callerForm = formName();
+    request.response.registered = SummaryFileRules::DateTimeText(txtDataIni->digits(), txtInicio->digits());
+    request.response.date = SummaryFileRules::DateText(txtDataIni->digits());
+    request.response.text = txtHistorico->toPlainText();
+    request.deliveryDigits = txtDataResp->digits();
+
+    auto* child = new frmMovXaEmaiR(services());
+    child->setRequest(request);
+    if (!child->load()) {
+        child->deleteLater();
+        return;
+    }
+    setEnabled(false);
+    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
+    ShowSibling(child);
 }

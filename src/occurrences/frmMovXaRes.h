@@ -35,6 +35,8 @@ private:
     bool checkResponsible();
     bool checkDelivery();
     ResponseSql::Entry entry() const;
+    // Email: the response e-mail for the loaded response, this screen disabled until it closes.
+    void openEmail();
 
     QLineEdit* txtResponsavel = nullptr;
     MaskedEdit* txtDataResp = nullptr;

@@ -7,6 +7,8 @@
 #include "email/AttachmentFolderSql.h"
 #include "email/CompanyEmailSql.h"
 #include "email/EmailQuerySql.h"
+#include "email/EmailQueueSql.h"
+#include "email/EmailSql.h"
 #include "login/LoginSql.h"
 #include "mainwindow/FunctionsSql.h"
 #include "mainwindow/TabAmbSql.h"
@@ -403,6 +405,30 @@ TEST(StatementTemplates, EmailQueryValuesAreKept)
         {"UserAddress", {EmailQuerySql::UserAddress(v1)}, {v1}},
         {"Statement", {EmailQuerySql::Statement(f, v5, DbKind::Postgresql)}, {v1, v2, v3, v4, v5}},
         {"Body", {EmailQuerySql::Body(keys, DbKind::Postgresql)}, {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
+    });
+}
+
+TEST(StatementTemplates, EmailValuesAreKept)
+{
+    EmailQueueSql::Row row;
+    row.from = v1;
+    row.fromName = v2;
+    row.to = v3;
+    row.bcc = v4;
+    row.cc = v5;
+    row.subject = v6;
+    row.body = v7;
+    row.attachment1 = v8;
+    row.attachment2 = v9;
+    row.queuedAt = QDateTime(QDate(2026, 12, 10), QTime(9, 30));
+    expectValuesKept({
+        {"QueueInsert", {EmailQueueSql::Insert(row, DbKind::SqlServer)}, {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
+        {"Sender", {EmailSql::Sender(v1)}, {v1}},
+        {"Responsible", {EmailSql::Responsible(v1)}, {v1}},
+        {"FollowUpStatus", {EmailSql::FollowUpStatus(v1)}, {v1}},
+        {"Occurrence", {EmailSql::Occurrence(QStringLiteral("C"), v2, v3)}, {v2, v3}},
+        {"Observations", {EmailSql::Observations(QStringLiteral("C"), v2, v3)}, {v2, v3}},
+        {"CompanyBook", {EmailSql::CompanyBook(QStringLiteral("C"), v2, true)}, {v2}},
     });
 }
 

@@ -1,0 +1,538 @@
+#include "frmMovXaEmail.h"
+
+#include "EmailQueueSql.h"
+#include "EmailRules.h"
+#include "EmailSql.h"
+#include "frmMovEMLCx.h"
+#include "core/Characters.h"
+#include "core/ReportError.h"
+#include "core/ServerNow.h"
+#include "core/SessionValues.h"
+#include "core/SqlQuote.h"
+#include "core/Values.h"
+#include "db/Database.h"
+#include "dialogs/Lookup.h"
+#include "occurrences/CodeLookups.h"
+#include "occurrences/FollowUpSql.h"
+#include "occurrences/OccurrenceSql.h"
+#include "occurrences/ResponseSql.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/ControlNames.h"
+#include "widgets/OneLineText.h"
+#include "widgets/ScreenControls.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NotSentText = QStringLiteral("O e-mail não foi enviado. Pressione Enviar para tentar novamente.");
+const QString FolderParametersText = QStringLiteral("Verifique os parâmetros de anexos de Email. Corrija e tente novamente.");
+const QString FolderInvalidText = QStringLiteral("Diretório de anexo inválido. Verifique e corrija");
+constexpr int FreeTextColumns = 80;
+
+QTextEdit* multiLine(QWidget* parent, const QString& name, int limit)
+{
+    auto* box = new QTextEdit(parent);
+    NameControl(box, name);
+    box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
+    if (limit > 0)
+        LimitCharacters(box, limit);
+    return box;
+}
+
+}  // namespace
+
+OccurrenceEmailScreen::OccurrenceEmailScreen(Kind kind, const QString& formName, const QString& designCaption,
+                                             Services& services, QWidget* parent)
+    : ChildScreen(formName, designCaption, 0, services, parent), kind_(kind)
+{
+    buildControls();
+}
+
+void OccurrenceEmailScreen::buildControls()
+{
+    const bool occurrence = kind_ == Kind::Occurrence;
+    txtTipoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Empresa"), 1);
+    txtTipoEmpresaInicial->setText(QStringLiteral("C"));
+    txtTipoEmpresaInicial->setEnabled(false);
+    txtTipoEmpresaInicial->setMaximumWidth(30);
+    txtCodigoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Empresa"), 5);
+    txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+    txtCodigoEmpresaInicial->setEnabled(false);
+    txtCodigoEmpresaInicial->setMaximumWidth(70);
+    lblEmpresa = DisplayLabel(this, QStringLiteral("lblEmpresa"));
+    txtOcorrencia = NamedLineEdit(this, QStringLiteral("txtOcorrencia"), QStringLiteral("Ocorrência"));
+    txtOcorrencia->setReadOnly(true);
+    txtOcorrencia->setMaximumWidth(110);
+    txtDescricaoOcorrencia = NamedLineEdit(this, QStringLiteral("txtDescriçãoOcorrencia"), QStringLiteral("Ocorrência"));
+    txtDescricaoOcorrencia->setReadOnly(true);
+    // Displays: the focus starts in the recipients.
+    txtOcorrencia->setFocusPolicy(Qt::NoFocus);
+    txtDescricaoOcorrencia->setFocusPolicy(Qt::NoFocus);
+    if (occurrence) {
+        lblEmailResponsavel = DisplayLabel(this, QStringLiteral("lblEmailResponsavel"));
+    } else {
+        txtEmailResponsavel = NamedLineEdit(this, QStringLiteral("lblEmailResponsavel"), QStringLiteral("De "), 80);
+        RegisterField(txtEmailResponsavel, {});
+    }
+    cmdPara = NamedButton(this, QStringLiteral("cmdPara"), QStringLiteral("&Para"));
+    txtEmailPara = multiLine(this, QStringLiteral("txtEmailPara"), EmailQueueSql::ListCharacters);
+    cmdCC = NamedButton(this, QStringLiteral("cmdCC"), QStringLiteral("&Cc"));
+    txtEmailCC = multiLine(this, QStringLiteral("txtEmailCC"), EmailQueueSql::ListCharacters);
+    for (QTextEdit* box : {txtEmailPara, txtEmailCC}) {
+        box->setFixedHeight(box->fontMetrics().lineSpacing() * 2 + 10);
+        RegisterField(box, QStringLiteral("Informe o e-mail do destinatario."));
+    }
+    lblAssunto = DisplayLabel(this, QStringLiteral("lblAssunto"));
+    lblDescricao = DisplayLabel(this, QStringLiteral("lblDescricao"));
+    txtDescricao = multiLine(this, QStringLiteral("txtDescricao"), 0);
+    txtDescricao1 = multiLine(this, QStringLiteral("txtDescricao1"), 0);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (QTextEdit* box : {txtDescricao, txtDescricao1}) {
+        box->setFont(fixed);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setLineWrapMode(QTextEdit::FixedColumnWidth);
+        box->setWordWrapMode(QTextOption::WrapAnywhere);
+        box->setLineWrapColumnOrWidth(FreeTextColumns);
+        box->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(FreeTextColumns + 2, u'M')) + 30);
+        box->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 5 + 10);
+        RegisterField(box, QStringLiteral("Complemente a Mensagem do Corpo do Email se desejado."));
+    }
+    chkRegEnvio = new QCheckBox(occurrence ? QStringLiteral("Registra Envio") : QStringLiteral("Registra Envio de Resposta"),
+                                this);
+    NameControl(chkRegEnvio, QStringLiteral("chkRegEnvio"));
+    chkRegEnvio->setChecked(true);
+    if (occurrence) {
+        txtStatus = NamedLineEdit(this, QStringLiteral("txtStatus"), QStringLiteral("Status de Acompanhamento"), 2);
+        txtStatus->setMaximumWidth(40);
+        lblNomeStatus = DisplayLabel(this, QStringLiteral("lblNomeStatus"));
+        RegisterField(txtStatus, QStringLiteral("Informe o status do acompanhamento. F2 - Consulta Status"));
+    }
+    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Enviar"));
+    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    RegisterField(cmdIncluir, occurrence ? QStringLiteral("Enviar Ocorrência.") : QStringLiteral("Enviar Resposta a Ocorrência."));
+    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+
+    auto* g = new QGridLayout;
+    g->addWidget(CaptionLabel(this, QStringLiteral("Empresa"), QStringLiteral("lblCódigoEmpresaInicial")), 0, 0);
+    auto* company = new QHBoxLayout;
+    company->addWidget(txtTipoEmpresaInicial);
+    company->addWidget(txtCodigoEmpresaInicial);
+    company->addWidget(lblEmpresa, 1);
+    g->addLayout(company, 0, 1);
+    g->addWidget(CaptionLabel(this, QStringLiteral("Ocorrência"), QStringLiteral("lblNumEvento")), 1, 0);
+    auto* number = new QHBoxLayout;
+    number->addWidget(txtOcorrencia);
+    number->addWidget(txtDescricaoOcorrencia, 1);
+    g->addLayout(number, 1, 1);
+    g->addWidget(CaptionLabel(this, QStringLiteral("De "), QStringLiteral("lblRecurso")), 2, 0);
+    g->addWidget(occurrence ? static_cast<QWidget*>(lblEmailResponsavel) : txtEmailResponsavel, 2, 1);
+    g->addWidget(cmdPara, 3, 0, Qt::AlignTop);
+    g->addWidget(txtEmailPara, 3, 1);
+    g->addWidget(cmdCC, 4, 0, Qt::AlignTop);
+    g->addWidget(txtEmailCC, 4, 1);
+    g->addWidget(CaptionLabel(this, QStringLiteral("Assunto"), QStringLiteral("Label1")), 5, 0);
+    g->addWidget(lblAssunto, 5, 1);
+    auto* label5 = new QLabel(QStringLiteral("Mensagem no Corpo do Email"), this);
+    NameControl(label5, QStringLiteral("label5"));
+    QFont bold = label5->font();
+    bold.setBold(true);
+    label5->setFont(bold);
+    g->addWidget(label5, 6, 1);
+    g->addWidget(CaptionLabel(this, QStringLiteral("Descrição"), QStringLiteral("Label2")), 7, 0);
+    g->addWidget(lblDescricao, 7, 1);
+    auto* Label3 = new QLabel(occurrence ? QStringLiteral("Analise da ocorrência, detalhamento, comentários")
+                                         : QStringLiteral("Orçamento"),
+                              this);
+    NameControl(Label3, QStringLiteral("Label3"));
+    g->addWidget(Label3, 8, 1);
+    g->addWidget(txtDescricao, 9, 1);
+    auto* Label4 = new QLabel(occurrence ? QStringLiteral("Soluções, correções propostas, justificativa")
+                                         : QStringLiteral("Observação"),
+                              this);
+    NameControl(Label4, QStringLiteral("Label4"));
+    g->addWidget(Label4, 10, 1);
+    g->addWidget(txtDescricao1, 11, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(chkRegEnvio);
+    if (occurrence) {
+        bottom->addSpacing(12);
+        bottom->addWidget(CaptionLabel(this, QStringLiteral("Status de Acompanhamento"), QStringLiteral("lblStatus")));
+        bottom->addWidget(txtStatus);
+        bottom->addWidget(lblNomeStatus, 1);
+    } else {
+        bottom->addStretch();
+    }
+    bottom->addWidget(cmdIncluir);
+    bottom->addWidget(cmdFim);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(g);
+    layout->addLayout(bottom);
+    layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+
+    for (QWidget* w : {static_cast<QWidget*>(txtEmailPara), static_cast<QWidget*>(txtEmailCC),
+                       static_cast<QWidget*>(txtDescricao), static_cast<QWidget*>(txtDescricao1)})
+        w->installEventFilter(this);
+    connect(cmdPara, &QPushButton::clicked, this, &OccurrenceEmailScreen::openAddressBook);
+    connect(cmdCC, &QPushButton::clicked, this, &OccurrenceEmailScreen::openAddressBook);
+    connect(cmdIncluir, &QPushButton::clicked, this, &OccurrenceEmailScreen::cmdIncluir_Click);
+    connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OccurrenceEmailScreen::setRequest(const EmailRequest& request)
+{
+    request_ = request;
+    const SummaryFileRules::Occurrence& o = request.occurrence;
+    txtTipoEmpresaInicial->setText(o.companyType);
+    txtCodigoEmpresaInicial->setText(o.companyCode);
+    lblEmpresa->setText(o.companyName);
+    txtOcorrencia->setText(o.number);
+    txtDescricaoOcorrencia->setText(o.description);
+}
+
+bool OccurrenceEmailScreen::load()
+{
+    ApplyStandardCaption();
+    cmdIncluir->setEnabled(false);
+    if (services().desktop && parentWidget()) {
+        const int offset = std::max(0, (services().desktop->screenSize().height() - height()) / 14);
+        move(offset, offset);
+    }
+    if (txtEmailResponsavel) {
+        txtEmailResponsavel->clear();
+        txtEmailResponsavel->setEnabled(true);
+    }
+    if (!loadSender() || !loadFolder())
+        return true;  // shown, but Enviar stays disabled
+    if (kind_ == Kind::Response && !request_.fromRegister) {
+        // The menu's response screen: the description as the occurrence row holds it.
+        ResultSet row;
+        if (RunDbStep([&] {
+                row = database().readFirst(EmailSql::Occurrence(request_.occurrence.companyType,
+                                                                request_.occurrence.companyCode,
+                                                                request_.occurrence.number));
+            }) != DbStep::Done)
+            return true;
+        if (!row.isEmpty())
+            request_.occurrence.description = row.value(0, u"Descricao");
+    }
+    const SummaryFileRules::Occurrence& o = request_.occurrence;
+    subject_ = kind_ == Kind::Occurrence
+                   ? SummaryFileRules::OccurrenceSubject(o.companyType, o.companyCode, o.number, o.description)
+                   : SummaryFileRules::ResponseSubject(o.companyName, o.number, o.description, request_.deliveryDigits);
+    lblAssunto->setText(subject_);
+    lblDescricao->setText(o.description.trimmed());
+    cmdIncluir->setEnabled(true);
+    txtEmailPara->setFocus();
+    return true;
+}
+
+bool OccurrenceEmailScreen::loadSender()
+{
+    EmailRules::User user;
+    if (RunDbStep([&] { user = EmailRules::Responsible(database(), request_.responsible); }) != DbStep::Done)
+        return false;
+    if (kind_ == Kind::Occurrence) {
+        if (!user.found || user.address.isEmpty()) {
+            message(QStringLiteral("Verifique o email do responsável. Corrija e tente novamente."), MessageIcon::Warning);
+            return false;
+        }
+        lblEmailResponsavel->setText(user.address);
+    } else if (!user.found) {
+        message(QStringLiteral("Verifique a sigla do responsável. Corrija e tente novamente."), MessageIcon::Warning);
+    } else if (user.address.isEmpty()) {
+        message(QStringLiteral("Verifique o email do responsável para envio de copia, se desejado corrija e tente "
+                               "novamente."),
+                MessageIcon::Warning);
+    } else {
+        txtEmailResponsavel->setText(user.address);
+    }
+    senderName_ = Characters::PadRight(user.name, EmailQueueSql::NameCharacters);
+    return true;
+}
+
+bool OccurrenceEmailScreen::loadFolder()
+{
+    EmailRules::Folder folder;
+    if (RunDbStep([&] { folder = EmailRules::AttachmentFolder(database(), QStringLiteral("1")); }) != DbStep::Done)
+        return false;
+    if (!folder.stored || folder.path.isEmpty()) {
+        message(FolderParametersText, MessageIcon::Warning);
+        return false;
+    }
+    if (!PathExists(folder.path)) {
+        message(FolderInvalidText, MessageIcon::Warning);
+        return false;
+    }
+    folder_ = folder.path;
+    return true;
+}
+
+bool OccurrenceEmailScreen::enterPressed(QWidget* field)
+{
+    if (field == txtEmailPara || field == txtEmailCC) {
+        txtDescricao->setFocus();
+        return true;
+    }
+    if (field == txtDescricao || field == txtDescricao1) {
+        padFreeText(static_cast<QTextEdit*>(field));
+        return true;
+    }
+    if (field == txtStatus && txtStatus) {
+        if (RunDbStep([&] { checkStatus(); }) == DbStep::Done && cmdIncluir->isEnabled())
+            cmdIncluir->setFocus();
+        return true;
+    }
+    return false;
+}
+
+// Typing goes on at the start of the next line of 80 columns.
+void OccurrenceEmailScreen::padFreeText(QTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    const qsizetype length = Characters::Count(text);
+    qsizetype target = length;
+    if (length < FreeTextColumns)
+        target = FreeTextColumns + 1;
+    else if (length % FreeTextColumns != 0)
+        target = (length / FreeTextColumns + 1) * FreeTextColumns + 1;
+    const QString padded = text + QString(target - length, QLatin1Char(' '));
+    box->setPlainText(padded);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(std::max<qsizetype>(0, padded.size() - 1));
+    box->setTextCursor(cursor);
+}
+
+bool OccurrenceEmailScreen::f2Pressed(QWidget* field)
+{
+    if (field != txtStatus || !txtStatus)
+        return false;
+    Lookup::Show(services(), field, QStringLiteral("Selecione um Status"), EmailSql::FollowUpStatusList());
+    return true;
+}
+
+bool OccurrenceEmailScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* box = qobject_cast<QTextEdit*>(watched); box && box->toPlainText().contains(QLatin1Char('\'')))
+            box->setPlainText(StripQuotes(box->toPlainText()));
+    } else if (event->type() == QEvent::KeyPress && (watched == txtDescricao || watched == txtDescricao1)) {
+        // A bare line feed (Ctrl+J) adds nothing: lines are made by Enter alone.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_J && key->modifiers() == Qt::ControlModifier)
+            return true;
+    }
+    return ChildScreen::eventFilter(watched, event);
+}
+
+bool OccurrenceEmailScreen::checkStatus()
+{
+    lblNomeStatus->clear();
+    if (txtStatus->text().trimmed().isEmpty()) {
+        if (!chkRegEnvio->isChecked())
+            return true;
+        message(QStringLiteral("Status inválido, não pode ser brancos."), MessageIcon::Warning);
+        txtStatus->setFocus();
+        return false;
+    }
+    txtStatus->setText(Sql::PadRight(txtStatus->text(), 2));
+    const ResultSet row = database().readFirst(EmailSql::FollowUpStatus(txtStatus->text()));
+    if (row.isEmpty()) {
+        message(QStringLiteral("Status inválido, verifique e corrija."), MessageIcon::Warning);
+        txtStatus->setFocus();
+        return false;
+    }
+    lblNomeStatus->setText(row.value(0, u"Descricao"));
+    return true;
+}
+
+bool OccurrenceEmailScreen::validate()
+{
+    for (QTextEdit* box : {txtEmailPara, txtEmailCC})
+        if (box->toPlainText().contains(QLatin1Char('\'')))
+            box->setPlainText(StripQuotes(box->toPlainText()));
+    if (kind_ == Kind::Occurrence) {
+        if (txtEmailPara->toPlainText().trimmed().isEmpty()) {
+            message(QStringLiteral("Favor informar o e-mail "));
+            txtEmailPara->setFocus();
+            return false;
+        }
+        if (!chkRegEnvio->isChecked())
+            return true;
+        const QScopedValueRollback validating(validating_, true);
+        bool passed = false;
+        return RunDbStep([&] { passed = checkStatus(); }) == DbStep::Done && passed;
+    }
+    if (txtEmailPara->toPlainText().trimmed().isEmpty()) {
+        message(QStringLiteral("Informe o e-mail do destinatario."));
+        txtEmailPara->setFocus();
+        return false;
+    }
+    if (txtEmailResponsavel->text().trimmed().isEmpty()) {
+        message(QStringLiteral("Favor informar o e-mail "));
+        txtEmailResponsavel->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// The menu's response screen: the occurrence's facts as its row holds them now.
+bool OccurrenceEmailScreen::readOccurrence(SummaryFileRules::Occurrence& o)
+{
+    return RunDbStep([&] {
+               Database& db = database();
+               const ResultSet row = db.readFirst(EmailSql::Occurrence(o.companyType, o.companyCode, o.number));
+               if (row.isEmpty())
+                   return;
+               o.clientResponsible = row.value(0, u"RespOcor");
+               o.description = row.value(0, u"Descricao");
+               o.statusCode = row.value(0, u"Status");
+               CodeLookups lookups(db, [this] { emit mainWindowCloseRequested(); });
+               o.statusName = lookups.OccurrenceStatusName(o.statusCode);
+               o.typeText = row.value(0, u"TipoOcor");
+               const int registered = row.columnIndex(u"CADASTRO");
+               const int forecast = row.columnIndex(u"PREVISTA");
+               o.registered = OccurrenceSql::GridMoment(row.view(0, registered), row.isNull(0, registered), true);
+               o.forecast = OccurrenceSql::GridMoment(row.view(0, forecast), row.isNull(0, forecast), true);
+               QString observation;
+               db.readEach(EmailSql::Observations(o.companyType, o.companyCode, o.number), [&](const RowView& line) {
+                   observation += line.view(0);
+                   return true;
+               });
+               o.observation = observation;
+           }) == DbStep::Done;
+}
+
+void OccurrenceEmailScreen::cmdIncluir_Click()
+{
+    if (!validate())
+        return;
+    cmdIncluir->setEnabled(false);
+    BusyCursor busy;
+    const bool occurrenceMail = kind_ == Kind::Occurrence;
+    SummaryFileRules::Occurrence facts = request_.occurrence;
+    if (!request_.fromRegister && !readOccurrence(facts))
+        return;
+    facts.responsibleName = senderName_;
+
+    const QDateTime now = ServerNow();
+    const QTime workstation = services().clock ? services().clock->now().time() : QTime::currentTime();
+    const QStringList lines = occurrenceMail ? SummaryFileRules::OccurrenceLines(facts)
+                                             : SummaryFileRules::ResponseLines(facts, request_.response);
+    const SummaryFileRules::Written file =
+        SummaryFileRules::Write(folder_, SummaryFileRules::BaseName(occurrenceMail ? u'A' : u'R', now, workstation), lines);
+    if (!file.ok) {
+        message(QStringLiteral("Não foi possível gravar o arquivo %1 (%2). Verifique o diretório de anexos de Email. O "
+                               "e-mail não foi enviado.")
+                    .arg(file.path, file.error),
+                MessageIcon::Warning);
+        cmdIncluir->setEnabled(true);
+        return;
+    }
+
+    const QString attachment = EmailQueueSql::QuotedPath(file.path);
+    EmailQueueSql::Row row;
+    row.from = occurrenceMail ? lblEmailResponsavel->text() : txtEmailResponsavel->text().trimmed();
+    row.fromName = senderName_;
+    row.to = txtEmailPara->toPlainText().trimmed();
+    row.bcc = txtEmailCC->toPlainText().trimmed();
+    row.subject = subject_;
+    row.body = occurrenceMail
+                   ? SummaryFileRules::Body(lblDescricao->text(), QStringLiteral("Analise da ocorrência, detalhamento, comentários"),
+                                            txtDescricao->toPlainText(),
+                                            QStringLiteral("Soluções, correções propostas, justificativa"),
+                                            txtDescricao1->toPlainText())
+                   : SummaryFileRules::Body(lblDescricao->text(), QStringLiteral("Orçamento"), txtDescricao->toPlainText(),
+                                            QStringLiteral("Observação"), txtDescricao1->toPlainText());
+    row.attachment1 = attachment;
+    row.queuedAt = now;
+
+    QStringList recording;
+    if (chkRegEnvio->isChecked()) {
+        const QString& dbKind = Session().DbKind;
+        const OccurrenceSql::Key key{facts.companyType, facts.companyCode, facts.number};
+        const QString today = now.toString(QStringLiteral("ddMMyyyy"));
+        const QString hhmm = now.toString(QStringLiteral("HHmm"));
+        if (occurrenceMail) {
+            FollowUpSql::Entry e;
+            e.key = key;
+            e.date = today;
+            e.time = hhmm;
+            e.status = txtStatus->text();
+            e.userId = Session().UserId;
+            e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
+            e.subject = subject_;
+            e.value = QStringLiteral("0");
+            e.document = attachment;
+            e.today = today;
+            recording << FollowUpSql::Insert(e, dbKind);
+        } else {
+            ResponseSql::Entry e;
+            e.key = key;
+            e.date = today;
+            e.time = hhmm;
+            e.responsible = Session().UserId;
+            e.delivery = today;
+            e.response = QStringLiteral("ENVIO DE RESPOSTA POR EMAIL ") + subject_;
+            e.document = attachment;
+            e.today = today;
+            e.userId = Session().UserId;
+            recording << ResponseSql::Insert(e, dbKind);
+        }
+    }
+
+    EmailRules::Queued outcome = EmailRules::Queued::Queued;
+    const DbStep step = RunDbStep([&] { outcome = EmailRules::Queue(database(), row, Session().DbKind, recording); });
+    if (step != DbStep::Done || outcome != EmailRules::Queued::Queued) {
+        // Nothing was queued nor recorded: the summary file goes too, and the mail can be sent again.
+        QFile::remove(file.path);
+        if (step == DbStep::Ended)
+            return;
+        if (outcome == EmailRules::Queued::Locked)
+            message(LockWarningText, MessageIcon::Warning);
+        else
+            message(occurrenceMail ? QStringLiteral("Já existe um Acompanhamento registrado neste horário. Aguarde um "
+                                                    "minuto e envie novamente.")
+                                   : QStringLiteral("Já existe uma Resposta registrada neste horário. Aguarde um minuto "
+                                                    "e envie novamente."),
+                    MessageIcon::Warning);
+        message(NotSentText, MessageIcon::Warning);
+        cmdIncluir->setEnabled(true);
+        return;
+    }
+    cmdFim->setFocus();
+}
+
+void OccurrenceEmailScreen::openAddressBook()
+{
+    AddressBook* book = kind_ == Kind::Occurrence ? static_cast<AddressBook*>(new frmMovXaCxE(services()))
+                                                  : static_cast<AddressBook*>(new frmMovXaCxR(services()));
+    book->setCompany(txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text());
+    if (!book->load()) {
+        book->deleteLater();
+        return;
+    }
+    setEnabled(false);
+    connect(book, &ChildScreen::closed, this, [this, book] {
+        setEnabled(true);
+        const AddressBook::Lists lists = book->lists();
+        txtEmailPara->setPlainText(lists.to);
+        txtEmailCC->setPlainText(lists.cc);
+        txtDescricao->setFocus();
+    });
+    ShowSibling(book);
+}

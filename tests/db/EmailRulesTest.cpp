@@ -1,0 +1,97 @@
+#include "core/DbKind.h"
+#include "db/DbError.h"
+#include "email/EmailRules.h"
+#include "occurrences/FollowUpSql.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmailRulesTest : public ::testing::TestWithParam<TestEngine> {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_SERVER(GetParam());
+        target = std::make_unique<TestDatabase>(GetParam());
+        db = target->connect();
+        target->loadSchema(*db);
+        db->write(QStringList{
+            QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'Um')"),
+            QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
+            QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')"),
+            QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, TipoOcor, "
+                           "Status, Cadastro, Prevista, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, "
+                           "DataAtual, CodigoMatricula) VALUES ('C', '00001', '0000000001', 'Ocorrencia', 'Joao', "
+                           "'SUP       ', 'AB', '2026-12-01 08:00:00', '2026-12-03 08:00:00', 'DEMO           ', "
+                           "'CTR1           ', '01', '0001    ', 'DEMO           ', '               ', "
+                           "'2026-12-01 00:00:00', 'DEMO           ')"),
+            QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CT', 'Contato', 'S')")});
+    }
+
+    long long count(const QString& table) { return db->read(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0, 0).toLongLong(); }
+
+    QString followUp() const
+    {
+        FollowUpSql::Entry e;
+        e.key = {QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001")};
+        e.date = QStringLiteral("10122026");
+        e.time = QStringLiteral("0930");
+        e.status = QStringLiteral("CT");
+        e.userId = QStringLiteral("DEMO");
+        e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
+        e.value = QStringLiteral("0");
+        e.today = QStringLiteral("10122026");
+        return FollowUpSql::Insert(e, target->dbKind());
+    }
+
+    EmailQueueSql::Row row() const
+    {
+        EmailQueueSql::Row r;
+        r.from = QStringLiteral("eu@x.com");
+        r.to = QStringLiteral("voce@x.com");
+        r.queuedAt = QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15));
+        return r;
+    }
+
+    std::unique_ptr<TestDatabase> target;
+    std::unique_ptr<Database> db;
+};
+
+// The queued mail and the follow-up that records it are written together or not at all.
+TEST_P(EmailRulesTest, TheMailAndItsRecordingAreOneTransaction)
+{
+    using EmailRules::Queued;
+    EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind(), {followUp()}), Queued::Queued);
+    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
+    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 1);
+    EXPECT_EQ(db->read(QStringLiteral("SELECT DATAENVIO FROM GRLAEVML")).value(0, 0), QStringLiteral("2026-12-10 09:30:00"));
+    // The same minute again: the follow-up exists, so the mail is not queued either.
+    EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind(), {followUp()}), Queued::EntryTaken);
+    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
+
+    auto other = target->connect();
+    {
+        Transaction holding(*other);
+        other->execute(GetParam() == TestEngine::Postgresql ? QStringLiteral("LOCK TABLE GRLAEVML IN EXCLUSIVE MODE")
+                                                            : QStringLiteral("DELETE FROM HISTOCOR"));
+        EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind()), Queued::Locked);
+    }
+    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
+    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 1);
+}
+
+TEST_P(EmailRulesTest, TheAttachmentFolderIsReadCollapsedAndTrimmed)
+{
+    EXPECT_FALSE(EmailRules::AttachmentFolder(*db, QStringLiteral("1")).stored);
+    db->write(QStringLiteral("INSERT INTO PARAMIMPEMAIL (LOCALEMAIL, LOCALANEXO) VALUES ('C:\\\\mail\\\\saida   ', ' ')"));
+    const EmailRules::Folder first = EmailRules::AttachmentFolder(*db, QStringLiteral("1"));
+    EXPECT_TRUE(first.stored);
+    EXPECT_EQ(first.path, QStringLiteral("C:\\mail\\saida"));
+    EXPECT_EQ(EmailRules::AttachmentFolder(*db, QStringLiteral("2")).path, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EmailRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace
