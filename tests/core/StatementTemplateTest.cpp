@@ -15,6 +15,7 @@
 #include "occurrences/ResponseSql.h"
 #include "occurrences/ReopenSql.h"
 #include "occurrences/TimeEntrySql.h"
+#include "queries/OccurrenceQuerySql.h"
 #include "queries/UserFoldersSql.h"
 #include "tables/ApplicationTypeSql.h"
 #include "tables/CodeTableSql.h"
@@ -358,6 +359,31 @@ TEST(StatementTemplates, CompanyEmailAndAttachmentFolderValuesAreKept)
         {"Delete", {CompanyEmailSql::Delete(c, v2, v3)}, {v2, v3}},
         {"FolderInsert", {AttachmentFolderSql::Insert(v1, v2, DbKind::SybaseAny)}, {v1, v2}},
         {"FolderUpdate", {AttachmentFolderSql::Update(v1, v2, DbKind::Postgresql)}, {v1, v2}},
+    });
+}
+
+TEST(StatementTemplates, OccurrenceQueryAndSituationValuesAreKept)
+{
+    using namespace OccurrenceQuerySql;
+    const QDateTime now(QDate(2026, 12, 10), QTime(9, 30));
+    QueryFilter q;
+    q.ranges = {v1, v2, v3, v4, v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    q.descriptionIni = v2 + v3;
+    q.descriptionFin = v4 + v5;
+    q.now = now;
+    QueryFilter like = q;
+    like.like = true;
+    SituationFilter s;
+    s.ranges = q.ranges;
+    s.now = now;
+    const QStringList ranges{v1 + v3, v2 + v4, v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    expectValuesKept({
+        {"OccurrenceQuery", {OccurrenceQuery(q, DbKind::Postgresql)}, ranges + QStringList{v2 + v3, v4 + v5}},
+        {"OccurrenceQuery like", {OccurrenceQuery(like, DbKind::Sqlite)}, ranges + QStringList{v2 + v3}},
+        {"SituationQuery", {SituationQuery(s, DbKind::SqlServer)}, ranges},
+        {"Observation", {Observation(v1, v2, v3)}, {v1, v2, v3}},
+        {"ResponseText", {ResponseText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Sqlite)}, {v1, v2, v3, v4}},
+        {"FollowUpText", {FollowUpText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Oracle)}, {v1, v2, v3, v4}},
     });
 }
 
