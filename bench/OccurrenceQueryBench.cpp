@@ -1,7 +1,8 @@
 // Times the occurrence query and the occurrence situation with the parameters they open with, in one
 // run, on each database given: (a) the raw read of the screen's statement, every field touched and
 // nothing kept; (b) Consultar, from the click until the grid shows; then the report of the occurrence
-// query printed to a PDF file (Imprimir: the query again, then the pages).
+// query for the clients C00000 to C00200 (about 10,000 lines on the demo) printed to a PDF file
+// (Imprimir: the query again, then the pages).
 //
 //   occurrence_query_bench KIND "CONNECT STRING" [KIND "CONNECT STRING" ...]
 //
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -173,6 +175,9 @@ int main(int argc, char** argv)
             screen.load();
             screen.show();
             QCoreApplication::processEvents();
+            // The default parameters for the clients C00000 to C00200: a report of about 10,000 lines.
+            screen.findChild<QLineEdit*>(QStringLiteral("txtTipoEmpresaFinal"))->setText(QStringLiteral("C"));
+            screen.findChild<QLineEdit*>(QStringLiteral("txtCódigoEmpresaFinal"))->setText(QStringLiteral("00200"));
             screen.findChild<QPushButton*>(QStringLiteral("cmdConsultar"))->click();
             QElapsedTimer timer;
             timer.start();

@@ -10,6 +10,7 @@
 #include "db/ResultSet.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -137,19 +138,55 @@ QDateTime Moment(QStringView text)
     return QDateTime(date, time);
 }
 
+namespace {
+
+// Two digits of a number into the text at a position (grids fill hundreds of thousands of these, so
+// the texts are built by hand rather than through date formats).
+void put2(QChar* at, int value)
+{
+    at[0] = QChar(u'0' + value / 10 % 10);
+    at[1] = QChar(u'0' + value % 10);
+}
+
+}  // namespace
+
 QString ScreenDateTime(const QDateTime& moment)
 {
-    return moment.isValid() ? moment.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : TenBlanks;
+    if (!moment.isValid())
+        return TenBlanks;
+    QString text(16, QLatin1Char(' '));
+    QChar* c = text.data();
+    const QDate d = moment.date();
+    put2(c, d.day());
+    c[2] = QLatin1Char('/');
+    put2(c + 3, d.month());
+    c[5] = QLatin1Char('/');
+    put2(c + 6, d.year() / 100);
+    put2(c + 8, d.year() % 100);
+    put2(c + 11, moment.time().hour());
+    c[13] = QLatin1Char(':');
+    put2(c + 14, moment.time().minute());
+    return text;
 }
 
 QString ScreenDate(const QDateTime& moment)
 {
-    return moment.isValid() ? moment.toString(QStringLiteral("dd/MM/yyyy")) : TenBlanks;
+    return moment.isValid() ? ScreenDateTime(moment).left(10) : TenBlanks;
 }
 
 QString FormatDays(double days)
 {
-    return FormatPattern(Currency::FromScaled(std::llround(days * double(Currency::Scale))), QStringLiteral("#,##0.00"));
+    // "#,##0.00": cents rounded half away from zero, "." between thousands, "," before the cents.
+    const qint64 cents = std::llround(days * 100.0);
+    const qint64 whole = std::llabs(cents) / 100;
+    QString digits = QString::number(whole);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    const int rest = int(std::llabs(cents) % 100);
+    QString text = (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',');
+    text += QChar(u'0' + rest / 10);
+    text += QChar(u'0' + rest % 10);
+    return text;
 }
 
 RowKind KindOf(QStringView sequence, QStringView word)

@@ -61,6 +61,21 @@ const QString NameSample(40, QLatin1Char(' '));
 const QString DescriptionSample(50, QLatin1Char(' '));
 const QString TenBlanks(10, QLatin1Char(' '));
 
+// Widens the column to the sample (FitGridCell without moving the current cell: the column's
+// alignment, set with the headers, serves every row).
+void widen(FlexGrid& grid, int col, QStringView sample)
+{
+    const int width = grid.colWidth(col);
+    const int fitted = grid.fitWidthTwips(sample, width);
+    if (fitted > width)
+        grid.setColWidth(col, fitted);
+}
+
+bool constantSample(int col)
+{
+    return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
+}
+
 QString plainNumber(double days)
 {
     // Read back by the grid's numeric sort, which takes the decimal comma.
@@ -134,12 +149,14 @@ void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
 
     const int r = grid.addRow();
     for (int c = 0; c < 17; ++c) {
+        if (r > 1 && constantSample(c))
+            continue;  // the fixed samples (dates, blanks) widened their columns with the first row
         const QString& sample = c == 2 ? NameSample
                                 : c == 4 ? DescriptionSample
                                 : (c == 5 || c == 6) ? DateTimeSample
                                 : c == 8 ? DateSample
                                          : texts[c];
-        FitGridCell(grid, r, c, Columns[c].align, sample);
+        widen(grid, c, sample);
     }
     std::array<QStringView, GridColumns> views;
     for (int c = 0; c < GridColumns; ++c)
