@@ -76,6 +76,21 @@ bool constantSample(int col)
     return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
 }
 
+// The digits of a stored moment "YYYY-MM-DD HH:MM..." as "YYYYMMDDHHMM" (or "YYYYMMDD"), in the
+// order the grid's numeric sort needs; `none` when the moment is missing.
+QString sortKey(const QDateTime& moment, QStringView stored, bool withTime, const QString& none)
+{
+    if (!moment.isValid())
+        return none;
+    QString key;
+    key.reserve(12);
+    key.append(stored.mid(0, 4)).append(stored.mid(5, 2)).append(stored.mid(8, 2));
+    if (withTime)
+        key.append(stored.size() >= 16 ? stored.mid(11, 2) : QStringView(u"00"))
+            .append(stored.size() >= 16 ? stored.mid(14, 2) : QStringView(u"00"));
+    return key;
+}
+
 QString plainNumber(double days)
 {
     // Read back by the grid's numeric sort, which takes the decimal comma.
@@ -142,10 +157,12 @@ void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
     texts[14] = TrimmedRight(row.view(RespOcor)).toString();
     texts[15] = TrimmedRight(row.view(Responsavel)).toString();
     texts[16] = TrimmedRight(row.view(Aplicacao)).toString();
-    texts[17] = registration.isValid() ? registration.toString(QStringLiteral("yyyyMMddHHmm")) : QStringLiteral("0");
-    texts[18] = forecast.isValid() ? forecast.toString(QStringLiteral("yyyyMMddHHmm")) : QStringLiteral("0");
+    static const QString Zero = QStringLiteral("0");
+    static const QString NoDate = QStringLiteral("00000000");
+    texts[17] = sortKey(registration, row.view(Cadastro), true, Zero);
+    texts[18] = sortKey(forecast, row.view(Prevista), true, Zero);
     texts[19] = plainNumber(days);
-    texts[20] = conclusion.isValid() ? conclusion.toString(QStringLiteral("yyyyMMdd")) : QStringLiteral("00000000");
+    texts[20] = sortKey(conclusion, row.view(Conclusao), false, NoDate);
 
     const int r = grid.addRow();
     for (int c = 0; c < 17; ++c) {
