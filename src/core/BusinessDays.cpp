@@ -16,9 +16,15 @@ double BusinessDaysElapsed(const QDateTime& from, const QDateTime& to)
     if (!from.isValid() || !to.isValid())
         return 0;
     const qint64 hours = truncatedToHour(from).secsTo(truncatedToHour(to)) / 3600;
-    int weekendDays = 0;
-    for (QDate d = from.date(); d <= to.date(); d = d.addDays(1))
-        if (d.dayOfWeek() >= Qt::Saturday)
+    // Saturdays and Sundays from the first date to the last, both included: two in every whole week,
+    // then those among the days left over.
+    const qint64 days = from.date().daysTo(to.date()) + 1;
+    qint64 weekendDays = days > 0 ? days / 7 * 2 : 0;
+    int dayOfWeek = from.date().dayOfWeek();  // 1 Monday ... 7 Sunday
+    for (qint64 left = days > 0 ? days % 7 : 0; left > 0; --left) {
+        if (dayOfWeek >= Qt::Saturday)
             ++weekendDays;
-    return std::max(0.0, double(hours) / 24.0 - weekendDays);
+        dayOfWeek = dayOfWeek % 7 + 1;
+    }
+    return std::max(0.0, double(hours) / 24.0 - double(weekendDays));
 }

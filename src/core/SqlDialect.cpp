@@ -141,3 +141,24 @@ QString SqlDialect::CurrentDateTime(const QString& dbKind)
         return QStringLiteral("LOCALTIMESTAMP(0)");
     return {};
 }
+
+QString SqlDialect::HourMinute(const QString& dbKind, const QString& hhmmColumn)
+{
+    if (DbKind::isTransactSql(dbKind))
+        return QStringLiteral("SUBSTRING(%1,1,2)+':'+SUBSTRING(%1,3,2)").arg(hhmmColumn);
+    return QStringLiteral("SUBSTR(%1,1,2)||':'||SUBSTR(%1,3,2)").arg(hhmmColumn);
+}
+
+QString SqlDialect::AscendingNullsFirst(const QString& dbKind, const QString& item)
+{
+    if (dbKind == DbKind::Postgresql)
+        return item + QStringLiteral(" NULLS FIRST");
+    return item;
+}
+
+QString SqlDialect::LikeSubject(const QString& dbKind, const QString& column)
+{
+    if (dbKind == DbKind::Sqlite || dbKind == DbKind::Postgresql)
+        return QStringLiteral("RTRIM(") + column + QLatin1Char(')');
+    return column;
+}

@@ -24,5 +24,13 @@ QString Substring(const QString& dbKind, const QString& x, int start, int length
 QString TrimmedLength(const QString& dbKind, const QString& x);
 QString Upper(const QString& dbKind, const QString& x);
 QString CurrentDateTime(const QString& dbKind);
+// "HH:MM" from a column holding the time as "HHMM".
+QString HourMinute(const QString& dbKind, const QString& hhmmColumn);
+// The left side of a LIKE on a blank-padded text column: on these engines trailing blanks take part in
+// LIKE, so the column is compared without them (a pattern without % then finds the exact text).
+QString LikeSubject(const QString& dbKind, const QString& column);
+// An ORDER BY item in ascending order with the rows without a value first, as the suite's historical
+// products sort them (PostgreSQL puts them last unless told).
+QString AscendingNullsFirst(const QString& dbKind, const QString& item);
 
 }  // namespace SqlDialect

@@ -17,6 +17,8 @@
 #include "queries/frmConXaAco.h"
 #include "queries/frmConXaApB.h"
 #include "queries/frmConXaStO.h"
+#include "queries/frmConXaTad.h"
+#include "queries/frmConXaTap.h"
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
 
@@ -58,6 +60,8 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmMovXaMRes"), [](Services& s) { return new frmMovXaMRes(s); });
     Register(QStringLiteral("frmMovXaApo"), [](Services& s) { return new frmMovXaApo(s); });
     Register(QStringLiteral("frmMovXaAbr"), [](Services& s) { return new frmMovXaAbr(s); });
+    Register(QStringLiteral("frmConXaTap"), [](Services& s) { return new frmConXaTap(s); });
+    Register(QStringLiteral("frmConXaTad"), [](Services& s) { return new frmConXaTad(s); });
     for (const CodeTableDefinition& table : CodeTableScreens::All())
         Register(table.formName, [&table](Services& s) {
             const MenuItem* item = MenuItemOfForm(table.formName);

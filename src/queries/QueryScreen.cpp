@@ -156,6 +156,7 @@ bool QueryScreen::runQuery()
         return false;
     if (!result.any)
         AddEmptyResultRow(grid);
+    QueryFilled(result.any);
     if (result.any && !printingRefresh_) {
         cmdImprimir->setEnabled(true);
         cmdGeraArq->setEnabled(true);

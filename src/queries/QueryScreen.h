@@ -41,6 +41,8 @@ protected:
     virtual QString Statement() = 0;
     virtual void AddRows(FlexGrid& grid, const RowView& row) = 0;
     virtual void AddEmptyResultRow(FlexGrid& grid);  // one row of empty cells
+    // After the rows of a run are on the grid (`any`: the result had rows).
+    virtual void QueryFilled(bool /*any*/) {}
     virtual int FixedColumns() const { return 0; }
     virtual bool FocusGridWithRows() const { return false; }  // the grid takes the focus once filled
     virtual qint64 gridCellCapacity() const { return GridCellCapacity; }

@@ -21,6 +21,7 @@
 #include "queries/AssetsPerContractSql.h"
 #include "queries/FollowUpQuerySql.h"
 #include "queries/StatisticsSql.h"
+#include "queries/OccurrenceQuerySql.h"
 #include "queries/UserFoldersSql.h"
 #include "tables/ApplicationTypeSql.h"
 #include "tables/CodeTableSql.h"
@@ -429,6 +430,31 @@ TEST(StatementTemplates, EmailValuesAreKept)
         {"Occurrence", {EmailSql::Occurrence(QStringLiteral("C"), v2, v3)}, {v2, v3}},
         {"Observations", {EmailSql::Observations(QStringLiteral("C"), v2, v3)}, {v2, v3}},
         {"CompanyBook", {EmailSql::CompanyBook(QStringLiteral("C"), v2, true)}, {v2}},
+    });
+}
+
+TEST(StatementTemplates, OccurrenceQueryAndSituationValuesAreKept)
+{
+    using namespace OccurrenceQuerySql;
+    const QDateTime now(QDate(2026, 12, 10), QTime(9, 30));
+    QueryFilter q;
+    q.ranges = {v1, v2, v3, v4, v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    q.descriptionIni = v2 + v3;
+    q.descriptionFin = v4 + v5;
+    q.now = now;
+    QueryFilter like = q;
+    like.like = true;
+    SituationFilter s;
+    s.ranges = q.ranges;
+    s.now = now;
+    const QStringList ranges{v1 + v3, v2 + v4, v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    expectValuesKept({
+        {"OccurrenceQuery", {OccurrenceQuery(q, DbKind::Postgresql)}, ranges + QStringList{v2 + v3, v4 + v5}},
+        {"OccurrenceQuery like", {OccurrenceQuery(like, DbKind::Sqlite)}, ranges + QStringList{v2 + v3}},
+        {"SituationQuery", {SituationQuery(s, DbKind::SqlServer)}, ranges},
+        {"Observation", {Observation(v1, v2, v3)}, {v1, v2, v3}},
+        {"ResponseText", {ResponseText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Sqlite)}, {v1, v2, v3, v4}},
+        {"FollowUpText", {FollowUpText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Oracle)}, {v1, v2, v3, v4}},
     });
 }
 

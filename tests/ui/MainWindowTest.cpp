@@ -61,11 +61,6 @@ TEST_P(MainWindowTest, OneInstancePerScreenWithItsCheckMark)
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdFim")), Qt::LeftButton);
     EXPECT_TRUE(WaitUntil([&] { return window->mdiArea()->subWindowList().size() == 0; }));
     EXPECT_FALSE(item->isChecked());
-
-    // A screen not built yet stays in the menu and opens nothing.
-    window->action(QStringLiteral("mnuConXaTap"))->trigger();
-    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 0);
-    EXPECT_FALSE(window->action(QStringLiteral("mnuConXaTap"))->isChecked());
 }
 
 TEST_P(MainWindowTest, NewScreensGoTopLeftUnlessWindowsAreCascaded)

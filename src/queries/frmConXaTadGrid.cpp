@@ -1,0 +1,238 @@
+#include "frmConXaTad.h"
+
+#include "core/ReportJob.h"
+#include "core/SessionValues.h"
+#include "core/Values.h"
+#include "db/ResultSet.h"
+#include "dialogs/frmConsHist.h"
+#include "widgets/GridHelpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <array>
+#include <cmath>
+
+using namespace OccurrenceQueryRules;
+
+namespace {
+
+constexpr int GridColumns = 21;
+constexpr int SortKeyOffset = 12;  // the hidden sort key of a date or day column lies 12 columns right
+
+using Align = FlexGrid::Align;
+
+struct Column {
+    const char* header;
+    Align align;
+};
+
+const Column Columns[GridColumns] = {
+    {"", Align::Center},
+    {"", Align::Left},
+    {"Cliente", Align::Left},
+    {"Ocorrência", Align::Left},
+    {"Descrição", Align::Left},
+    {"Cadastro", Align::Center},
+    {"Retorno Prev.", Align::Center},
+    {"Dias Decorridos", Align::Right},
+    {"Conclusão", Align::Center},
+    {"Situação", Align::Left},
+    {"", Align::Left},
+    {"Tipo", Align::Left},
+    {"", Align::Left},
+    {"Status", Align::Left},
+    {"Resp. pela Ocorrência", Align::Left},
+    {"Responsável", Align::Left},
+    {"Aplicação", Align::Left},
+    {"", Align::Left},
+    {"", Align::Left},
+    {"", Align::Left},
+    {"", Align::Left},
+};
+
+// Result columns.
+enum { TipoEmpresa, CodigoEmpresa, RazaoSocial, Ocorrencia, Descricao, Cadastro, Prevista, Conclusao, TipoOcor,
+       NomeTipo, Status, DescStatus, RespOcor, Responsavel, Aplicacao, NomeAbrev, Acompanha };
+
+const QString DateTimeSample = QStringLiteral("99/99/9999 99:99");
+const QString DateSample = QStringLiteral("99/99/9999");
+const QString NameSample(40, QLatin1Char(' '));
+const QString DescriptionSample(50, QLatin1Char(' '));
+const QString TenBlanks(10, QLatin1Char(' '));
+
+// Widens the column to the sample (FitGridCell without moving the current cell: the column's
+// alignment, set with the headers, serves every row).
+void widen(FlexGrid& grid, int col, QStringView sample)
+{
+    const int width = grid.colWidth(col);
+    const int fitted = grid.fitWidthTwips(sample, width);
+    if (fitted > width)
+        grid.setColWidth(col, fitted);
+}
+
+bool constantSample(int col)
+{
+    return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
+}
+
+// The digits of a stored moment "YYYY-MM-DD HH:MM..." as "YYYYMMDDHHMM" (or "YYYYMMDD"), in the
+// order the grid's numeric sort needs; `none` when the moment is missing.
+QString sortKey(const QDateTime& moment, QStringView stored, bool withTime, const QString& none)
+{
+    if (!moment.isValid())
+        return none;
+    QString key;
+    key.reserve(12);
+    key.append(stored.mid(0, 4)).append(stored.mid(5, 2)).append(stored.mid(8, 2));
+    if (withTime)
+        key.append(stored.size() >= 16 ? stored.mid(11, 2) : QStringView(u"00"))
+            .append(stored.size() >= 16 ? stored.mid(14, 2) : QStringView(u"00"));
+    return key;
+}
+
+QString plainNumber(double days)
+{
+    // Read back by the grid's numeric sort, which takes the decimal comma.
+    return QString::number(days, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+void frmConXaTad::PrepareGrid(FlexGrid& grid)
+{
+    printed_.reset();
+    counts_ = {};
+    for (QLabel* count : {lblQtdPendente, lblQtdAtraso, lblQtdConc})
+        count->clear();
+    grid.setCols(GridColumns);
+    grid.setRows(1);
+    ClearGridWidths(grid, GridColumns);
+    for (int c = 0; c < GridColumns; ++c) {
+        const QString text = QString::fromUtf8(Columns[c].header);
+        if (!text.isEmpty()) {
+            FitGridCell(grid, 0, c, Columns[c].align, text);
+            grid.setTextMatrix(0, c, text);
+        }
+        grid.setColAlignment(c, Columns[c].align);
+    }
+}
+
+void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
+{
+    if (printingRefresh()) {
+        if (!printed_)
+            printed_ = std::make_unique<ResultSet>(row.columnNames());
+        printed_->appendRow(row);
+    }
+    const QDateTime& now = queryNow();
+    const QDateTime registration = Moment(row.view(Cadastro));
+    const QDateTime forecast = Moment(row.view(Prevista));
+    const QDateTime conclusion = row.isNull(Conclusao) ? QDateTime() : Moment(row.view(Conclusao));
+    const Situation situation = Classify(forecast, conclusion, row.view(Acompanha) == u"1", now);
+    const double days = ElapsedDays(RowKind::Occurrence, registration, forecast, conclusion, {}, now);
+    if (conclusion.isValid()) {
+        ++counts_.concluded;
+    } else {
+        ++counts_.pending;
+        if (IsLate(forecast, conclusion, now))
+            ++counts_.late;
+    }
+
+    QString texts[GridColumns];
+    texts[0] = row.view(TipoEmpresa).toString();
+    texts[1] = row.view(CodigoEmpresa).toString();
+    texts[2] = TrimmedRight(row.view(RazaoSocial)).toString();
+    texts[3] = row.view(Ocorrencia).toString();
+    texts[4] = TrimmedRight(row.view(Descricao)).toString();
+    texts[5] = ScreenDateTime(registration);
+    texts[6] = ScreenDateTime(forecast);
+    texts[7] = FormatDays(days);
+    texts[8] = ScreenDate(conclusion);
+    texts[9] = situation.text;
+    texts[10] = TrimmedRight(row.view(TipoOcor)).toString();
+    texts[11] = TrimmedRight(row.view(NomeTipo)).toString();
+    texts[12] = row.view(Status).toString();
+    texts[13] = TrimmedRight(row.view(DescStatus)).toString();
+    texts[14] = TrimmedRight(row.view(RespOcor)).toString();
+    texts[15] = TrimmedRight(row.view(Responsavel)).toString();
+    texts[16] = TrimmedRight(row.view(Aplicacao)).toString();
+    static const QString Zero = QStringLiteral("0");
+    static const QString NoDate = QStringLiteral("00000000");
+    texts[17] = sortKey(registration, row.view(Cadastro), true, Zero);
+    texts[18] = sortKey(forecast, row.view(Prevista), true, Zero);
+    texts[19] = plainNumber(days);
+    texts[20] = sortKey(conclusion, row.view(Conclusao), false, NoDate);
+
+    const int r = grid.addRow();
+    for (int c = 0; c < 17; ++c) {
+        if (r > 1 && constantSample(c))
+            continue;  // the fixed samples (dates, blanks) widened their columns with the first row
+        const QString& sample = c == 2 ? NameSample
+                                : c == 4 ? DescriptionSample
+                                : (c == 5 || c == 6) ? DateTimeSample
+                                : c == 8 ? DateSample
+                                         : texts[c];
+        widen(grid, c, sample);
+    }
+    std::array<QStringView, GridColumns> views;
+    for (int c = 0; c < GridColumns; ++c)
+        views[size_t(c)] = texts[c];
+    grid.setRowTexts(r, views);
+    if (situation.delay > 0)
+        grid.setCellBackColor(r, 6, LateColor);
+}
+
+void frmConXaTad::QueryFilled(bool any)
+{
+    if (any)
+        showCounts();
+}
+
+void frmConXaTad::showCounts()
+{
+    auto count = [](int n) { return FormatPattern(Currency::FromUnits(n), QStringLiteral("##,##0")); };
+    lblQtdPendente->setText(QStringLiteral("Pendentes: ") + count(counts_.pending));
+    lblQtdAtraso->setText(QStringLiteral("Em atraso: ") + count(counts_.late));
+    lblQtdConc->setText(QStringLiteral("Concluídas: ") + count(counts_.concluded));
+}
+
+void frmConXaTad::grdconsulta_HeaderClick(int col)
+{
+    FlexGrid& grid = *grdconsulta;
+    if (grid.rows() <= 1 || col < 0 || col > 16)
+        return;
+    if (col >= 5 && col <= 8)
+        SortGridByToggle(grid, col + SortKeyOffset, FlexGrid::SortKind::Numeric, true, sortToggle_);
+    else
+        SortGridByToggle(grid, col, FlexGrid::SortKind::Text, false, sortToggle_);
+}
+
+void frmConXaTad::grdconsulta_DblClick(int row)
+{
+    FlexGrid& grid = *grdconsulta;
+    if (row < 1 || row >= grid.rows() || grid.textMatrix(row, 3).isEmpty())
+        return;
+    frmConsHist viewer(services(), QStringLiteral("Consulte a Observação da Ocorrência"),
+                       OccurrenceQuerySql::Observation(grid.textMatrix(row, 0), grid.textMatrix(row, 1),
+                                                       grid.textMatrix(row, 3)),
+                       this);
+    viewer.load();
+    viewer.exec();
+}
+
+void frmConXaTad::PrintHeaderLines(ReportJob& job)
+{
+    PrintSituationHeaderLines(job, filter_, chkImpObservacao->isChecked());
+}
+
+void frmConXaTad::PrintRows(ReportJob& job)
+{
+    if (!printed_)
+        return;
+    TextReader texts(database(), Session().DbKind);
+    RunDbStep([&] {
+        PrintSituationReport(job, *printed_, filter_.date, chkImpObservacao->isChecked(), texts, queryNow());
+    });
+    printed_.reset();
+}
