@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,7 @@ void frmConXaTap::buildControls()
     parameters()->addLayout(ranges);
 
     auto* options = new QGroupBox(QStringLiteral("Opção"), this);
-    auto* optionLayout = new QHBoxLayout(options);
+    auto* optionLayout = new QVBoxLayout(options);
     optionLayout->setContentsMargins(6, 2, 6, 2);
     optionLayout->addWidget(OptEntre[0]);
     optionLayout->addWidget(OptEntre[1]);
@@ -72,7 +73,8 @@ void frmConXaTap::buildControls()
     red.setColor(QPalette::Window, LateColor);
     legend->setPalette(red);
     auto* print = new QGroupBox(QStringLiteral("Imprime Observação"), this);
-    auto* printLayout = new QHBoxLayout(print);
+    // Stacked, as the other boxes of the row, so that the row fits a 1024-pixel desktop.
+    auto* printLayout = new QVBoxLayout(print);
     printLayout->setContentsMargins(6, 2, 6, 2);
     for (QCheckBox* b : {chkImpObservacao, chkImpResposta, chkImpHistorico})
         printLayout->addWidget(b);
