@@ -32,6 +32,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Align = FlexGrid::Align;
@@ -62,6 +64,18 @@ QString TimeOf(QStringView moment)
 QString TextSample(const QString& text)
 {
     return Characters::Left(text, 55);
+}
+
+// A row showing a whole text (already without trailing blanks) gets one line of 240 twips for each
+// 55-character piece of it; its cells start at the top, and column 3 wraps the text over those lines.
+void ShowAsLines(FlexGrid& grid, int row, const QString& text)
+{
+    constexpr int LineTwips = 240;
+    constexpr qsizetype PieceLength = 55;
+    const qsizetype lines = std::max<qsizetype>(1, (Characters::Count(text) + PieceLength - 1) / PieceLength);
+    grid.setRowHeightTwips(row, int(lines) * LineTwips);
+    for (int col = 0; col < grid.cols(); ++col)
+        grid.setCellWordWrap(row, col, true);
 }
 
 QCheckBox* Box(QWidget* parent, const char* name, const char* caption, bool checked)
@@ -585,6 +599,8 @@ void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
         } else {
             const QString shown = full ? text : Trimmed(Characters::Left(text, 55));
             putCell(grid, r, 3, shown, TextSample(shown));
+            if (full)
+                ShowAsLines(grid, r, shown);
         }
         putCell(grid, r, 4, user, user);
         putCell(grid, r, 6, children.value(i, 12), children.value(i, 12));
@@ -599,6 +615,7 @@ void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
                 if (!text.trimmed().isEmpty()) {
                     const int t = grid.addRow();
                     putCell(grid, t, 3, text, TextSample(text));
+                    ShowAsLines(grid, t, text);
                 }
             }
         }

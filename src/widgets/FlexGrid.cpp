@@ -4,9 +4,12 @@
 #include "FlexGridModel.h"
 #include "FlexGridTextMeter.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPainter>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -15,8 +18,57 @@ namespace {
 constexpr int DefaultColWidthTwips = 1200;
 constexpr int RowPaddingPixels = 4;  // above and below the text of a row whose height comes from the font
 
+// Wraps the text of the cells that ask for it (the top-aligned ones) and of no other cell.
+class WrapDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment & Qt::AlignTop)
+            option->features |= QStyleOptionViewItem::WrapText;
+        else
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+    // A wrapped text breaks between words, and inside a word longer than the column: stored texts
+    // are cut into fixed-length pieces that often split their words.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        if (!(item.features & QStyleOptionViewItem::WrapText)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
+        const QString text = item.text;
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);  // background, selection, focus
+
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (item.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                  : QPalette::Inactive;
+        QTextOption wrap(item.displayAlignment);
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(item.rect);
+        painter->drawText(QRectF(area), text, wrap);
+        painter->restore();
+    }
+};
+
 void SetUpView(QTableView* view)
 {
+    view->setWordWrap(false);
+    view->setItemDelegate(new WrapDelegate(view));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setTextElideMode(Qt::ElideNone);  // a fitted column shows its text whole; a narrower one clips it
@@ -52,7 +104,13 @@ FlexGrid::FlexGrid(QWidget* parent)
         // A reset forgets the section sizes and the selection.
         horizontalHeader()->setVisible(fixedRows() > 0);
         applyColWidths();
+        rowHeightsStale_ = true;
         selectionPending_ = true;
+        schedule();
+    });
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] {
+        // A sort moves the rows and their heights; the sections stay where they were.
+        rowHeightsStale_ = true;
         schedule();
     });
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) { setAccessibleDescription(name); });
@@ -103,6 +161,7 @@ void FlexGrid::applyPending()
 {
     pending_ = false;
     model_->flush();
+    applyRowHeights();
     if (selectionPending_) {
         selectionPending_ = false;
         showSelection();
@@ -170,12 +229,16 @@ void FlexGrid::removeRow(int row)
         return;
     }
     model_->removeRow(row);
+    if (rowHeightsUsed_)
+        rowHeightsStale_ = true;  // the waiting rows may have moved up
     clampCurrentCell();
 }
 
 void FlexGrid::clear()
 {
     model_->clearCells();
+    if (rowHeightsUsed_)
+        rowHeightsStale_ = true;
     schedule();
 }
 
@@ -291,8 +354,63 @@ void FlexGrid::setRowHeightTwips(int twips)
 void FlexGrid::applyRowHeight()
 {
     const int pixels = rowHeightTwips_ > 0 ? twipsToPixels(rowHeightTwips_) : fontMetrics().height() + 2 * RowPaddingPixels;
-    verticalHeader()->setDefaultSectionSize(pixels);
+    verticalHeader()->setDefaultSectionSize(pixels);  // every section: the own heights go again
     placeFrozenView();
+    rowHeightsStale_ = true;
+    applyRowHeights();
+}
+
+void FlexGrid::setRowHeightTwips(int row, int twips)
+{
+    if (!isCell(row, 0, "setRowHeightTwips"))
+        return;
+    twips = std::max(0, twips);
+    if (model_->rowHeightTwips(row) == twips)
+        return;
+    model_->setRowHeightTwips(row, twips);
+    rowHeightsUsed_ = true;
+    sizedRows_.push_back(row);
+    schedule();
+}
+
+int FlexGrid::rowHeightTwips(int row) const
+{
+    return isCell(row, 0, "rowHeightTwips") ? model_->rowHeightTwips(row) : 0;
+}
+
+void FlexGrid::applyRowHeights()
+{
+    // Both views show the same rows, so each section is sized in both. A grid whose rows never had
+    // heights of their own does no work here.
+    if (!rowHeightsUsed_)
+        return;
+    const int first = fixedRows();
+    const int shown = model_->rowCount();
+    const int standard = verticalHeader()->defaultSectionSize();
+    const auto size = [&](int section) {
+        const int twips = model_->rowHeightTwips(first + section);
+        const int pixels = twips > 0 ? twipsToPixels(twips) : standard;
+        for (QHeaderView* header : {verticalHeader(), frozen_->verticalHeader()})
+            if (header->sectionSize(section) != pixels)
+                header->resizeSection(section, pixels);
+        return twips > 0;
+    };
+    const bool everyRow = rowHeightsStale_;
+    rowHeightsStale_ = false;
+    if (everyRow) {
+        bool any = false;
+        for (int section = 0; section < shown; ++section)
+            any = size(section) || any;
+        rowHeightsUsed_ = any || shown < rows() - first;  // rows not shown yet may have heights
+    }
+    std::vector<int> waiting;
+    for (int row : sizedRows_) {
+        if (row - first >= shown)
+            waiting.push_back(row);  // shown by a later flush
+        else if (!everyRow && row >= first && row < rows())
+            size(row - first);
+    }
+    sizedRows_ = std::move(waiting);
 }
 
 void FlexGrid::applyFixedColors()
@@ -390,6 +508,19 @@ void FlexGrid::setCellFontUnderline(int row, int col, bool underline)
     if (!isCell(row, col, "setCellFontUnderline"))
         return;
     model_->setCellFlag(row, col, FlexGridCellStyle::Underline, underline);
+    schedule();
+}
+
+bool FlexGrid::cellWordWrap(int row, int col) const
+{
+    return isCell(row, col, "cellWordWrap") && model_->cellFlag(row, col, FlexGridCellStyle::TopWrap);
+}
+
+void FlexGrid::setCellWordWrap(int row, int col, bool wrap)
+{
+    if (!isCell(row, col, "setCellWordWrap"))
+        return;
+    model_->setCellFlag(row, col, FlexGridCellStyle::TopWrap, wrap);
     schedule();
 }
 

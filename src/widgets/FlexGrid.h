@@ -64,7 +64,11 @@ public:
     void setColWidth(int col, int twips);
     Align colAlignment(int col) const;
     void setColAlignment(int col, Align alignment);
-    void setRowHeightTwips(int twips);  // every row
+    void setRowHeightTwips(int twips);  // every row without a height of its own
+    // A height of the row's own; 0 gives it back the height of every row. Fixed rows keep the header's
+    // height. Emptying the grid (clear(), or dropping the rows) forgets these heights.
+    void setRowHeightTwips(int row, int twips);
+    int rowHeightTwips(int row) const;  // the row's own height, 0 when it has none
 
     // The width a column needs to show `sample` with a blank before and after, or `atLeastTwips`
     // when that is enough already (the text is then not measured).
@@ -82,6 +86,10 @@ public:
     void setCellFontBold(int row, int col, bool bold);
     bool cellFontUnderline(int row, int col) const;
     void setCellFontUnderline(int row, int col, bool underline);
+    // A wrapping cell shows its text from the top down, broken into lines at the column's width
+    // (a row of several lines, see setRowHeightTwips); other cells show one centred line, clipped.
+    bool cellWordWrap(int row, int col) const;
+    void setCellWordWrap(int row, int col, bool wrap);
 
     int row() const { return row_; }
     void setRow(int row);
@@ -118,6 +126,7 @@ private:
     void applyColWidth(int col);
     void applyColWidths();
     void applyRowHeight();
+    void applyRowHeights();
     void applyFixedColors();
     void showSelection();
     void readSelection();
@@ -130,6 +139,11 @@ private:
     mutable std::unique_ptr<FlexGridTextMeter> meter_;
     std::vector<int> widths_;  // twips per column
     int rowHeightTwips_ = 0;   // 0: from the font
+    // Rows of their own height: the grid rows given one since the view last took them, and whether
+    // some row may have one (only then does a change of shape look at every row).
+    std::vector<int> sizedRows_;
+    bool rowHeightsUsed_ = false;
+    bool rowHeightsStale_ = false;  // every row must be looked at again
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;

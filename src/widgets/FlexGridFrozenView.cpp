@@ -33,7 +33,10 @@ void FlexGridFrozenView::cover(int width)
     const int header = gridHeader->isHidden() ? 0 : gridHeader->height();
     horizontalHeader()->setVisible(header > 0);
     horizontalHeader()->setFixedHeight(header);
-    verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
+    // Setting the default resizes every section, rows of their own height too: only on a change.
+    const int rowHeight = grid_->verticalHeader()->defaultSectionSize();
+    if (verticalHeader()->defaultSectionSize() != rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
     setGeometry(grid_->frameWidth(), grid_->frameWidth(), width, grid_->viewport()->height() + header);
     show();
 }

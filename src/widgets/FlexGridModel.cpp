@@ -118,6 +118,7 @@ void FlexGridModel::clearCells()
     for (FlexGridRow& row : rows_) {
         row.clearText(texts_);
         row.clearStyles();
+        row.setHeightTwips(0);
     }
     texts_ = FlexGridTextStore();
     cellsDirty_ = headerDirty_ = true;
@@ -331,7 +332,8 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
         return text(row, col).toString();
     case Qt::TextAlignmentRole: {
         static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-        return int(horizontal[int(cellAlignment(row, col))] | Qt::AlignVCenter);
+        const Qt::Alignment vertical = cellFlag(row, col, FlexGridCellStyle::TopWrap) ? Qt::AlignTop : Qt::AlignVCenter;
+        return int(horizontal[int(cellAlignment(row, col))] | vertical);
     }
     case Qt::BackgroundRole: {
         const QColor own = cellBackColor(row, col);

@@ -51,8 +51,11 @@ public:
     QColor cellForeColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor& color);
     void setCellForeColor(int row, int col, const QColor& color);
-    bool cellFlag(int row, int col, FlexGridCellStyle::Flag flag) const;
+    bool cellFlag(int row, int col, FlexGridCellStyle::Flag flag) const;  // TopWrap: top-aligned, wrapped
     void setCellFlag(int row, int col, FlexGridCellStyle::Flag flag, bool on);
+
+    int rowHeightTwips(int row) const { return rows_[size_t(row)].heightTwips(); }  // 0: the grid's height
+    void setRowHeightTwips(int row, int twips) { rows_[size_t(row)].setHeightTwips(twips); }
 
     // The look of the fixed cells that have no colours of their own.
     void setFixedCellColors(const QColor& back, const QColor& fore);

@@ -10,7 +10,7 @@
 
 // How one cell departs from its column's defaults. Most cells have no such entry at all.
 struct FlexGridCellStyle {
-    enum Flag : quint8 { HasAlignment = 1, HasBackColor = 2, HasForeColor = 4, Bold = 8, Underline = 16 };
+    enum Flag : quint8 { HasAlignment = 1, HasBackColor = 2, HasForeColor = 4, Bold = 8, Underline = 16, TopWrap = 32 };
 
     quint16 col = 0;
     quint8 flags = 0;
@@ -41,6 +41,10 @@ public:
     void removeStyleIfEmpty(int col);
     void clearStyles() { styles_.clear(); }
 
+    // A height of the row's own in twips; 0 when it has the grid's height.
+    int heightTwips() const { return heightTwips_; }
+    void setHeightTwips(int twips) { heightTwips_ = twips; }
+
 private:
     // Where the cell's text begins and ends in the row's text; begin is -1 when the cell is not stored.
     struct Span { qsizetype begin; qsizetype end; };
@@ -52,5 +56,6 @@ private:
     char16_t* text_ = nullptr;  // a piece of the grid's text store
     qsizetype length_ = 0;
     int storedCells_ = 0;
+    int heightTwips_ = 0;  // fills the gap before the styles: the row stays as small
     std::vector<FlexGridCellStyle> styles_;
 };

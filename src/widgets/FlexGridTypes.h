@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// Horizontal alignment of a grid cell; every cell is centred vertically.
+// Horizontal alignment of a grid cell; a cell is centred vertically unless it wraps its text.
 enum class FlexGridAlign : quint8 { Left, Center, Right };
 
 // How a grid sort compares the key column: as text, or as numbers written the Brazilian way.

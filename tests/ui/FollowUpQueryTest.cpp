@@ -6,6 +6,7 @@
 #include "widgets/FlexGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,49 @@ TEST_P(FollowUpQueryTest, AnalyticRowsAndReport)
     click("cmdImprimir");
     expectGolden("followup_analytic.txt");
     EXPECT_TRUE(child<QPushButton>("cmdFim")->isEnabled());
+}
+
+TEST_P(FollowUpQueryTest, LongTextsTakeOneLinePerPieceInTheGridAndItsFrozenColumns)
+{
+    consultar();
+    QCoreApplication::processEvents();
+    const FlexGrid& g = screen->grid();
+    const QTableView* frozen = g.findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    if (const QString folder = qEnvironmentVariable("MIRT_SCREENSHOTS"); !folder.isEmpty()) {
+        FlexGrid* shown = screen->findChild<FlexGrid*>();
+        shown->scrollTo(shown->model()->index(8 - g.fixedRows(), 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        window->grab().save(folder + QStringLiteral("/followup-analytic.png"));
+    }
+
+    const int line = g.twipsToPixels(240);
+    const auto height = [&](const QTableView& view, int row) { return view.rowHeight(row - g.fixedRows()); };
+    // Row 8: the follow-up's 150-character text; row 12: the open response of 120 characters. Both
+    // are three 55-character pieces; the occurrence, contact and attachment rows keep one line.
+    for (const int row : {8, 12}) {
+        EXPECT_EQ(height(g, row), 3 * line) << row;
+        EXPECT_EQ(height(*frozen, row), 3 * line) << row;
+        EXPECT_TRUE(g.cellWordWrap(row, 3)) << row;
+        const int shown = g.model()->index(row - g.fixedRows(), 3).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_TRUE(shown & Qt::AlignTop) << row;
+    }
+    for (const int row : {5, 6, 7, 9, 11}) {
+        EXPECT_LT(height(g, row), 2 * line) << row;
+        EXPECT_EQ(height(*frozen, row), height(g, row)) << row;
+        EXPECT_FALSE(g.cellWordWrap(row, 3)) << row;
+    }
+
+    // The synthetic layout shows one line per response: the refilled grid has no tall row left.
+    child<QRadioButton>("OptTipo1")->setChecked(true);
+    consultar();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(column(0).indexOf(QStringLiteral("RESPOSTA")), 5);  // its 120 characters on one line
+    for (int row = g.fixedRows(); row < g.rows(); ++row) {
+        EXPECT_LT(height(g, row), 2 * line) << row;
+        EXPECT_EQ(height(*frozen, row), height(g, row)) << row;
+        EXPECT_FALSE(g.cellWordWrap(row, 3)) << row;
+    }
 }
 
 TEST_P(FollowUpQueryTest, SyntheticReportWithConcludedResponsesDatedByDelivery)

@@ -281,6 +281,72 @@ TEST(FlexGrid, CellStylesTravelWithTheirRows)
     EXPECT_EQ(grid.cellAlignment(1, 1), FlexGrid::Align::Left);
 }
 
+TEST(FlexGrid, RowsOfTheirOwnHeightInTheGridAndItsFrozenColumns)
+{
+    FlexGrid grid;
+    std::vector<QStringList> table;
+    for (int row = 0; row < 8; ++row)
+        table.push_back({QStringLiteral("k%1").arg(row), QStringLiteral("v%1").arg(row)});
+    FillGrid(grid, table);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setRowHeightTwips(240);
+    grid.resize(400, 400);
+    grid.show();
+    QTableView* frozen = FrozenView(grid);
+    ASSERT_NE(frozen, nullptr);
+    const int line = grid.twipsToPixels(240);
+    // Heights of every data row, in the grid and in its frozen view.
+    const auto heights = [&](const QTableView& view) {
+        std::vector<int> pixels;
+        for (int row = 0; row < grid.rows() - grid.fixedRows(); ++row)
+            pixels.push_back(view.rowHeight(row));
+        return pixels;
+    };
+
+    grid.setRowHeightTwips(3, 3 * 240);
+    grid.setCellWordWrap(3, 1, true);
+    const int added = grid.addRow();  // a row the views learn of later, given its height at once
+    grid.setRowHeightTwips(added, 2 * 240);
+    QCoreApplication::processEvents();
+    std::vector<int> expected(8, line);
+    expected[2] = 3 * line;
+    expected[7] = 2 * line;
+    EXPECT_EQ(heights(grid), expected);
+    EXPECT_EQ(heights(*frozen), expected);
+    EXPECT_EQ(grid.rowHeightTwips(3), 720);
+    EXPECT_EQ(grid.rowHeightTwips(4), 0);
+    EXPECT_EQ(grid.model()->index(2, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
+    EXPECT_EQ(grid.model()->index(2, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    // The heights travel with their rows in a sort, and a new height for every row keeps them.
+    grid.sortRows(0, FlexGrid::SortKind::Text, Qt::DescendingOrder);
+    grid.setRowHeightTwips(300);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ColumnTexts(grid, 0, 1), Strings({"k7", "k6", "k5", "k4", "k3", "k2", "k1", ""}));
+    for (int row = 0; row < 8; ++row) {
+        const QString key = grid.textMatrix(row + 1, 0);
+        const int want = key == QStringLiteral("k3") ? 3 * line : key.isEmpty() ? 2 * line : grid.twipsToPixels(300);
+        EXPECT_EQ(grid.rowHeight(row), want) << row;
+        EXPECT_EQ(frozen->rowHeight(row), want) << row;
+    }
+
+    // Clearing forgets them; so does emptying and refilling.
+    grid.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heights(grid), std::vector<int>(8, grid.twipsToPixels(300)));
+    EXPECT_EQ(heights(*frozen), std::vector<int>(8, grid.twipsToPixels(300)));
+    EXPECT_FALSE(grid.cellWordWrap(3, 1));
+    grid.setRowHeightTwips(2, 900);
+    QCoreApplication::processEvents();
+    grid.setRows(1);
+    grid.setRows(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.rowHeightTwips(2), 0);
+    EXPECT_EQ(heights(grid), std::vector<int>(4, grid.twipsToPixels(300)));
+    EXPECT_EQ(heights(*frozen), std::vector<int>(4, grid.twipsToPixels(300)));
+}
+
 class FlexGridOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
