@@ -158,6 +158,13 @@ void OccurrenceFilterScreen::fillFilter(OccurrenceQuerySql::Filter& f, const QDa
     f.now = now;
 }
 
+void OccurrenceFilterScreen::moveAfter(QWidget* field)
+{
+    const qsizetype at = enterPath_.indexOf(field);
+    if (at >= 0 && at + 1 < enterPath_.size())
+        enterPath_[at + 1]->setFocus();
+}
+
 QWidget* OccurrenceFilterScreen::fieldOf(RangeField f) const
 {
     switch (f) {

@@ -63,6 +63,10 @@ protected:
     bool situationCheckFailed_ = false;
     bool validating_ = false;  // the box rules run from the validation: no query, no focus move
 
+    // The fields Enter walks through, in order; moveAfter puts the focus on the one after `field`.
+    QList<QWidget*> enterPath_;
+    void moveAfter(QWidget* field);
+
 private:
     QWidget* fieldOf(OccurrenceQueryRules::RangeField field) const;
     OccurrenceQueryRules::Screen screen_;

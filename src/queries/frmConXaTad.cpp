@@ -265,13 +265,6 @@ QString frmConXaTad::Statement()
     return OccurrenceQuerySql::SituationQuery(filter_, Session().DbKind);
 }
 
-void frmConXaTad::moveAfter(QWidget* field)
-{
-    const qsizetype at = enterPath_.indexOf(field);
-    if (at >= 0 && at + 1 < enterPath_.size())
-        enterPath_[at + 1]->setFocus();
-}
-
 bool frmConXaTad::enterPressed(QWidget* field)
 {
     if (field == txtInicial) {

@@ -54,7 +54,6 @@ private:
     // The check of a date field as on Enter; false after its message.
     bool checkInitialDate();
     bool checkFinalDate();
-    void moveAfter(QWidget* field);
     void showCounts();
 
     QRadioButton* optData[3];
@@ -66,7 +65,6 @@ private:
     QLabel* lblQtdConc;
     QCheckBox* chkImpObservacao;
 
-    QList<QWidget*> enterPath_;
     OccurrenceQuerySql::SituationFilter filter_;
     QString ordering_;
     bool initialDateFailed_ = false;

@@ -61,16 +61,6 @@ const QString NameSample(40, QLatin1Char(' '));
 const QString DescriptionSample(50, QLatin1Char(' '));
 const QString TenBlanks(10, QLatin1Char(' '));
 
-// Widens the column to the sample (FitGridCell without moving the current cell: the column's
-// alignment, set with the headers, serves every row).
-void widen(FlexGrid& grid, int col, QStringView sample)
-{
-    const int width = grid.colWidth(col);
-    const int fitted = grid.fitWidthTwips(sample, width);
-    if (fitted > width)
-        grid.setColWidth(col, fitted);
-}
-
 bool constantSample(int col)
 {
     return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
@@ -173,7 +163,7 @@ void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
                                 : (c == 5 || c == 6) ? DateTimeSample
                                 : c == 8 ? DateSample
                                          : texts[c];
-        widen(grid, c, sample);
+        WidenGridColumn(grid, c, sample);
     }
     std::array<QStringView, GridColumns> views;
     for (int c = 0; c < GridColumns; ++c)

@@ -192,13 +192,6 @@ QString frmConXaTap::Statement()
     return OccurrenceQuerySql::OccurrenceQuery(filter_, Session().DbKind);
 }
 
-void frmConXaTap::moveAfter(QWidget* field)
-{
-    const qsizetype at = enterPath_.indexOf(field);
-    if (at >= 0 && at + 1 < enterPath_.size())
-        enterPath_[at + 1]->setFocus();
-}
-
 bool frmConXaTap::enterPressed(QWidget* field)
 {
     if (field == txtHistoricoInicial) {

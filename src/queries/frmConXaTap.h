@@ -48,7 +48,6 @@ protected:
 private:
     void buildControls();
     void option_Click();
-    void moveAfter(QWidget* field);
 
     QLineEdit* txtHistoricoInicial;
     QLineEdit* txtHistoricoFinal;
@@ -57,7 +56,6 @@ private:
     QCheckBox* chkImpResposta;
     QCheckBox* chkImpHistorico;
 
-    QList<QWidget*> enterPath_;
     OccurrenceQuerySql::QueryFilter filter_;
     std::unique_ptr<ResultSet> printed_;  // the rows of the printing refresh
 };

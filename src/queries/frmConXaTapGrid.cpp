@@ -62,16 +62,6 @@ const QString NameSample(30, QLatin1Char(' '));
 const QString DescriptionSample(40, QLatin1Char(' '));
 const QString TenBlanks(10, QLatin1Char(' '));
 
-// Widens the column to the sample (FitGridCell without moving the current cell: the column's
-// alignment, set with the headers, serves every row).
-void widen(FlexGrid& grid, int col, QStringView sample)
-{
-    const int width = grid.colWidth(col);
-    const int fitted = grid.fitWidthTwips(sample, width);
-    if (fitted > width)
-        grid.setColWidth(col, fitted);
-}
-
 bool constantSample(int col)
 {
     return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
@@ -150,7 +140,7 @@ void frmConXaTap::AddRows(FlexGrid& grid, const RowView& row)
     // The fixed samples (dates, blanks) widen their columns once, with the first row.
     for (int c = 0; c < 16; ++c)
         if (r == 2 || !constantSample(c))
-            widen(grid, c, samples[c]);
+            WidenGridColumn(grid, c, samples[c]);
     std::array<QStringView, GridColumns> views;
     for (int c = 0; c < GridColumns; ++c)
         views[size_t(c)] = texts[c];

@@ -15,12 +15,17 @@ void ClearGridWidths(FlexGrid& grid, int count)
         grid.setColWidth(col, 0);
 }
 
-void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)
+void WidenGridColumn(FlexGrid& grid, int col, QStringView sample)
 {
     const int width = grid.colWidth(col);
     const int fitted = grid.fitWidthTwips(sample, width);
     if (fitted > width)
         grid.setColWidth(col, fitted);
+}
+
+void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)
+{
+    WidenGridColumn(grid, col, sample);
     grid.setRow(row);
     grid.setCol(col);
     grid.setCellAlignment(row, col, alignment);

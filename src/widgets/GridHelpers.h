@@ -13,8 +13,12 @@
 // Columns 0 to count - 1 get width 0.
 void ClearGridWidths(FlexGrid& grid, int count);
 
-// Widens the column to the sample with one blank before and after (a column never narrows here),
-// then makes (row, col) the current cell and gives it the alignment. The caller writes the text.
+// Widens the column to the sample with one blank before and after; a column never narrows here.
+// Fills that write whole rows use it alone: the column's alignment serves every row.
+void WidenGridColumn(FlexGrid& grid, int col, QStringView sample);
+
+// WidenGridColumn, then makes (row, col) the current cell and gives it the alignment. The caller
+// writes the text.
 void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample);
 
 // FitGridCell with the sample, which is then written into the cell.
