@@ -6,6 +6,7 @@
 #include "dialogs/frmGridAplicacao.h"
 #include "widgets/ControlNames.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -163,6 +164,19 @@ void OccurrenceFilterScreen::moveAfter(QWidget* field)
     const qsizetype at = enterPath_.indexOf(field);
     if (at >= 0 && at + 1 < enterPath_.size())
         enterPath_[at + 1]->setFocus();
+}
+
+bool OccurrenceFilterScreen::enterPressed(QWidget* field)
+{
+    if (enterPath_.contains(field) && qobject_cast<QLineEdit*>(field)) {
+        moveAfter(field);
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
+        button->click();
+        return true;
+    }
+    return QueryScreen::enterPressed(field);
 }
 
 QWidget* OccurrenceFilterScreen::fieldOf(RangeField f) const

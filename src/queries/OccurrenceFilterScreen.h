@@ -66,6 +66,8 @@ protected:
     // The fields Enter walks through, in order; moveAfter puts the focus on the one after `field`.
     QList<QWidget*> enterPath_;
     void moveAfter(QWidget* field);
+    // Enter on a field of the path moves on; on a button (a box, an option) it clicks it.
+    bool enterPressed(QWidget* field) override;
 
 private:
     QWidget* fieldOf(OccurrenceQueryRules::RangeField field) const;

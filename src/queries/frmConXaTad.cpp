@@ -277,15 +277,7 @@ bool frmConXaTad::enterPressed(QWidget* field)
             txtTipoEmpresaInicial->setFocus();
         return true;
     }
-    if (enterPath_.contains(field) && qobject_cast<QLineEdit*>(field)) {
-        moveAfter(field);
-        return true;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
-        button->click();
-        return true;
-    }
-    return QueryScreen::enterPressed(field);
+    return OccurrenceFilterScreen::enterPressed(field);
 }
 
 bool frmConXaTad::f2Pressed(QWidget* field)

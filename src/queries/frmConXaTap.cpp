@@ -217,15 +217,7 @@ bool frmConXaTap::enterPressed(QWidget* field)
         txtStatusInicial->setFocus();
         return true;
     }
-    if (enterPath_.contains(field) && qobject_cast<QLineEdit*>(field)) {
-        moveAfter(field);
-        return true;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(field)) {
-        button->click();
-        return true;
-    }
-    return QueryScreen::enterPressed(field);
+    return OccurrenceFilterScreen::enterPressed(field);
 }
 
 bool frmConXaTap::f2Pressed(QWidget* field)
