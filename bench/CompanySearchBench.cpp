@@ -14,6 +14,7 @@
 #include "dialogs/CompanySearchSql.h"
 #include "dialogs/frmBuscaCFT.h"
 #include "widgets/FlexGrid.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: company_search_bench CONNECT_STRING\n");

@@ -15,6 +15,7 @@
 #include "queries/GridExport.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: export_bench DATABASE_FILE [ROWS]\n");

@@ -16,6 +16,7 @@
 #include "db/DbError.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,6 +130,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: grid_fill_bench CONNECT_STRING [ROWS]\n");

@@ -6,8 +6,8 @@
 //
 //   occurrence_query_bench KIND "CONNECT STRING" [KIND "CONNECT STRING" ...]
 //
-//   occurrence_query_bench SQLITE "Driver={SQLite3};Database=/tmp/big/big.db;" \
-//                          POSTGRESQL "Driver={PostgreSQL Unicode};...;Database=bigdemo;"
+//   occurrence_query_bench SQLITE "Driver={SQLite3};Database=/tmp/big/big.db;"
+//                          POSTGRESQL "Driver={PostgreSQL Unicode};...;Database=bigdemo;"  (one line)
 
 #include "BenchSupport.h"
 #include "core/ReportDevice.h"
@@ -22,6 +22,7 @@
 #include "queries/frmConXaTad.h"
 #include "queries/frmConXaTap.h"
 #include "widgets/FlexGrid.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,6 +129,7 @@ double timeScreen(int headerRows, int& gridRows)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 3 || argc % 2 == 0) {
         std::fprintf(stderr, "usage: occurrence_query_bench KIND CONNECT_STRING [KIND CONNECT_STRING ...]\n");

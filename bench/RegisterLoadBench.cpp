@@ -14,6 +14,7 @@
 #include "db/Database.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "widgets/FlexGrid.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@ QString JoinedListing(const QString& type, const QString& code)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: register_load_bench CONNECT_STRING [TYPE CODE] [DBKIND]\n");

@@ -13,6 +13,7 @@
 #include "core/ServerNow.h"
 #include "db/Database.h"
 #include "occurrences/frmMovXaOcor.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,6 +63,7 @@ Clicks Walk(QPushButton* button, int clicks)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: register_walk_bench CONNECT_STRING [CLICKS] [DBKIND]\n");

@@ -18,6 +18,7 @@
 #include "queries/frmConXaAco.h"
 #include "queries/frmConXaStO.h"
 #include "widgets/FlexGrid.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ double Report(const char* what, double raw, double screen, double goalSeconds)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: statistics_bench CONNECT_STRING [DBKIND] [TYPE CODE]\n");

@@ -11,6 +11,7 @@
 #include "mainwindow/mdiMain.h"
 #include "platform/CoreDumps.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/LocalTimeZone.h"
 #include "queries/ReportPrinterService.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
@@ -68,6 +69,7 @@ int RunLoginStart(QApplication& app, Services& services, const QStringList& conf
 int main(int argc, char* argv[])
 {
     DisableCoreDumps();
+    PinLocalTimeZone();
     {
         // --help and --version answer on the terminal, without a display.
         QStringList arguments;
