@@ -748,6 +748,10 @@ CREATE TABLE HISTOCOR (
     CONSTRAINT FK_HISTOCOR_CADOCOR FOREIGN KEY (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA) REFERENCES CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia)
 );
 CREATE INDEX IX_HISTOCOR_STATUS ON HISTOCOR (STATUS);
+-- the occurrence listings read the entries in key order; every column they show except the text is
+-- carried here, as the columns after HISTORICO lie on its overflow pages
+CREATE INDEX IX_HISTOCOR_LISTA ON HISTOCOR (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA, REGISTRO, HORA, STATUS,
+    MATRICULA, CONTATO, ASSUNTO, DOCUMENTO, CONCLUIDO, DATAATUAL);
 
 -- responses to an occurrence, one per date and time
 CREATE TABLE RESPOCOR (
