@@ -238,16 +238,22 @@ QString FormatPattern(Currency value, const QString& pattern)
     return text;
 }
 
-QString FormatCpf(const QString& text)
+QString FormatCpf(QStringView text)
 {
-    return text.mid(0, 3) + QLatin1Char('.') + text.mid(3, 3) + QLatin1Char('.') + text.mid(6, 3) +
-           QLatin1Char('-') + text.mid(9, 2);
+    QString formatted;
+    formatted.reserve(14);
+    formatted.append(text.mid(0, 3)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
+    formatted.append(u'-').append(text.mid(9, 2));
+    return formatted;
 }
 
-QString FormatCnpj(const QString& text)
+QString FormatCnpj(QStringView text)
 {
-    return text.mid(1, 2) + QLatin1Char('.') + text.mid(3, 3) + QLatin1Char('.') + text.mid(6, 3) +
-           QLatin1Char('/') + text.mid(9, 4) + QLatin1Char('-') + text.mid(13, 2);
+    QString formatted;
+    formatted.reserve(18);
+    formatted.append(text.mid(1, 2)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
+    formatted.append(u'/').append(text.mid(9, 4)).append(u'-').append(text.mid(13, 2));
+    return formatted;
 }
 
 QString RemoveAccents(const QString& text)

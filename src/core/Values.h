@@ -34,8 +34,8 @@ QString AmountToPlainText(Currency amount);
 // Display patterns "#,##0.00", "###,##0.00", "#,###", "##,##0" and "#########0.00".
 QString FormatPattern(Currency value, const QString& pattern);
 
-QString FormatCpf(const QString& text);
-QString FormatCnpj(const QString& text);
+QString FormatCpf(QStringView text);
+QString FormatCnpj(QStringView text);
 QString RemoveAccents(const QString& text);
 QString RemoveAmpersands(const QString& text);
 QString BlankControlChars(const QString& text);

@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 const QString Headers = QStringLiteral(
@@ -42,6 +45,13 @@ QString TaxNumberKey(QStringView stored, int digits)
 {
     QString text = stored.left(digits).toString();
     text.remove(QLatin1Char(' '));
+    // Digits only, the stored form: the number is the text without its leading zeros.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qsizetype first = 0;
+        while (first < text.size() && text.at(first) == u'0')
+            ++first;
+        return first == text.size() ? QStringLiteral("0") : text.mid(first);
+    }
     return AmountToPlainText(ParseAmount(text.rightJustified(digits, QLatin1Char('0'))));
 }
 
@@ -239,18 +249,23 @@ void frmBuscaCFT::fillGrid(const QString& sql)
 
     GridFillResult result;
     try {
+        // The columns keep the alignment of their headers; a row is written at once.
         result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
+            const QString cnpj = FormatCnpj(row.view(9));
+            const QString cpf = FormatCpf(row.view(10));
+            const QString cnpjKey = TaxNumberKey(row.view(9), 10);
+            const QString cpfKey = TaxNumberKey(row.view(10), 9);
+            std::array<QStringView, Columns> texts;
+            for (int c = 0; c < 9; ++c)
+                texts[size_t(c)] = row.view(c);
+            texts[9] = cnpj;
+            texts[10] = cpf;
+            texts[CnpjKeyCol] = cnpjKey;
+            texts[CpfKeyCol] = cpfKey;
             const int r = grid.addRow();
-            for (int c = 0; c < 9; ++c) {
-                const FlexGrid::Align align = c == 4 ? FlexGrid::Align::Center : FlexGrid::Align::Left;
-                PutGridCell(grid, r, c, align, row.view(c));
-            }
-            const QString cnpj = FormatCnpj(row.view(9).toString());
-            PutGridCell(grid, r, 9, FlexGrid::Align::Left, cnpj);
-            const QString cpf = FormatCpf(row.view(10).toString());
-            PutGridCell(grid, r, 10, FlexGrid::Align::Left, cpf);
-            grid.setTextMatrix(r, CnpjKeyCol, TaxNumberKey(row.view(9), 10));
-            grid.setTextMatrix(r, CpfKeyCol, TaxNumberKey(row.view(10), 9));
+            for (int c = 0; c < 11; ++c)
+                WidenGridColumn(grid, c, texts[size_t(c)]);
+            grid.setRowTexts(r, texts);
         });
     } catch (const DbError& e) {
         ReportError(e);
