@@ -109,6 +109,26 @@ QString CodeLookups::OccurrenceStatusName(const QString& code)
     });
 }
 
+void CodeLookups::PreloadTypeAndStatusNames()
+{
+    if (!memoOn_ || ended_)
+        return;
+    const auto preload = [&](Memo memo, const QString& sql) {
+        QHash<QString, QString> names;
+        try {
+            db_.readEach(sql, [&](const RowView& row) {
+                names.insert(row.view(0).toString(), Fixed(row.view(1).toString(), 20));
+                return true;
+            });
+        } catch (const DbError&) {
+            return;  // each code is asked on its own, and that read reports its error
+        }
+        memos_[memo].insert(names);
+    };
+    preload(TypeName, CodeLookupsSql::OccurrenceTypeNames());
+    preload(StatusName, CodeLookupsSql::OccurrenceStatusNames());
+}
+
 bool CodeLookups::UnitExists(const QString& company, const QString& unit)
 {
     return readFirst(CodeLookupsSql::UnitExists(company, unit),

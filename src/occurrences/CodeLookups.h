@@ -34,6 +34,11 @@ public:
     QString ApplicationClosingDate(const QString& contract);
     bool ApplicationOfCompany(const QString& contract, const QString& companyType, const QString& companyCode);
 
+    // Inside a memo scope: reads the occurrence types and statuses whole, two reads in place of two
+    // per code (on a server every read costs its round trips). A code not found there, or a failed
+    // read, is asked on its own as without the preload.
+    void PreloadTypeAndStatusNames();
+
     // While a scope lives the five descriptions are remembered by their arguments, so that filling a
     // list asks the database once per code.
     class MemoScope {

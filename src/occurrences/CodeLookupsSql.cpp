@@ -43,6 +43,16 @@ QString OccurrenceStatusName(const QString& code)
     return QStringLiteral("SELECT DESCRICAO FROM STATUSOCOR WHERE CODIGO = %1 ").arg(Sql::Text(code));
 }
 
+QString OccurrenceTypeNames()
+{
+    return QStringLiteral("SELECT CODIGO, DESCRICAO FROM TIPOOCOR ");
+}
+
+QString OccurrenceStatusNames()
+{
+    return QStringLiteral("SELECT CODIGO, DESCRICAO FROM STATUSOCOR ");
+}
+
 QString UnitExists(const QString& company, const QString& unit)
 {
     return QStringLiteral("SELECT Codigo FROM Unidade WHERE CodigoEmp = %1 AND Codigo = %2 ")

@@ -15,6 +15,9 @@ QString UnitName(const QString& company, const QString& unit, const QString& kin
 QString ApplicationName(const QString& contract, const QString& kind);
 QString OccurrenceTypeName(const QString& code);
 QString OccurrenceStatusName(const QString& code);
+// Every code with its description, for a list that shows many of them.
+QString OccurrenceTypeNames();
+QString OccurrenceStatusNames();
 QString UnitExists(const QString& company, const QString& unit);
 
 // The two reads of the contract permission. The extra conditions are SQL text the caller builds (they

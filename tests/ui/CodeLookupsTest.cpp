@@ -142,6 +142,45 @@ TEST_P(CodeLookupsTest, AMemoScopeAsksOncePerCode)
     EXPECT_EQ(lookups.OccurrenceStatusName(QStringLiteral("AB")), QStringLiteral("Mudou               "));
 }
 
+TEST_P(CodeLookupsTest, PreloadedTypesAndStatusesAnswerAsTheirOwnReads)
+{
+    const QStringList types = {QStringLiteral("SUP       "), QStringLiteral("BLANK     "), QStringLiteral("NONE      "),
+                               QStringLiteral("SUP")};
+    const QStringList statuses = {QStringLiteral("AB"), QStringLiteral("XX")};
+    QStringList alone;
+    for (const QString& code : types)
+        alone << lookups.OccurrenceTypeName(code);
+    for (const QString& code : statuses)
+        alone << lookups.OccurrenceStatusName(code);
+
+    CodeLookups::MemoScope memo(lookups);
+    lookups.PreloadTypeAndStatusNames();
+    // Read at the preload: a later change is not asked for within the scope.
+    target->connect()->write(QStringLiteral("UPDATE TIPOOCOR SET DESCRICAO = 'Mudou' WHERE CODIGO = 'SUP       '"));
+    QStringList preloaded;
+    for (const QString& code : types)
+        preloaded << lookups.OccurrenceTypeName(code);
+    for (const QString& code : statuses)
+        preloaded << lookups.OccurrenceStatusName(code);
+    EXPECT_EQ(preloaded, alone);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_P(CodeLookupsTest, AFailedPreloadLeavesEachCodeToItsOwnRead)
+{
+    target->connect()->write(QStringLiteral("ALTER TABLE STATUSOCOR RENAME TO STATUSOCOR_GONE"));
+    CodeLookups::MemoScope memo(lookups);
+    lookups.PreloadTypeAndStatusNames();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(lookups.OccurrenceTypeName(QStringLiteral("SUP       ")), QStringLiteral("Suporte tecnico a di"));
+    EXPECT_EQ(programEnds, 0);
+    // The status's own read fails and reports as it always has.
+    EXPECT_EQ(lookups.OccurrenceStatusName(QStringLiteral("AB")), QString(20, u' '));
+    EXPECT_EQ(programEnds, 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Erro obtendo status da ocorrência: AB")));
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(CodeLookupsTest);
 
 }  // namespace
