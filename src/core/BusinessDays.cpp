@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-QDateTime truncatedToHour(const QDateTime& moment)
-{
-    return QDateTime(moment.date(), QTime(moment.time().hour(), 0));
-}
-
-}  // namespace
-
 double BusinessDaysElapsed(const QDateTime& from, const QDateTime& to)
 {
     if (!from.isValid() || !to.isValid())
         return 0;
-    const qint64 hours = truncatedToHour(from).secsTo(truncatedToHour(to)) / 3600;
+    // Clock-hour boundaries between the two moments, counted on the clock (dates and hours) rather
+    // than through new moments: a grid row asks this for every line, and each moment built in local
+    // time is a trip through the time-zone rules.
+    const qint64 hours = from.date().daysTo(to.date()) * 24 + (to.time().hour() - from.time().hour());
     // Saturdays and Sundays from the first date to the last, both included: two in every whole week,
     // then those among the days left over.
     const qint64 days = from.date().daysTo(to.date()) + 1;

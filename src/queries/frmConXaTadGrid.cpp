@@ -83,8 +83,16 @@ QString sortKey(const QDateTime& moment, QStringView stored, bool withTime, cons
 
 QString plainNumber(double days)
 {
-    // Read back by the grid's numeric sort, which takes the decimal comma.
-    return QString::number(days, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+    // Four decimals with the decimal comma, read back by the grid's numeric sort; the days are never
+    // negative. Built from the whole ten-thousandths: the general number formatter costs more than
+    // the rest of the row.
+    const qint64 units = std::llround(days * 10000.0);
+    QString text = QString::number(units / 10000);
+    text += QLatin1Char(',');
+    const int rest = int(units % 10000);
+    for (int divisor = 1000; divisor > 0; divisor /= 10)
+        text += QChar(u'0' + rest / divisor % 10);
+    return text;
 }
 
 }  // namespace
@@ -129,46 +137,53 @@ void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
             ++counts_.late;
     }
 
-    QString texts[GridColumns];
-    texts[0] = row.view(TipoEmpresa).toString();
-    texts[1] = row.view(CodigoEmpresa).toString();
-    texts[2] = TrimmedRight(row.view(RazaoSocial)).toString();
-    texts[3] = row.view(Ocorrencia).toString();
-    texts[4] = TrimmedRight(row.view(Descricao)).toString();
-    texts[5] = ScreenDateTime(registration);
-    texts[6] = ScreenDateTime(forecast);
-    texts[7] = FormatDays(days);
-    texts[8] = ScreenDate(conclusion);
-    texts[9] = situation.text;
-    texts[10] = TrimmedRight(row.view(TipoOcor)).toString();
-    texts[11] = TrimmedRight(row.view(NomeTipo)).toString();
-    texts[12] = row.view(Status).toString();
-    texts[13] = TrimmedRight(row.view(DescStatus)).toString();
-    texts[14] = TrimmedRight(row.view(RespOcor)).toString();
-    texts[15] = TrimmedRight(row.view(Responsavel)).toString();
-    texts[16] = TrimmedRight(row.view(Aplicacao)).toString();
+    // Cells straight from the row stay views; the computed ones live here until the row is written.
     static const QString Zero = QStringLiteral("0");
     static const QString NoDate = QStringLiteral("00000000");
-    texts[17] = sortKey(registration, row.view(Cadastro), true, Zero);
-    texts[18] = sortKey(forecast, row.view(Prevista), true, Zero);
-    texts[19] = plainNumber(days);
-    texts[20] = sortKey(conclusion, row.view(Conclusao), false, NoDate);
+    const QString registrationText = ScreenDateTime(registration);
+    const QString forecastText = ScreenDateTime(forecast);
+    const QString daysText = FormatDays(days);
+    const QString conclusionText = ScreenDate(conclusion);
+    const QString registrationKey = sortKey(registration, row.view(Cadastro), true, Zero);
+    const QString forecastKey = sortKey(forecast, row.view(Prevista), true, Zero);
+    const QString daysKey = plainNumber(days);
+    const QString conclusionKey = sortKey(conclusion, row.view(Conclusao), false, NoDate);
+    const std::array<QStringView, GridColumns> texts = {
+        row.view(TipoEmpresa),
+        row.view(CodigoEmpresa),
+        TrimmedRight(row.view(RazaoSocial)),
+        row.view(Ocorrencia),
+        TrimmedRight(row.view(Descricao)),
+        registrationText,
+        forecastText,
+        daysText,
+        conclusionText,
+        situation.text,
+        TrimmedRight(row.view(TipoOcor)),
+        TrimmedRight(row.view(NomeTipo)),
+        row.view(Status),
+        TrimmedRight(row.view(DescStatus)),
+        TrimmedRight(row.view(RespOcor)),
+        TrimmedRight(row.view(Responsavel)),
+        TrimmedRight(row.view(Aplicacao)),
+        registrationKey,
+        forecastKey,
+        daysKey,
+        conclusionKey,
+    };
 
     const int r = grid.addRow();
     for (int c = 0; c < 17; ++c) {
         if (r > 1 && constantSample(c))
             continue;  // the fixed samples (dates, blanks) widened their columns with the first row
-        const QString& sample = c == 2 ? NameSample
-                                : c == 4 ? DescriptionSample
-                                : (c == 5 || c == 6) ? DateTimeSample
-                                : c == 8 ? DateSample
-                                         : texts[c];
+        const QStringView sample = c == 2 ? NameSample
+                                   : c == 4 ? DescriptionSample
+                                   : (c == 5 || c == 6) ? DateTimeSample
+                                   : c == 8 ? DateSample
+                                            : texts[size_t(c)];
         WidenGridColumn(grid, c, sample);
     }
-    std::array<QStringView, GridColumns> views;
-    for (int c = 0; c < GridColumns; ++c)
-        views[size_t(c)] = texts[c];
-    grid.setRowTexts(r, views);
+    grid.setRowTexts(r, texts);
     if (situation.delay > 0)
         grid.setCellBackColor(r, 6, LateColor);
 }

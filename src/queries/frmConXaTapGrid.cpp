@@ -101,50 +101,56 @@ void frmConXaTap::AddRows(FlexGrid& grid, const RowView& row)
     const QDateTime conclusion = row.isNull(Conclusao) ? QDateTime() : Moment(row.view(Conclusao));
     const QDateTime& now = queryNow();
 
-    QString texts[GridColumns];
-    QString samples[GridColumns];
-    for (int c : {TipoEmpresa, CodigoEmpresa, RazaoSocial, Ocorrencia, Descricao})
-        texts[c - 1] = TrimmedRight(row.view(c)).toString();
+    // Cells straight from the row stay views; the computed ones live here until the row is written.
+    QString registrationText, forecastText, conclusionText;
     if (occurrence) {
-        texts[5] = ScreenDateTime(registration);
-        texts[6] = ScreenDateTime(forecast);
-        texts[8] = ScreenDate(conclusion);
+        registrationText = ScreenDateTime(registration);
+        forecastText = ScreenDateTime(forecast);
+        conclusionText = ScreenDate(conclusion);
     } else {
-        texts[5] = ScreenDate(registration) + QLatin1Char(' ') + row.view(Hora).toString();
-        texts[6] = kind == RowKind::Response ? ScreenDate(forecast) : TenBlanks;
-        texts[8] = row.view(flagconc) != u"N" ? ScreenDate(conclusion) : TenBlanks;
+        registrationText = ScreenDate(registration) + QLatin1Char(' ') + row.view(Hora).toString();
+        forecastText = kind == RowKind::Response ? ScreenDate(forecast) : TenBlanks;
+        conclusionText = row.view(flagconc) != u"N" ? ScreenDate(conclusion) : TenBlanks;
     }
-    texts[7] = kind == RowKind::FollowUp
-                   ? QStringLiteral(" ")
-                   : FormatDays(ElapsedDays(kind, registration, forecast, conclusion, row.view(Hora), now));
-    texts[9] = TrimmedRight(row.view(TipoOcor)).toString();
-    texts[10] = CollapseBackslashes(TrimmedRight(row.view(NomeTipo)).toString());
-    texts[11] = TrimmedRight(row.view(Status)).toString();
-    texts[12] = TrimmedRight(row.view(DescStatus)).toString();
-    texts[13] = TrimmedRight(row.view(RespOcor)).toString();
-    texts[14] = TrimmedRight(row.view(Responsavel)).toString();
-    texts[15] = TrimmedRight(row.view(Aplicacao)).toString();
-    texts[16] = row.view(cTipoEmpresa).toString();
-    texts[17] = row.view(cCodigoEmpresa).toString();
-    texts[18] = row.view(cOcorrencia).toString();
-
-    for (int c = 0; c < 16; ++c)
-        samples[c] = texts[c];
-    samples[2] = NameSample;
-    samples[4] = DescriptionSample;
-    samples[5] = DateTimeSample;
-    samples[6] = DateTimeSample;
-    samples[8] = DateSample;
+    const QString daysText = kind == RowKind::FollowUp
+                                 ? QStringLiteral(" ")
+                                 : FormatDays(ElapsedDays(kind, registration, forecast, conclusion, row.view(Hora), now));
+    const QString typeName = CollapseBackslashes(TrimmedRight(row.view(NomeTipo)).toString());
+    const std::array<QStringView, GridColumns> texts = {
+        TrimmedRight(row.view(TipoEmpresa)),
+        TrimmedRight(row.view(CodigoEmpresa)),
+        TrimmedRight(row.view(RazaoSocial)),
+        TrimmedRight(row.view(Ocorrencia)),
+        TrimmedRight(row.view(Descricao)),
+        registrationText,
+        forecastText,
+        daysText,
+        conclusionText,
+        TrimmedRight(row.view(TipoOcor)),
+        typeName,
+        TrimmedRight(row.view(Status)),
+        TrimmedRight(row.view(DescStatus)),
+        TrimmedRight(row.view(RespOcor)),
+        TrimmedRight(row.view(Responsavel)),
+        TrimmedRight(row.view(Aplicacao)),
+        row.view(cTipoEmpresa),
+        row.view(cCodigoEmpresa),
+        row.view(cOcorrencia),
+    };
 
     const int r = grid.addRow();
     // The fixed samples (dates, blanks) widen their columns once, with the first row.
-    for (int c = 0; c < 16; ++c)
-        if (r == 2 || !constantSample(c))
-            WidenGridColumn(grid, c, samples[c]);
-    std::array<QStringView, GridColumns> views;
-    for (int c = 0; c < GridColumns; ++c)
-        views[size_t(c)] = texts[c];
-    grid.setRowTexts(r, views);
+    for (int c = 0; c < 16; ++c) {
+        if (r > 2 && constantSample(c))
+            continue;
+        const QStringView sample = c == 2 ? NameSample
+                                   : c == 4 ? DescriptionSample
+                                   : (c == 5 || c == 6) ? DateTimeSample
+                                   : c == 8 ? DateSample
+                                            : texts[size_t(c)];
+        WidenGridColumn(grid, c, sample);
+    }
+    grid.setRowTexts(r, texts);
     if (!occurrence)
         grid.setCellBackColor(r, 3, ChildColor);
     else if (IsLate(forecast, conclusion, now))

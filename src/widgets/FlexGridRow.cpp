@@ -61,7 +61,10 @@ void FlexGridRow::setCells(FlexGridTextStore& store, std::span<const QStringView
         const QStringView text = texts[size_t(i)];
         char16_t* const begin = to;
         to = std::copy_n(text.utf16(), text.size(), to);
-        std::replace(begin, to, Separator, u' ');  // no cell may hold the separator
+        // No cell may hold the separator. Looking for it first is the vectorised search, far cheaper
+        // than rewriting every character of every cell.
+        if (text.contains(QChar(Separator)))
+            std::replace(begin, to, Separator, u' ');
     }
     text_ = piece;
     length_ = length;

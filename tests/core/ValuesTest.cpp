@@ -132,6 +132,8 @@ TEST(Values, PathsAndFiles)
 
 #include "core/BusinessDays.h"
 
+#include <QTimeZone>
+
 namespace {
 
 TEST(BusinessDays, ElapsedDaysWithoutWeekends)
@@ -154,6 +156,19 @@ TEST(BusinessDays, ElapsedDaysWithoutWeekends)
         EXPECT_DOUBLE_EQ(BusinessDaysElapsed(c.from, c.to), c.days)
             << c.from.toString().toStdString() << " -> " << c.to.toString().toStdString();
     EXPECT_EQ(BusinessDaysElapsed(QDateTime(), QDateTime(friday, {9, 0})), 0.0);
+}
+
+TEST(BusinessDays, HoursAreCountedOnTheClockAcrossADaylightSavingNight)
+{
+    // Sao Paulo's clocks went from 00:00 to 01:00 on Sunday 2018-11-04: Friday 10:00 to Monday 10:00
+    // is 71 hours of time but 72 on the clock, and the count is the clock's.
+    const QTimeZone saoPaulo("America/Sao_Paulo");
+    if (!saoPaulo.isValid())
+        GTEST_SKIP() << "no time-zone data";
+    const QDateTime friday(QDate(2018, 11, 2), QTime(10, 0), saoPaulo);
+    const QDateTime monday(QDate(2018, 11, 5), QTime(10, 0), saoPaulo);
+    ASSERT_EQ(friday.secsTo(monday), 71 * 3600);
+    EXPECT_DOUBLE_EQ(BusinessDaysElapsed(friday, monday), 1.0);
 }
 
 }  // namespace

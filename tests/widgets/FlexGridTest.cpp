@@ -75,9 +75,15 @@ TEST(FlexGrid, CellsKeepWhatWasWrittenInAnyOrder)
         checkAll("after a write");
     }
 
-    // A cell cannot hold the character the rows use between cells: it becomes a blank.
+    // A cell cannot hold the character the rows use between cells: it becomes a blank, whether the
+    // cell is written alone or with its row.
     grid.setTextMatrix(2, 1, QStringLiteral("a\x1F" "b"));
     expected[2][1] = QStringLiteral("a b");
+    const QString withSeparators = QStringLiteral("\x1F" "x\x1F\x1F" "y\x1F");
+    const std::vector<QStringView> row3 = {u"c", withSeparators, u"d"};
+    grid.setRowTexts(3, row3);
+    expected[3] = QStringList{QStringLiteral("c"), QStringLiteral(" x  y "), QStringLiteral("d"), QString(), QString()};
+    checkAll("after the separator");
     grid.clear();
     for (QStringList& cells : expected)
         cells.fill(QString());
