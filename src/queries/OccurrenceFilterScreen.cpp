@@ -5,6 +5,7 @@
 #include "dialogs/frmBuscaCFT.h"
 #include "dialogs/frmGridAplicacao.h"
 #include "widgets/ControlNames.h"
+#include "widgets/GridHelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -314,4 +315,35 @@ bool OccurrenceFilterScreen::rangeF2(QWidget* f)
         return false;
     }
     return true;
+}
+
+void OccurrenceFilterScreen::widenForRow(FlexGrid& grid, int row, int firstDataRow, std::span<const QStringView> texts,
+                                         int nameWidth, int descriptionWidth)
+{
+    static const QString DateTimeSample = QStringLiteral("99/99/9999 99:99");
+    static const QString DateSample = QStringLiteral("99/99/9999");
+    const bool first = row == firstDataRow;
+    for (int c = 0; c < int(texts.size()); ++c) {
+        switch (c) {
+        case 2:
+            if (first)
+                WidenGridColumn(grid, c, QString(nameWidth, QLatin1Char(' ')));
+            break;
+        case 4:
+            if (first)
+                WidenGridColumn(grid, c, QString(descriptionWidth, QLatin1Char(' ')));
+            break;
+        case 5:
+        case 6:
+            if (first)
+                WidenGridColumn(grid, c, DateTimeSample);
+            break;
+        case 8:
+            if (first)
+                WidenGridColumn(grid, c, DateSample);
+            break;
+        default:
+            WidenGridColumn(grid, c, texts[size_t(c)]);
+        }
+    }
 }

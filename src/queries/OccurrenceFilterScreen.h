@@ -3,6 +3,8 @@
 #include "OccurrenceQueryRules.h"
 #include "QueryScreen.h"
 
+#include <span>
+
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -36,6 +38,13 @@ protected:
     // After a box or option changed: the query again when a result is shown, else the focus moves on.
     bool rerunIfShown();
     void focusConsultarOrFim();
+
+    // Widens the first columns of both grids for a data row. They keep the same places for the client
+    // name (2), the description (4), the two date-times (5, 6) and the conclusion date (8): those take
+    // fixed samples of the given name and description widths, once, with the first data row; the others
+    // take the row's own texts.
+    static void widenForRow(FlexGrid& grid, int row, int firstDataRow, std::span<const QStringView> texts,
+                            int nameWidth, int descriptionWidth);
 
     // The pair of fields under a caption in the range grid, at a column of its own.
     void addPair(QGridLayout* grid, int column, const QString& caption, QWidget* initial, QWidget* final);

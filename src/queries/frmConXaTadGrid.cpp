@@ -55,16 +55,6 @@ const Column Columns[GridColumns] = {
 enum { TipoEmpresa, CodigoEmpresa, RazaoSocial, Ocorrencia, Descricao, Cadastro, Prevista, Conclusao, TipoOcor,
        NomeTipo, Status, DescStatus, RespOcor, Responsavel, Aplicacao, NomeAbrev, Acompanha };
 
-const QString DateTimeSample = QStringLiteral("99/99/9999 99:99");
-const QString DateSample = QStringLiteral("99/99/9999");
-const QString NameSample(40, QLatin1Char(' '));
-const QString DescriptionSample(50, QLatin1Char(' '));
-const QString TenBlanks(10, QLatin1Char(' '));
-
-bool constantSample(int col)
-{
-    return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
-}
 
 // The digits of a stored moment "YYYY-MM-DD HH:MM..." as "YYYYMMDDHHMM" (or "YYYYMMDD"), in the
 // order the grid's numeric sort needs; `none` when the moment is missing.
@@ -173,16 +163,7 @@ void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
     };
 
     const int r = grid.addRow();
-    for (int c = 0; c < 17; ++c) {
-        if (r > 1 && constantSample(c))
-            continue;  // the fixed samples (dates, blanks) widened their columns with the first row
-        const QStringView sample = c == 2 ? NameSample
-                                   : c == 4 ? DescriptionSample
-                                   : (c == 5 || c == 6) ? DateTimeSample
-                                   : c == 8 ? DateSample
-                                            : texts[size_t(c)];
-        WidenGridColumn(grid, c, sample);
-    }
+    widenForRow(grid, r, 1, std::span(texts).first(17), 40, 50);
     grid.setRowTexts(r, texts);
     if (situation.delay > 0)
         grid.setCellBackColor(r, 6, LateColor);

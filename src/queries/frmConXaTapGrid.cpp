@@ -56,16 +56,7 @@ enum { Sequencia, TipoEmpresa, CodigoEmpresa, RazaoSocial, Ocorrencia, Descricao
        TipoOcor, NomeTipo, Status, DescStatus, RespOcor, Responsavel, Hora, Aplicacao, cTipoEmpresa,
        cCodigoEmpresa, cOcorrencia, flagconc };
 
-const QString DateTimeSample = QStringLiteral("99/99/9999 99:99");
-const QString DateSample = QStringLiteral("99/99/9999");
-const QString NameSample(30, QLatin1Char(' '));
-const QString DescriptionSample(40, QLatin1Char(' '));
 const QString TenBlanks(10, QLatin1Char(' '));
-
-bool constantSample(int col)
-{
-    return col == 2 || col == 4 || col == 5 || col == 6 || col == 8;
-}
 
 }  // namespace
 
@@ -139,17 +130,7 @@ void frmConXaTap::AddRows(FlexGrid& grid, const RowView& row)
     };
 
     const int r = grid.addRow();
-    // The fixed samples (dates, blanks) widen their columns once, with the first row.
-    for (int c = 0; c < 16; ++c) {
-        if (r > 2 && constantSample(c))
-            continue;
-        const QStringView sample = c == 2 ? NameSample
-                                   : c == 4 ? DescriptionSample
-                                   : (c == 5 || c == 6) ? DateTimeSample
-                                   : c == 8 ? DateSample
-                                            : texts[size_t(c)];
-        WidenGridColumn(grid, c, sample);
-    }
+    widenForRow(grid, r, 2, std::span(texts).first(16), 30, 40);
     grid.setRowTexts(r, texts);
     if (!occurrence)
         grid.setCellBackColor(r, 3, ChildColor);
