@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "BatchQueue.h"
 #include "ConnectOptions.h"
 #include "DbError.h"
 #include "DriverRegistration.h"
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <clocale>
 #include <langinfo.h>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -100,17 +103,22 @@ struct CallContext {
     TextCalls calls = TextCalls::Wide;
     StatementWatchdog* watchdog = nullptr;
     std::chrono::milliseconds limit{0};
+    // Held around each call on the connection: a read ahead (Database::readEachAhead) fetches on a
+    // second thread while the caller's thread may make reads of its own.
+    std::mutex* lock = nullptr;
 };
 
 class StatementHandle {
 public:
     StatementHandle(const CallContext& context, const QString& sql) : context_(context), sql_(sql)
     {
+        const std::lock_guard guard(*context_.lock);
         if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, context_.dbc, &h_)))
             throw diagnose(SQL_HANDLE_DBC, context_.dbc, sql, context_.calls);
     }
     ~StatementHandle()
     {
+        const std::lock_guard guard(*context_.lock);
         if (h_)
             SQLFreeHandle(SQL_HANDLE_STMT, h_);
     }
@@ -118,6 +126,7 @@ public:
     StatementHandle& operator=(const StatementHandle&) = delete;
 
     SQLHSTMT get() const { return h_; }
+    std::mutex& lock() const { return *context_.lock; }
     TextCalls calls() const { return context_.calls; }
     StatementWatchdog::Call watch() const { return StatementWatchdog::Call(context_.watchdog, context_.limit); }
 
@@ -131,12 +140,14 @@ public:
     // The most rows the driver is to produce; 0 means all.
     void limitRows(SQLULEN rows)
     {
+        const std::lock_guard guard(*context_.lock);
         if (!succeeded(SQLSetStmtAttr(h_, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(rows), 0)))
             throw error();
     }
 
     void discardRows()
     {
+        const std::lock_guard guard(*context_.lock);
         SQLSMALLINT columns = 0;
         if (!succeeded(SQLNumResultCols(h_, &columns)) || columns == 0)
             return;
@@ -153,6 +164,7 @@ public:
     // SQL_NO_DATA is success: an UPDATE or DELETE that touched no row.
     void execute()
     {
+        const std::lock_guard guard(*context_.lock);
         SQLRETURN rc = SQL_ERROR;
         {
             const StatementWatchdog::Call call = watch();
@@ -178,6 +190,7 @@ class ResultReader {
 public:
     explicit ResultReader(StatementHandle& stmt) : stmt_(stmt)
     {
+        const std::lock_guard guard(stmt_.lock());
         SQLSMALLINT columns = 0;
         if (!succeeded(SQLNumResultCols(stmt_.get(), &columns)))
             throw stmt_.error();
@@ -193,6 +206,7 @@ public:
 
     bool next()
     {
+        const std::lock_guard guard(stmt_.lock());
         SQLRETURN rc = SQL_ERROR;
         {
             const StatementWatchdog::Call call = stmt_.watch();
@@ -262,10 +276,12 @@ private:
         }
     }
 
+    // Each column's text is decoded into the same string, row after row: its storage is kept (a row's
+    // values are only lent out as views), so a field costs no free and no new allocation.
     void readWideField(int i)
     {
         QString& value = values_[i];
-        value.clear();
+        value.truncate(0);
         nulls_[i] = !readPieces(i, SQL_C_WCHAR, sizeof(SQLWCHAR), [&value](const char* bytes, qsizetype length, bool) {
             value.append(QStringView(reinterpret_cast<const char16_t*>(bytes), length / qsizetype(sizeof(SQLWCHAR))));
         });
@@ -276,17 +292,34 @@ private:
     void readUtf8Field(int i)
     {
         QString& value = values_[i];
-        value.clear();
+        value.truncate(0);
         bytes_.clear();
         nulls_[i] = !readPieces(i, SQL_C_CHAR, 1, [&](const char* bytes, qsizetype length, bool last) {
             if (last && bytes_.isEmpty()) {
-                value = QString::fromUtf8(bytes, length);
+                decodeInto(value, QByteArrayView(bytes, length));
                 return;
             }
             bytes_.append(bytes, length);
             if (last)
-                value = QString::fromUtf8(bytes_);
+                decodeInto(value, bytes_);
         });
+    }
+
+    // Plain ASCII, most fields, is widened into the string's own storage; any other text goes through
+    // QString::fromUtf8, which keeps every character as it is.
+    static void decodeInto(QString& value, QByteArrayView bytes)
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype length = bytes.size();
+        unsigned char high = 0;
+        for (qsizetype k = 0; k < length; ++k)
+            high |= in[k];
+        if (high >= 0x80) {
+            value = QString::fromUtf8(bytes);
+            return;
+        }
+        value.truncate(0);
+        value.append(QLatin1StringView(bytes.data(), length));  // ASCII is Latin-1 too
     }
 
     StatementHandle& stmt_;
@@ -309,11 +342,12 @@ struct Database::Impl {
     QString dbmsName;
     std::unique_ptr<StatementWatchdog> watchdog;
     std::chrono::milliseconds statementTimeout{Database::StatementTimeoutMilliseconds};
+    mutable std::mutex callLock;
 
     CallContext context() const
     {
         // The watchdog gives the server's own statement timeout a moment to answer first.
-        return {dbc, calls, watchdog.get(), statementTimeout + std::chrono::seconds(5)};
+        return {dbc, calls, watchdog.get(), statementTimeout + std::chrono::seconds(5), &callLock};
     }
 };
 
@@ -450,6 +484,7 @@ void Database::close()
     if (d->dbc) {
         if (d->connected)
             gatherPlannerStatistics(true);
+        const std::lock_guard guard(d->callLock);
         if (d->connected)
             SQLDisconnect(d->dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, d->dbc);
@@ -520,6 +555,60 @@ void Database::readEach(const QString& sql, const std::function<bool(const RowVi
             break;
 }
 
+void Database::readEachAhead(const QString& sql, const std::function<bool(const RowView&)>& onRow)
+{
+    requireOpen(d->connected, sql);
+    // A batch is a few hundred kilobytes of text at most for the widest grids.
+    constexpr qsizetype BatchRows = 500;
+    BatchQueue queue;
+    std::jthread reader([&queue, context = d->context(), sql](std::stop_token stop) {
+        try {
+            StatementHandle stmt(context, sql);
+            stmt.execute();
+            ResultReader rows(stmt);
+            ResultSet batch(rows.names());
+            while (!stop.stop_requested() && rows.next()) {
+                batch.appendRow(rows.row());
+                if (batch.rowCount() == BatchRows) {
+                    if (!queue.push(std::move(batch), stop))
+                        break;
+                    batch = ResultSet(rows.names());
+                }
+            }
+            if (!batch.isEmpty())
+                queue.push(std::move(batch), stop);
+            queue.finish();
+        } catch (...) {
+            queue.finish(std::current_exception());
+        }
+    });
+    std::vector<QStringView> cells;
+    std::vector<bool> nulls;
+    bool stopped = false;
+    while (!stopped) {
+        const std::optional<ResultSet> batch = queue.pop();
+        if (!batch)
+            break;
+        cells.resize(size_t(batch->columnCount()));
+        nulls.resize(size_t(batch->columnCount()));
+        for (qsizetype r = 0; r < batch->rowCount() && !stopped; ++r) {
+            for (int c = 0; c < batch->columnCount(); ++c) {
+                cells[size_t(c)] = batch->view(r, c);
+                nulls[size_t(c)] = batch->isNull(r, c);
+            }
+            stopped = !onRow(RowView(batch->columnNames(), cells, nulls));
+        }
+    }
+    if (stopped) {
+        reader.request_stop();
+        while (queue.pop()) {
+        }
+    }
+    reader.join();
+    if (const std::exception_ptr error = queue.error(); error && !stopped)
+        std::rethrow_exception(error);
+}
+
 long long Database::execute(const QString& sql)
 {
     requireOpen(d->connected, sql);
@@ -550,6 +639,7 @@ void Database::write(const QStringList& statements)
 void Database::setAutoCommit(bool on)
 {
     requireOpen(d->connected, {});
+    const std::lock_guard guard(d->callLock);
     const SQLRETURN rc = SQLSetConnectAttr(d->dbc, SQL_ATTR_AUTOCOMMIT,
                                            reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
     if (!succeeded(rc))
@@ -558,6 +648,7 @@ void Database::setAutoCommit(bool on)
 
 void Database::endTransaction(bool commit)
 {
+    const std::lock_guard guard(d->callLock);
     const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, d->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
     if (!succeeded(rc))
         throw diagnose(SQL_HANDLE_DBC, d->dbc, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), d->calls,

@@ -39,6 +39,10 @@ public:
     ResultSet readFirst(const QString& sql);
     // Reads row by row without keeping the rows; the callback answers false to stop early.
     void readEach(const QString& sql, const std::function<bool(const RowView&)>& onRow);
+    // As readEach, with the rows fetched and decoded on a second thread a few batches ahead of the
+    // callback, so that the two overlap. The callback runs on this thread and may use the connection
+    // (its calls take turns with the fetches); an error of the read is thrown here.
+    void readEachAhead(const QString& sql, const std::function<bool(const RowView&)>& onRow);
 
     // Runs one statement in the current mode (inside a Transaction, or committed at once) and returns
     // the rows it touched (0 when the driver cannot tell).

@@ -90,7 +90,9 @@ GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qi
 {
     GridFillResult result;
     qint64 rowsRead = 0;
-    db.readEach(sql, [&](const RowView& row) {
+    // The rows are fetched a few batches ahead while the grid takes them: on two cores the read and
+    // the fill overlap.
+    db.readEachAhead(sql, [&](const RowView& row) {
         if (qint64(grid.rows() + 1) * grid.cols() > cellCapacity) {
             result.full = true;
             return false;

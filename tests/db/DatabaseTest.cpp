@@ -15,6 +15,7 @@
 #include <csignal>
 
 #include <future>
+#include <stdexcept>
 
 namespace {
 
@@ -227,6 +228,88 @@ TEST_P(DatabaseTest, ReadEachStopsWhenAsked)
     });
     EXPECT_EQ(seen, 1);
 }
+
+// Rows read ahead: more than several of the reader's batches, every fourth text NULL and every
+// seventh empty, so that the hand-over between threads must keep each row whole and in order.
+class ReadAheadTest : public DatabaseTest {
+protected:
+    static constexpr int Rows = 2600;
+
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        QStringList inserts;
+        for (int first = 0; first < Rows; first += 100) {
+            QStringList values;
+            for (int i = first; i < first + 100; ++i) {
+                const QString text = i % 4 == 0 ? QStringLiteral("NULL")
+                                     : i % 7 == 0 ? QStringLiteral("''")
+                                                  : QStringLiteral("'texto %1 ção'").arg(i);
+                values << QStringLiteral("('%1', '01', %2)").arg(i + 2, 5, 10, QLatin1Char('0')).arg(text);
+            }
+            inserts << QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ") + values.join(u',');
+        }
+        db->write(inserts);
+    }
+
+    static QString describe(const RowView& row)
+    {
+        return row.view(0).toString() + u'|' + (row.isNull(1) ? QStringLiteral("<null>") : row.view(1).toString());
+    }
+
+    const QString listing = QStringLiteral("SELECT Codigo, Texto FROM Filho ORDER BY Codigo");
+};
+
+TEST_P(ReadAheadTest, EveryRowArrivesInOrderAndTheCallbackMayReadMeanwhile)
+{
+    QStringList expected;
+    db->readEach(listing, [&](const RowView& row) {
+        expected << describe(row);
+        return true;
+    });
+    ASSERT_EQ(expected.size(), Rows + 1);
+
+    QStringList ahead;
+    int nestedReads = 0;
+    db->readEachAhead(listing, [&](const RowView& row) {
+        ahead << describe(row);
+        if (ahead.size() % 400 == 0) {
+            EXPECT_EQ(db->read(QStringLiteral("SELECT COUNT(*) AS N FROM Pai")).value(0, 0), QStringLiteral("2"));
+            ++nestedReads;
+        }
+        return true;
+    });
+    EXPECT_EQ(ahead, expected);
+    EXPECT_EQ(nestedReads, 6);
+}
+
+TEST_P(ReadAheadTest, AStopOrAFailingCallbackEndsTheReadAndTheConnectionGoesOn)
+{
+    int seen = 0;
+    db->readEachAhead(listing, [&](const RowView&) { return ++seen < 3; });
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(count(QStringLiteral("Filho")), Rows + 1);
+
+    EXPECT_THROW(db->readEachAhead(listing, [&](const RowView&) -> bool { throw std::runtime_error("row refused"); }),
+                 std::runtime_error);
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+}
+
+TEST_P(ReadAheadTest, TheStatementsErrorIsThrownToTheCaller)
+{
+    try {
+        db->readEachAhead(QStringLiteral("SELECT * FROM tabelaquenaoexiste"), [](const RowView&) { return true; });
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("tabelaquenaoexiste"), Qt::CaseInsensitive)) << e.what();
+    }
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReadAheadTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
+                         [](const auto& info) { return EngineName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
                          [](const auto& info) { return EngineName(info.param); });
