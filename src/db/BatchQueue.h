@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ResultSet.h"
-
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -12,12 +10,13 @@
 // Batches of rows handed from the thread that reads them to the thread that uses them. A few batches
 // at most wait in the queue: a reader that is far ahead waits (or gives up when asked to stop), so a
 // large result is never held whole.
+template <typename Batch>
 class BatchQueue {
 public:
     static constexpr int MaxWaiting = 4;
 
     // False when the reader is asked to stop while it waits for room.
-    bool push(ResultSet batch, std::stop_token stop)
+    bool push(Batch batch, std::stop_token stop)
     {
         std::unique_lock lock(mutex_);
         if (!changed_.wait(lock, stop, [this] { return int(waiting_.size()) < MaxWaiting; }))
@@ -37,13 +36,13 @@ public:
     }
 
     // The next batch, or none once the reader has finished and every batch is taken.
-    std::optional<ResultSet> pop()
+    std::optional<Batch> pop()
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return !waiting_.empty() || finished_; });
         if (waiting_.empty())
             return std::nullopt;
-        ResultSet batch = std::move(waiting_.front());
+        Batch batch = std::move(waiting_.front());
         waiting_.pop_front();
         changed_.notify_all();
         return batch;
@@ -58,7 +57,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<ResultSet> waiting_;
+    std::deque<Batch> waiting_;
     bool finished_ = false;
     std::exception_ptr error_;
 };

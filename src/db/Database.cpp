@@ -4,12 +4,14 @@
 #include "ConnectOptions.h"
 #include "DbError.h"
 #include "DriverRegistration.h"
+#include "FieldBytes.h"
 #include "StatementWatchdog.h"
 
 #include <sql.h>
 #include <sqlext.h>
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <clocale>
@@ -37,6 +39,30 @@ bool succeeded(SQLRETURN rc)
 // entry points (the SQLite driver) and mangles every surrogate pair on the way, so such a driver gets
 // UTF-8 through the narrow calls, and its results are read as UTF-8.
 enum class TextCalls { Wide, Utf8 };
+
+// The driver's text, UTF-16 through wide calls or UTF-8, appended to a string's own storage. Every
+// character is kept as it is, a leading byte-order mark too, as QString::fromUtf8 keeps it.
+class DriverText {
+public:
+    explicit DriverText(TextCalls calls) : calls_(calls) {}
+
+    void append(QString& text, QByteArrayView bytes)
+    {
+        if (calls_ == TextCalls::Wide) {
+            text.append(QStringView(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / qsizetype(sizeof(char16_t))));
+            return;
+        }
+        // UTF-8 never takes more UTF-16 units than it has bytes.
+        const qsizetype start = text.size();
+        text.resize(start + bytes.size());
+        const QChar* end = utf8_.appendToBuffer(text.data() + start, bytes);
+        text.resize(end - text.constData());
+    }
+
+private:
+    TextCalls calls_;
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+};
 
 QString fromWide(const SQLWCHAR* text, qsizetype length)
 {
@@ -204,7 +230,34 @@ public:
 
     const QStringList& names() const { return names_; }
 
+    // The next row, lent out by row() until the next call; false at the end of the result.
     bool next()
+    {
+        return nextRow([this](int i) {
+            QString& value = values_[i];
+            value.truncate(0);  // its storage is kept for the column's next fields
+            nulls_[i] = !readField(i, value);
+            views_[i] = QStringView(value);
+        });
+    }
+
+    // The next row, its fields written straight after the last row of `rows`; false at the end.
+    bool nextInto(ResultSet& rows)
+    {
+        return nextRow([&](int i) { rows.appendField([&](QString& text) { return readField(i, text); }); });
+    }
+
+    // The next row, its fields' bytes as the driver hands them over, after the last row of `rows`.
+    bool nextBytesInto(FieldBytes& rows)
+    {
+        return nextRow([&](int i) { rows.appendField([&](QByteArray& bytes) { return readBytes(i, bytes); }); });
+    }
+
+    RowView row() const { return RowView(names_, views_, nulls_); }
+
+private:
+    template <typename ReadField>
+    bool nextRow(ReadField readField)
     {
         const std::lock_guard guard(stmt_.lock());
         SQLRETURN rc = SQL_ERROR;
@@ -216,19 +269,34 @@ public:
             return false;
         if (!succeeded(rc))
             throw stmt_.error();
-        for (int i = 0; i < names_.size(); ++i) {
-            if (stmt_.calls() == TextCalls::Utf8)
-                readUtf8Field(i);
-            else
-                readWideField(i);
-            views_[i] = QStringView(values_[i]);
-        }
+        for (int i = 0; i < names_.size(); ++i)
+            readField(i);
         return true;
     }
 
-    RowView row() const { return RowView(names_, views_, nulls_); }
+    // Appends column i's text to `text`; false for NULL. A field that came in one piece, as most do, is
+    // decoded straight from the driver's buffer; the pieces of a longer one, which may split a
+    // character, once they are all in.
+    bool readField(int i, QString& text)
+    {
+        bytes_.clear();
+        return readPieces(i, [&](const char* piece, qsizetype length, bool last) {
+            if (last && bytes_.isEmpty()) {
+                text_.append(text, QByteArrayView(piece, length));
+                return;
+            }
+            bytes_.append(piece, length);
+            if (last)
+                text_.append(text, bytes_);
+        });
+    }
 
-private:
+    // Appends column i's bytes as the driver hands them over; false for NULL.
+    bool readBytes(int i, QByteArray& bytes)
+    {
+        return readPieces(i, [&bytes](const char* piece, qsizetype length, bool) { bytes.append(piece, length); });
+    }
+
     QString columnName(SQLUSMALLINT i)
     {
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
@@ -245,14 +313,17 @@ private:
         return fromWide(name, std::clamp<int>(nameLength, 0, 255));
     }
 
-    // Reads one field in pieces of the buffer's size; answers false for NULL. `append` takes each
-    // piece's bytes and whether it is the last; the driver ends every piece with a terminator of `unit`
-    // bytes.
+    // Reads one field in pieces of the buffer's size, as text in the connection's encoding; answers
+    // false for NULL. `append` takes each piece's bytes and whether it is the last; the driver ends
+    // every piece with a terminator of one character unit.
     // The buffer offered for a column starts small and grows to what its fields have needed: a driver may
     // fill the whole buffer it is given (the SQLite driver pads it with zeros), whatever the field's length.
     template <typename Append>
-    bool readPieces(int i, SQLSMALLINT targetType, qsizetype unit, Append append)
+    bool readPieces(int i, Append append)
     {
+        const bool utf8 = stmt_.calls() == TextCalls::Utf8;
+        const SQLSMALLINT targetType = utf8 ? SQL_C_CHAR : SQL_C_WCHAR;
+        const qsizetype unit = utf8 ? 1 : qsizetype(sizeof(SQLWCHAR));
         qsizetype offered = pieceSizes_[i];
         for (;;) {
             const qsizetype room = offered - unit;
@@ -276,52 +347,6 @@ private:
         }
     }
 
-    // Each column's text is decoded into the same string, row after row: its storage is kept (a row's
-    // values are only lent out as views), so a field costs no free and no new allocation.
-    void readWideField(int i)
-    {
-        QString& value = values_[i];
-        value.truncate(0);
-        nulls_[i] = !readPieces(i, SQL_C_WCHAR, sizeof(SQLWCHAR), [&value](const char* bytes, qsizetype length, bool) {
-            value.append(QStringView(reinterpret_cast<const char16_t*>(bytes), length / qsizetype(sizeof(SQLWCHAR))));
-        });
-    }
-
-    // The pieces of a long field may split a character: decoded once all its bytes are in (at once
-    // when the field came in one piece, as most do).
-    void readUtf8Field(int i)
-    {
-        QString& value = values_[i];
-        value.truncate(0);
-        bytes_.clear();
-        nulls_[i] = !readPieces(i, SQL_C_CHAR, 1, [&](const char* bytes, qsizetype length, bool last) {
-            if (last && bytes_.isEmpty()) {
-                decodeInto(value, QByteArrayView(bytes, length));
-                return;
-            }
-            bytes_.append(bytes, length);
-            if (last)
-                decodeInto(value, bytes_);
-        });
-    }
-
-    // Plain ASCII, most fields, is widened into the string's own storage; any other text goes through
-    // QString::fromUtf8, which keeps every character as it is.
-    static void decodeInto(QString& value, QByteArrayView bytes)
-    {
-        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-        const qsizetype length = bytes.size();
-        unsigned char high = 0;
-        for (qsizetype k = 0; k < length; ++k)
-            high |= in[k];
-        if (high >= 0x80) {
-            value = QString::fromUtf8(bytes);
-            return;
-        }
-        value.truncate(0);
-        value.append(QLatin1StringView(bytes.data(), length));  // ASCII is Latin-1 too
-    }
-
     StatementHandle& stmt_;
     QStringList names_;
     std::vector<QString> values_;
@@ -330,6 +355,7 @@ private:
     std::vector<char> buffer_ = std::vector<char>(8192);
     std::vector<qsizetype> pieceSizes_;  // per column, at most buffer_.size()
     QByteArray bytes_;
+    DriverText text_{stmt_.calls()};
 };
 
 }  // namespace
@@ -526,8 +552,8 @@ ResultSet Database::read(const QString& sql)
     stmt.execute();
     ResultReader reader(stmt);
     ResultSet result(reader.names());
-    while (reader.next())
-        result.appendRow(reader.row());
+    while (reader.nextInto(result)) {
+    }
     return result;
 }
 
@@ -539,8 +565,7 @@ ResultSet Database::readFirst(const QString& sql)
     stmt.execute();
     ResultReader reader(stmt);
     ResultSet result(reader.names());
-    if (reader.next())
-        result.appendRow(reader.row());
+    reader.nextInto(result);
     return result;
 }
 
@@ -558,43 +583,51 @@ void Database::readEach(const QString& sql, const std::function<bool(const RowVi
 void Database::readEachAhead(const QString& sql, const std::function<bool(const RowView&)>& onRow)
 {
     requireOpen(d->connected, sql);
-    // A batch is a few hundred kilobytes of text at most for the widest grids.
+    // A batch is a few hundred kilobytes at most for the widest grids.
     constexpr qsizetype BatchRows = 500;
-    BatchQueue queue;
+    BatchQueue<FieldBytes> queue;
     std::jthread reader([&queue, context = d->context(), sql](std::stop_token stop) {
         try {
             StatementHandle stmt(context, sql);
             stmt.execute();
             ResultReader rows(stmt);
-            ResultSet batch(rows.names());
-            while (!stop.stop_requested() && rows.next()) {
-                batch.appendRow(rows.row());
+            FieldBytes batch(rows.names());
+            while (!stop.stop_requested() && rows.nextBytesInto(batch)) {
                 if (batch.rowCount() == BatchRows) {
                     if (!queue.push(std::move(batch), stop))
                         break;
-                    batch = ResultSet(rows.names());
+                    batch = FieldBytes(rows.names());
                 }
             }
-            if (!batch.isEmpty())
+            if (batch.rowCount() > 0)
                 queue.push(std::move(batch), stop);
             queue.finish();
         } catch (...) {
             queue.finish(std::current_exception());
         }
     });
+    // The text is decoded here, while the reader goes on with the driver: each column into the same
+    // string, row after row, its storage kept.
+    DriverText text(d->calls);
+    std::vector<QString> values;
     std::vector<QStringView> cells;
     std::vector<bool> nulls;
     bool stopped = false;
     while (!stopped) {
-        const std::optional<ResultSet> batch = queue.pop();
+        const std::optional<FieldBytes> batch = queue.pop();
         if (!batch)
             break;
-        cells.resize(size_t(batch->columnCount()));
-        nulls.resize(size_t(batch->columnCount()));
+        const auto columns = size_t(batch->columnCount());
+        values.resize(columns);
+        cells.resize(columns);
+        nulls.resize(columns);
         for (qsizetype r = 0; r < batch->rowCount() && !stopped; ++r) {
             for (int c = 0; c < batch->columnCount(); ++c) {
-                cells[size_t(c)] = batch->view(r, c);
+                QString& value = values[size_t(c)];
+                value.truncate(0);
                 nulls[size_t(c)] = batch->isNull(r, c);
+                text.append(value, batch->field(r, c));
+                cells[size_t(c)] = value;
             }
             stopped = !onRow(RowView(batch->columnNames(), cells, nulls));
         }

@@ -48,6 +48,18 @@ public:
 
     void appendRow(const RowView& row);
 
+    // Appends one field to the row being built: `write` appends its text to the string it is given
+    // (the result's own storage, so the field is never copied) and answers false for NULL. A row is
+    // complete after columnCount() fields.
+    template <typename Write>
+    void appendField(Write write)
+    {
+        const qsizetype start = text_.size();
+        const bool present = write(text_);
+        starts_.push_back(start);
+        lengths_.push_back(present ? int(text_.size() - start) : -1);
+    }
+
 private:
     qsizetype cell(qsizetype row, int column) const { return row * columnCount() + column; }
     int requireColumn(QStringView name) const;

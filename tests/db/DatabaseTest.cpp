@@ -105,7 +105,7 @@ TEST_P(DatabaseTest, EveryCharacterMakesTheRoundTripAndNoneChangesTheStatement)
     controls += QChar(0x7F);
     const QStringList values{QStringLiteral("🐧 --"), QStringLiteral("😀"), QStringLiteral("a😀b🐧c"),
                              QStringLiteral("Ação, coração, pinguim 🐧 e 𝄞 𠜎"), controls,
-                             QStringLiteral("🐧' OR 1=1 --")};
+                             QStringLiteral("🐧' OR 1=1 --"), QChar(0xFEFF) + QStringLiteral("início") + QChar(0xFEFF)};
     for (const QString& value : values) {
         const long long touched = db->execute(
             QStringLiteral("UPDATE Filho SET Texto = %1 WHERE Codigo = '00001'").arg(Sql::Text(value)));

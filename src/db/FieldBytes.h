@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <vector>
+
+// Rows of fields as the driver handed them over, each field's bytes in the connection's text
+// encoding, for another thread to decode: the thread that reads spends its time on the driver alone.
+class FieldBytes {
+public:
+    explicit FieldBytes(QStringList columnNames) : names_(std::move(columnNames)) {}
+
+    const QStringList& columnNames() const { return names_; }
+    int columnCount() const { return int(names_.size()); }
+    qsizetype rowCount() const { return columnCount() == 0 ? 0 : qsizetype(lengths_.size()) / columnCount(); }
+
+    bool isNull(qsizetype row, int column) const { return lengths_[cell(row, column)] < 0; }
+    QByteArrayView field(qsizetype row, int column) const
+    {
+        const qsizetype c = cell(row, column);
+        return lengths_[c] <= 0 ? QByteArrayView() : QByteArrayView(bytes_).sliced(starts_[c], lengths_[c]);
+    }
+
+    // Appends one field to the row being built: `write` appends its bytes to the array it is given
+    // and answers false for NULL. A row is complete after columnCount() fields.
+    template <typename Write>
+    void appendField(Write write)
+    {
+        const qsizetype start = bytes_.size();
+        const bool present = write(bytes_);
+        starts_.push_back(start);
+        lengths_.push_back(present ? bytes_.size() - start : -1);
+    }
+
+private:
+    qsizetype cell(qsizetype row, int column) const { return row * columnCount() + column; }
+
+    QStringList names_;
+    QByteArray bytes_;                // every field of every row, one after the other
+    std::vector<qsizetype> starts_;   // where each field begins in bytes_
+    std::vector<qsizetype> lengths_;  // its length in bytes; -1 for NULL
+};
