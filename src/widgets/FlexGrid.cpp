@@ -1,6 +1,8 @@
 #include "FlexGrid.h"
 
+#include "FlexGridDelegate.h"
 #include "FlexGridFrozenView.h"
+#include "FlexGridHeader.h"
 #include "FlexGridModel.h"
 #include "FlexGridTextMeter.h"
 
@@ -18,57 +20,10 @@ namespace {
 constexpr int DefaultColWidthTwips = 1200;
 constexpr int RowPaddingPixels = 4;  // above and below the text of a row whose height comes from the font
 
-// Wraps the text of the cells that ask for it (the top-aligned ones) and of no other cell.
-class WrapDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (option->displayAlignment & Qt::AlignTop)
-            option->features |= QStyleOptionViewItem::WrapText;
-        else
-            option->features &= ~QStyleOptionViewItem::WrapText;
-    }
-
-    // A wrapped text breaks between words, and inside a word longer than the column: stored texts
-    // are cut into fixed-length pieces that often split their words.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item(option);
-        initStyleOption(&item, index);
-        if (!(item.features & QStyleOptionViewItem::WrapText)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const QWidget* widget = item.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
-        const QString text = item.text;
-        item.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);  // background, selection, focus
-
-        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (item.state & QStyle::State_Active)  ? QPalette::Normal
-                                                                                  : QPalette::Inactive;
-        QTextOption wrap(item.displayAlignment);
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter->save();
-        painter->setFont(item.font);
-        painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        painter->setClipRect(item.rect);
-        painter->drawText(QRectF(area), text, wrap);
-        painter->restore();
-    }
-};
-
 void SetUpView(QTableView* view)
 {
     view->setWordWrap(false);
-    view->setItemDelegate(new WrapDelegate(view));
+    view->setItemDelegate(new FlexGridDelegate(view));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setTextElideMode(Qt::ElideNone);  // a fitted column shows its text whole; a narrower one clips it
@@ -87,6 +42,7 @@ void SetUpView(QTableView* view)
 FlexGrid::FlexGrid(QWidget* parent)
     : QTableView(parent), model_(new FlexGridModel(this))
 {
+    setHorizontalHeader(new FlexGridHeader(this));
     SetUpView(this);
     setModel(model_);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);  // so that no column stays behind the frozen ones

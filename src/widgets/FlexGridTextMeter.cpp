@@ -54,6 +54,21 @@ bool FlexGridTextMeter::couldBeWider(QStringView text, int twips) const
     return text.size() * widestChar_ + 2 * blank_ > twips * qreal(dpi_) / TwipsPerInch;
 }
 
+std::optional<qsizetype> FlexGridTextMeter::charactersCovering(QStringView text, qreal pixels) const
+{
+    const qreal reach = pixels * 1.25 + 2 * widestChar_;
+    qreal width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (width > reach)
+            return i;
+        const char16_t code = text[i].unicode();
+        if (code >= latin1Advances_.size() || latin1Advances_[code] == NeedsShaping)
+            return std::nullopt;
+        width += latin1Advances_[code];
+    }
+    return text.size();
+}
+
 int FlexGridTextMeter::pixelsToTwips(qreal pixels) const
 {
     // Whole pixels first, so that the width converted back to pixels is never narrower than the text.

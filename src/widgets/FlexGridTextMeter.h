@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // Measures cell texts in a grid's font, in twips, the way column widths are fitted: the text with one
 // blank before and after. Shaping a text is slow, and a fill measures millions of them, so a text is
@@ -20,6 +21,12 @@ public:
 
     // False when the padded text surely fits in `twips`, judged from its length alone.
     bool couldBeWider(QStringView text, int twips) const;
+
+    // How many leading characters of `text` it surely takes to cover `pixels` from where it starts
+    // (a quarter more and two glyphs' width, for kerning and rounding), the whole text when it is
+    // shorter; nothing when one of those characters is not printable Latin-1, whose width this meter
+    // knows alone.
+    std::optional<qsizetype> charactersCovering(QStringView text, qreal pixels) const;
 
     int pixelsToTwips(qreal pixels) const;
     int twipsToPixels(int twips) const;
