@@ -32,5 +32,5 @@ inline double TimePlainRead(Database& db, const QString& sql, long& rows)
         return true;
     });
     rows = count;
-    return timer.elapsed() / 1000.0;
+    return timer.nsecsElapsed() / 1e9;
 }

@@ -1,7 +1,8 @@
 // Times the notification query of one user against the plain ODBC read of the same statement, in one
 // run: (a) the read, each field touched and nothing kept, (b) Consultar, from the click until the grid
 // is shown. The bench gives its own user ROWS notifications of 40 to 400 characters first and takes
-// them away at the end.
+// them away at the end. Each is timed seven times and the best counts: on this kind of machine a run
+// now and then takes half as long again for reasons of its own, read and screen alike.
 //
 //   notifications_bench KIND "CONNECT STRING" [ROWS]     (default 20,000 rows)
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     double bestRead = 1e9, bestScreen = 1e9;
     long read = 0;
     int gridRows = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 7; ++run) {
         bestRead = std::min(bestRead, TimePlainRead(db, sql, read));
         frmGridCNoti screen(AppServices());
         screen.load();
@@ -72,13 +73,13 @@ int main(int argc, char** argv)
         timer.start();
         screen.findChild<QPushButton*>(QStringLiteral("cmdConsultar"))->click();
         QCoreApplication::processEvents();
-        bestScreen = std::min(bestScreen, timer.elapsed() / 1000.0);
+        bestScreen = std::min(bestScreen, timer.nsecsElapsed() / 1e9);
         gridRows = screen.grid().rows() - 1;
     }
     db.write(QStringLiteral("DELETE FROM NOTIFICACOES WHERE Matricula = %1").arg(Sql::Text(BenchUser)));
 
     const double ratio = bestScreen / bestRead;
-    std::printf("notifications read %ld, grid rows %d\n(a) plain read  %.3f s\n(b) Consultar   %.3f s\n"
+    std::printf("notifications read %ld, grid rows %d\n(a) plain read  %.4f s\n(b) Consultar   %.4f s\n"
                 "ratio (b)/(a)   %.2f   goal <= 1.2: %s\n",
                 read, gridRows, bestRead, bestScreen, ratio, ratio <= 1.2 ? "met" : "not met");
     return ratio <= 1.2 ? 0 : 1;
