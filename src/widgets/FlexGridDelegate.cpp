@@ -31,7 +31,9 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     item.text.clear();  // the cell has no icon: its text takes the whole cell whatever the text
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(margin, 0, -margin, 0);
     item.text = text;
-    const std::optional<QStringView> line = wrapped ? std::nullopt : plainLine(item, area);
+    // The style draws the focus of the current cell over its text: that one cell is left to it.
+    const bool focused = item.state & QStyle::State_HasFocus;
+    const std::optional<QStringView> line = wrapped || focused ? std::nullopt : plainLine(item, area);
     if (!wrapped && !line) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -44,6 +44,8 @@ TEST(FlexGridPaint, OneLineCellsLookAsTheStylePaintsThem)
     grid.setRow(2);
     grid.setCol(3);
     grid.setRowSel(3);
+    QApplication::setActiveWindow(&grid);  // the current cell shows the focus, drawn over its text
+    grid.setFocus();
     QCoreApplication::processEvents();
 
     QAbstractItemDelegate* const gridDelegate = grid.itemDelegate();
@@ -65,7 +67,7 @@ TEST(FlexGridPaint, OneLineCellsLookAsTheStylePaintsThem)
 TEST(FlexGridPaint, WideHeaderSectionsLookAsThePlainHeaderPaintsThem)
 {
     FlexGrid grid;
-    FillGrid(grid, {{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor")},
+    FillGrid(grid, {{QStringLiteral("Código"), QStringLiteral("Última Alteração"), QStringLiteral("Valor")},
                     {QStringLiteral("1"), QStringLiteral("um"), QStringLiteral("10")}});
     grid.setFixedRows(1);
     grid.setColAlignment(2, FlexGrid::Align::Center);
@@ -76,17 +78,22 @@ TEST(FlexGridPaint, WideHeaderSectionsLookAsThePlainHeaderPaintsThem)
     for (QHeaderView* header : {static_cast<QHeaderView*>(&own), &plain}) {
         header->setModel(grid.model());
         header->setSectionResizeMode(QHeaderView::Fixed);
-        header->resizeSection(0, 80);
-        header->resizeSection(1, 4000);
-        header->resizeSection(2, 3000);
         header->resize(500, 30);
         header->show();
     }
-    for (const int offset : {0, 300, 4000}) {
-        own.setOffset(offset);
-        plain.setOffset(offset);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(own.viewport()->grab().toImage() == plain.viewport()->grab().toImage()) << "offset " << offset;
+    // The second section starts near the right edge too, where its title is longer than what is seen.
+    for (const int firstWidth : {80, 450, 480}) {
+        for (const int offset : {0, 300, 4000}) {
+            for (QHeaderView* header : {static_cast<QHeaderView*>(&own), &plain}) {
+                header->resizeSection(0, firstWidth);
+                header->resizeSection(1, 4000);
+                header->resizeSection(2, 3000);
+                header->setOffset(offset);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(own.viewport()->grab().toImage() == plain.viewport()->grab().toImage())
+                << "first section " << firstWidth << ", offset " << offset;
+        }
     }
 }
 
