@@ -1,19 +1,43 @@
 #include "QtFileDialogService.h"
 
+#include "NameOnlyFileIcons.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
+namespace {
+
+// Qt's own dialog (a desktop's native one may open the files it lists, see NameOnlyFileIcons), with
+// the types of the files told from their names.
+QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, const QString& caption,
+            const QString& folder, const QString& filter)
+{
+    NameOnlyFileIcons icons;  // outlives the dialog, which keeps a pointer to it
+    QFileDialog dialog(QApplication::activeWindow(), caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
+    if (fileMode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
 QString QtFileDialogService::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    return Ask(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, caption, folder, filter);
 }
 
 QString QtFileDialogService::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
+    return Ask(QFileDialog::AcceptSave, QFileDialog::AnyFile, caption, folder, filter);
 }
 
 QString QtFileDialogService::existingFolder(const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    return Ask(QFileDialog::AcceptOpen, QFileDialog::Directory, caption, folder, QString());
 }

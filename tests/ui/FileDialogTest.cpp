@@ -1,0 +1,100 @@
+#include "ScreenTestBase.h"
+#include "db/ConnectOptions.h"
+#include "support/WaitUntil.h"
+#include "widgets/QtFileDialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+// SQLite keeps its hold on a shared database file with locks that the operating system drops as soon
+// as the process closes any other handle on that file. A file dialog that opened the database files
+// to find their types would leave the session's connection without its hold: the next connection to
+// close would take the write-ahead log away, and the session's writes after it would never reach the
+// database. The program's dialogs look at names only.
+class FileDialogTest : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        if (IsSkipped())
+            return;
+        target->connect()->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        openSessionDatabase();
+        SessionDatabase().write(QStringLiteral("CREATE TABLE T (V VARCHAR(10))"));
+        file = ConnectOptions::Value(target->connectString(), QLatin1String("Database"));
+        folder = QFileInfo(file).absolutePath();
+    }
+
+    // Shows the dialog on the database's folder until every entry has been looked at, then cancels it.
+    void browseDatabaseFolder(const std::function<QString(QtFileDialogService&)>& open)
+    {
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            QFileDialog* dialog = nullptr;
+            WaitUntil([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+            ASSERT_TRUE(dialog);
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            if (!model) {
+                dialog->reject();
+                FAIL() << "the dialog has no file system model";
+            }
+            const QModelIndex root = model->index(folder);
+            WaitUntil([&] { return model->rowCount(root) >= 2; }, 1500);  // a folder dialog lists no files
+            for (int r = 0; r < model->rowCount(root); ++r)
+                for (int c = 0; c < model->columnCount(root); ++c) {
+                    model->data(model->index(r, c, root), Qt::DisplayRole);
+                    model->data(model->index(r, c, root), Qt::DecorationRole);
+                }
+            QTest::qWait(300);  // the model gathers what it shows on a thread of its own
+            looked = true;
+            dialog->reject();
+        });
+        QtFileDialogService dialogs;
+        EXPECT_EQ(open(dialogs), QString());
+        EXPECT_TRUE(looked);
+    }
+
+    // What another program on the workstation reads (and, closing, the last other connection).
+    QString stored()
+    {
+        QProcess other;
+        other.start(QStringLiteral("sqlite3"), {file, QStringLiteral("SELECT V FROM T")});
+        EXPECT_TRUE(other.waitForFinished(10000));
+        return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+    }
+
+    QString file;
+    QString folder;
+};
+
+TEST_P(FileDialogTest, WritesAfterTheDialogsReachTheDatabase)
+{
+    const std::function<QString(QtFileDialogService&)> dialogs[] = {
+        [&](QtFileDialogService& d) { return d.saveFileName(QString(), folder, QStringLiteral("*.*")); },
+        [&](QtFileDialogService& d) { return d.openFileName(QString(), folder, QStringLiteral("*.*")); },
+        [&](QtFileDialogService& d) { return d.existingFolder(QString(), folder); },
+    };
+    int n = 0;
+    for (const auto& open : dialogs) {
+        const QString value = QString::number(++n);
+        SessionDatabase().write(QStringLiteral("DELETE FROM T"));
+        browseDatabaseFolder(open);
+        EXPECT_EQ(stored(), QString()) << n;
+        SessionDatabase().write(QStringLiteral("INSERT INTO T (V) VALUES ('%1')").arg(value));
+        EXPECT_EQ(stored(), value) << n;
+        SessionDatabase().write(QStringLiteral("UPDATE T SET V = 'x%1'").arg(value));
+        EXPECT_EQ(stored(), QStringLiteral("x") + value) << n;
+    }
+}
+
+// A database file of the workstation's own: SQLite only.
+INSTANTIATE_TEST_SUITE_P(Engines, FileDialogTest, ::testing::Values(TestEngine::Sqlite),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace
