@@ -2,6 +2,7 @@
 
 #include "DbKind.h"
 #include "SessionValues.h"
+#include "SqlQuote.h"
 
 #include <QDateTime>
 
@@ -156,9 +157,29 @@ QString SqlDialect::AscendingNullsFirst(const QString& dbKind, const QString& it
     return item;
 }
 
-QString SqlDialect::LikeSubject(const QString& dbKind, const QString& column)
+namespace {
+
+QString likeSubject(const QString& dbKind, const QString& column)
 {
     if (dbKind == DbKind::Sqlite || dbKind == DbKind::Postgresql)
         return QStringLiteral("RTRIM(") + column + QLatin1Char(')');
     return column;
+}
+
+QString likePattern(const QString& dbKind, const QString& pattern)
+{
+    const QString literal = Sql::Text(pattern);
+    return dbKind == DbKind::Postgresql ? literal + QStringLiteral(" ESCAPE ''") : literal;
+}
+
+}  // namespace
+
+QString SqlDialect::Like(const QString& dbKind, const QString& column, const QString& pattern)
+{
+    return likeSubject(dbKind, column) + QStringLiteral(" LIKE ") + likePattern(dbKind, pattern);
+}
+
+QString SqlDialect::UpperLike(const QString& dbKind, const QString& column, const QString& pattern)
+{
+    return Upper(dbKind, likeSubject(dbKind, column)) + QStringLiteral(" LIKE ") + likePattern(dbKind, pattern);
 }

@@ -26,9 +26,13 @@ QString Upper(const QString& dbKind, const QString& x);
 QString CurrentDateTime(const QString& dbKind);
 // "HH:MM" from a column holding the time as "HHMM".
 QString HourMinute(const QString& dbKind, const QString& hhmmColumn);
-// The left side of a LIKE on a blank-padded text column: on these engines trailing blanks take part in
-// LIKE, so the column is compared without them (a pattern without % then finds the exact text).
-QString LikeSubject(const QString& dbKind, const QString& column);
+// "{column} LIKE '{pattern}'", the one form of every LIKE the module builds. The pattern is quoted as every
+// typed value is. On SQLite and PostgreSQL trailing blanks take part in LIKE, so the blank-padded column
+// is compared without them (a pattern without % finds the exact text); and a backslash is an ordinary
+// character on every engine (PostgreSQL's default escape is switched off).
+QString Like(const QString& dbKind, const QString& column, const QString& pattern);
+// The same, the column upper-cased before it is compared (the pattern is taken as given).
+QString UpperLike(const QString& dbKind, const QString& column, const QString& pattern);
 // An ORDER BY item in ascending order with the rows without a value first, as the suite's historical
 // products sort them (PostgreSQL puts them last unless told).
 QString AscendingNullsFirst(const QString& dbKind, const QString& item);

@@ -1,6 +1,7 @@
 #include "CompanySearchSql.h"
 
 #include "core/Characters.h"
+#include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
 #include <QStringList>
@@ -9,21 +10,24 @@ namespace CompanySearchSql {
 
 QString Conditions(const Filter& filter)
 {
+    const auto like = [&](QStringView column, const QString& pattern) {
+        return SqlDialect::Like(filter.dbKind, column.toString(), pattern) + QLatin1Char(' ');
+    };
     QStringList letters;
     for (QChar type : filter.types)
         letters << Sql::Text(QString(type));
     QString sql = QStringLiteral("WHERE AEMPR_TIPO IN (%1) ").arg(letters.join(QLatin1Char(',')));
     const QString code = filter.code == QLatin1String("00000") ? QString() : filter.code;
     if (Characters::Count(code) > 1)
-        sql += QStringLiteral(" AND AEMPR_CODIGO LIKE %1 ").arg(Sql::Text(code));
+        sql += QStringLiteral(" AND ") + like(u"AEMPR_CODIGO", code);
     if (Characters::Count(filter.shortName) > 1)
-        sql += QStringLiteral("AND AEMPR_NOME_ABREV LIKE %1 ").arg(Sql::Text(filter.shortName));
+        sql += QStringLiteral("AND ") + like(u"AEMPR_NOME_ABREV", filter.shortName);
     if (Characters::Count(filter.legalName) > 1)
-        sql += QStringLiteral("AND AEMPR_RAZAO_SOCIAL LIKE %1 ").arg(Sql::Text(filter.legalName));
+        sql += QStringLiteral("AND ") + like(u"AEMPR_RAZAO_SOCIAL", filter.legalName);
     if (Characters::Count(filter.cnpj) > 1)
-        sql += QStringLiteral("AND AEMPR_CGC LIKE %1 ").arg(Sql::Text(QLatin1Char('0') + filter.cnpj));
+        sql += QStringLiteral("AND ") + like(u"AEMPR_CGC", QLatin1Char('0') + filter.cnpj);
     if (Characters::Count(filter.cpf) > 1)
-        sql += QStringLiteral("AND AEMPR_CPF LIKE %1 ").arg(Sql::Text(filter.cpf));
+        sql += QStringLiteral("AND ") + like(u"AEMPR_CPF", filter.cpf);
     if (filter.active != filter.inactive)
         sql += QStringLiteral("AND EXISTS (SELECT * FROM GRLASTEM WHERE ASTEM_CODIGO = AEMPR_STATUS AND "
                               "ASTEM_INATIVO = '%1' )")

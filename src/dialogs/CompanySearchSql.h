@@ -4,7 +4,8 @@
 
 // The statement of the company search. The filter texts keep their "%" and "_" wildcards; every text
 // goes through the quoting helper, so an apostrophe becomes a blank instead of ending the literal.
-// The text is the same for every database product.
+// Every LIKE takes the dialect's one form (Sql dialect helpers): the padded column compared without its
+// trailing blanks where the engine needs it.
 namespace CompanySearchSql {
 
 struct Filter {
@@ -17,6 +18,7 @@ struct Filter {
     QString cpf;
     bool active = true;
     bool inactive = true;
+    QString dbKind;  // the product the statement is written for
 };
 
 // "WHERE AEMPR_TIPO IN ('F','C') " followed by the conditions of the filled filters.

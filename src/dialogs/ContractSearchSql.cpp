@@ -1,6 +1,7 @@
 #include "ContractSearchSql.h"
 
 #include "core/Characters.h"
+#include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
 #include <QStringList>
@@ -9,18 +10,21 @@ namespace ContractSearchSql {
 
 QString Conditions(const Filter& filter)
 {
+    const auto like = [&](QStringView column, const QString& pattern) {
+        return SqlDialect::Like(filter.dbKind, column.toString(), pattern) + QLatin1Char(' ');
+    };
     QString sql = QStringLiteral(" WHERE AAPLC_TIPO_EMPR = AEMPR_TIPO AND AAPLC_COD_EMPR = AEMPR_CODIGO ");
     if (Characters::Count(filter.code) > 1)
-        sql += QStringLiteral(" AND AAPLC_CODIGO LIKE %1 ").arg(Sql::Text(filter.code));
+        sql += QStringLiteral(" AND ") + like(u"AAPLC_CODIGO", filter.code);
     if (Characters::Count(filter.shortDescription) > 1)
-        sql += QStringLiteral("AND AAPLC_ABREVIADA LIKE %1 ").arg(Sql::Text(filter.shortDescription));
+        sql += QStringLiteral("AND ") + like(u"AAPLC_ABREVIADA", filter.shortDescription);
     if (Characters::Count(filter.description) > 1)
-        sql += QStringLiteral("AND AAPLC_DESCRICAO LIKE %1 ").arg(Sql::Text(filter.description));
+        sql += QStringLiteral("AND ") + like(u"AAPLC_DESCRICAO", filter.description);
     if (filter.open != filter.closed)
         sql += QStringLiteral(" AND AAPLC_ENCERRADA = '%1' ").arg(filter.open ? QLatin1Char('N') : QLatin1Char('S'));
     sql += QStringLiteral(" AND EXISTS (SELECT * FROM GRLAAPDT WHERE AAPDT_APLICACAO = AAPLC_CODIGO ");
     if (Characters::Count(filter.centre) > 1)
-        sql += QStringLiteral("AND AAPDT_CENTRO LIKE %1 ").arg(Sql::Text(filter.centre));
+        sql += QStringLiteral("AND ") + like(u"AAPDT_CENTRO", filter.centre);
     QStringList flags;
     const std::pair<bool, const char*> areas[] = {{filter.payables, "AAPDT_PERMITE_CPG"},
                                                   {filter.receivables, "AAPDT_PERMITE_CRB"},

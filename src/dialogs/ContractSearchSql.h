@@ -3,7 +3,7 @@
 #include <QString>
 
 // The statements of the contract search and of its unit window. Filter texts keep their "%" and "_"
-// wildcards and go through the quoting helper. The text is the same for every database product.
+// wildcards and go through the quoting helper; every LIKE takes the dialect's one form.
 namespace ContractSearchSql {
 
 struct Filter {
@@ -20,6 +20,7 @@ struct Filter {
     bool budget = false;
     bool fixedAssets = false;
     bool contracts = false;  // only applications with contract information
+    QString dbKind;          // the product the statement is written for
 };
 
 QString Conditions(const Filter& filter);

@@ -239,6 +239,7 @@ void frmBuscaCFT::Processar()
     filter.cpf = txtCPF->text();
     filter.active = chkStatus[0]->isChecked();
     filter.inactive = chkStatus[1]->isChecked();
+    filter.dbKind = Session().DbKind;
     fillGrid(CompanySearchSql::Statement(filter));
 }
 

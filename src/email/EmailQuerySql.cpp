@@ -11,20 +11,18 @@ namespace {
 const QString Delivered = QStringLiteral("DATAEFE");
 const QString Queued = QStringLiteral("DATAENVIO");
 
-// A filter condition: the column's text without its padding, upper-cased, against the pattern. The
-// columns are stored blank-padded to their width, so a text typed whole (without %) is compared with
-// the value, not with the value and its padding.
+// A filter condition: the column upper-cased against the pattern (the dialect drops the column's padding,
+// so a text typed whole, without %, is compared with the value and not with the value and its padding).
 QString Like(const QString& column, const QString& pattern, const QString& dbKind)
 {
-    return SqlDialect::Upper(dbKind, QStringLiteral("RTRIM(") + column + QLatin1Char(')')) + QStringLiteral(" LIKE ") +
-           pattern;
+    return SqlDialect::UpperLike(dbKind, column, pattern.toUpper());
 }
 
 QString Conditions(const Filter& filter, bool sent, bool waiting, const QString& dbKind)
 {
     QString sql = DateBounds(waiting ? Queued : Delivered, filter, dbKind);
     if (sent && !filter.to.trimmed().isEmpty()) {
-        const QString p = Pattern(filter.to, dbKind);
+        const QString& p = filter.to;
         if (waiting)
             sql += QStringLiteral("  AND  (") + Like(QStringLiteral("PARA"), p, dbKind) + QStringLiteral(" OR ") +
                    Like(QStringLiteral("COPIA"), p, dbKind) + QStringLiteral(" OR ") +
@@ -33,14 +31,11 @@ QString Conditions(const Filter& filter, bool sent, bool waiting, const QString&
             sql += QStringLiteral("  AND  ") + Like(QStringLiteral("PARA"), p, dbKind) + QLatin1Char(' ');
     }
     if (!sent && !filter.from.trimmed().isEmpty())
-        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("DE"), Pattern(filter.from, dbKind), dbKind) +
-               QLatin1Char(' ');
+        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("DE"), filter.from, dbKind) + QLatin1Char(' ');
     if (!filter.subject.trimmed().isEmpty())
-        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("ASSUNTO"), Pattern(filter.subject, dbKind), dbKind) +
-               QLatin1Char(' ');
+        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("ASSUNTO"), filter.subject, dbKind) + QLatin1Char(' ');
     if (!filter.body.trimmed().isEmpty())
-        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("MENSAGEM"), Pattern(filter.body, dbKind), dbKind) +
-               QLatin1Char(' ');
+        sql += QStringLiteral("  AND  ") + Like(QStringLiteral("MENSAGEM"), filter.body, dbKind) + QLatin1Char(' ');
     return sql;
 }
 
@@ -50,11 +45,9 @@ QString AddressGroup(const QString& address, const QString& dbKind)
 {
     const QString e = StripQuotes(address).trimmed().toUpper();
     QStringList tests;
-    for (const char* column : {"PARA", "COPIA", "COPIAESC"}) {
-        const QString upper = SqlDialect::Upper(dbKind, QString::fromLatin1(column));
+    for (const char* column : {"PARA", "COPIA", "COPIAESC"})
         for (const QString& p : {e + QLatin1Char('%'), QLatin1Char('%') + e + QLatin1Char('%'), QLatin1Char('%') + e})
-            tests << upper + QStringLiteral(" LIKE ") + Pattern(p, dbKind);
-    }
+            tests << Like(QString::fromLatin1(column), p, dbKind);
     return QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
@@ -110,14 +103,6 @@ QString DateBounds(const QString& column, const Filter& filter, const QString& d
                            dbKind) +
                QLatin1Char(' ');
     return sql;
-}
-
-QString Pattern(const QString& text, const QString& dbKind)
-{
-    QString pattern = StripQuotes(text).toUpper();
-    if (dbKind == DbKind::Postgresql)
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return Sql::Text(pattern);
 }
 
 QString Statement(const Filter& filter, const QString& address, const QString& dbKind)

@@ -37,10 +37,6 @@ QString UserAddress(const QString& userId);
 // (or the hour given, second 00) to 23:59:59 (or the hour given, second 59).
 QString DateBounds(const QString& column, const Filter& filter, const QString& dbKind);
 
-// A filter text as a LIKE pattern literal: upper-cased, quotes neutralised; on PostgreSQL a backslash
-// is a character like any other, as on the other engines.
-QString Pattern(const QString& text, const QString& dbKind);
-
 // The whole mailbox statement, newest first (ORDER BY the date column). `address` is the user's
 // address as stored in the register.
 QString Statement(const Filter& filter, const QString& address, const QString& dbKind);

@@ -1,6 +1,7 @@
 #include "FunctionsSql.h"
 
 #include "core/DbKind.h"
+#include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
 namespace FunctionsSql {
@@ -20,13 +21,8 @@ bool hasWildcards(const QString& filter)
 
 QString DescriptionFilter(const QString& column, const QString& filter, const QString& dbKind)
 {
-    const QString f = StripQuotes(filter);
-    QString pattern = hasWildcards(f) ? f : QLatin1Char('%') + f.trimmed() + QLatin1Char('%');
-    // PostgreSQL reads a backslash in a LIKE pattern as an escape (and refuses one at the end); the other
-    // engines take it as it is.
-    if (dbKind == DbKind::Postgresql)
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return QStringLiteral("%1 LIKE %2 ").arg(column, Sql::Text(pattern));
+    const QString pattern = hasWildcards(filter) ? filter : QLatin1Char('%') + filter.trimmed() + QLatin1Char('%');
+    return SqlDialect::Like(dbKind, column, pattern) + QLatin1Char(' ');
 }
 
 QString ParentTest(const QString& dbKind)

@@ -29,9 +29,9 @@ QString OneOf(bool first, bool second, const QString& whenFirst, const QString& 
     return {};
 }
 
-QString Like(const QString& column, const QString& value)
+QString Like(const QString& column, const QString& value, const QString& dbKind)
 {
-    return value.trimmed().isEmpty() ? QString() : QStringLiteral(" AND %1 LIKE %2").arg(column, Sql::Text(value));
+    return value.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ") + SqlDialect::Like(dbKind, column, value);
 }
 
 }  // namespace
@@ -79,8 +79,8 @@ QString Children(const Filters& f, const QString& occurrence, const QString& dbK
         OneOf(f.followUpOpen, f.followUpConcluded, QStringLiteral(" AND HISTOCOR.CONCLUIDO = 'N'"),
               QStringLiteral(" AND HISTOCOR.CONCLUIDO = 'S'")) +
         DateRange(QStringLiteral("HISTOCOR.REGISTRO"), f.followUpFrom, f.followUpTo, dbKind) +
-        Like(QStringLiteral("HISTOCOR.CONTATO"), f.contact) + Like(QStringLiteral("HISTOCOR.ASSUNTO"), f.subject) +
-        Like(QStringLiteral("HISTOCOR.HISTORICO"), f.text);
+        Like(QStringLiteral("HISTOCOR.CONTATO"), f.contact, dbKind) +
+        Like(QStringLiteral("HISTOCOR.ASSUNTO"), f.subject, dbKind) + Like(QStringLiteral("HISTOCOR.HISTORICO"), f.text, dbKind);
     QString sql =
         QStringLiteral(
             "SELECT '1' as Sequencia, 'HISTORICO' AS TipoSequencia, HISTOCOR.REGISTRO AS REGISTRO, HISTOCOR.HORA AS "

@@ -25,6 +25,9 @@ QString companyKey(const QString& dbKind)
                                          : QStringLiteral("CADOCOR.TipoEmpresa||CADOCOR.CodigoEmpresa");
 }
 
+// CADOCOR.DESCRICAO
+constexpr int StoredDescriptionWidth = 80;
+
 void addRange(QStringList& where, const QString& column, const QString& ini, const QString& fin)
 {
     where << column + QStringLiteral(" >= ") + q(ini) << column + QStringLiteral(" <= ") + q(fin);
@@ -55,10 +58,14 @@ QStringList queryRanges(const QueryFilter& f, const QString& dbKind)
           << key + QStringLiteral(" <= ") + q(r.companyTypeFin + r.companyCodeFin);
     addRange(where, QStringLiteral("CADOCOR.Ocorrencia"), r.occurrenceIni, r.occurrenceFin);
     if (f.like) {
-        where << SqlDialect::LikeSubject(dbKind, QStringLiteral("CADOCOR.DESCRICAO")) + QStringLiteral(" LIKE ") +
-                     q(f.descriptionIni);
+        where << SqlDialect::Like(dbKind, QStringLiteral("CADOCOR.DESCRICAO"), f.descriptionIni);
     } else {
-        addRange(where, QStringLiteral("CADOCOR.DESCRICAO"), f.descriptionIni, f.descriptionFin);
+        // The description is stored padded to its column, wider than the typed bounds: on these engines
+        // trailing blanks take part in the comparison, so the bounds are padded to the column as well.
+        const bool padded = dbKind == DbKind::Sqlite || dbKind == DbKind::Postgresql;
+        addRange(where, QStringLiteral("CADOCOR.DESCRICAO"),
+                 padded ? Sql::PadRight(f.descriptionIni, StoredDescriptionWidth) : f.descriptionIni,
+                 padded ? Sql::PadRight(f.descriptionFin, StoredDescriptionWidth) : f.descriptionFin);
     }
     addRange(where, QStringLiteral("CADOCOR.TIPOOCOR"), r.typeIni, r.typeFin);
     addRange(where, QStringLiteral("CADOCOR.RESPONSAVEL"), r.responsibleIni, r.responsibleFin);

@@ -85,21 +85,21 @@ TEST(EmailQuerySql, DateBoundsAndFiltersGoToTheirBlocks)
                                    QLatin1Char('\'')));
     EXPECT_TRUE(blocks[0].contains(QStringLiteral("  AND  DATAEFE >= '2024/01/05 08:00:00'   AND  DATAEFE <= "
                                                   "'2024/01/06 23:59:59' ")));
-    EXPECT_TRUE(blocks[0].contains(QStringLiteral("  AND  UPPER(RTRIM(PARA)) LIKE '%ALVO%' ")));
+    EXPECT_TRUE(blocks[0].contains(QStringLiteral("  AND  UPPER(PARA) LIKE '%ALVO%' ")));
     EXPECT_FALSE(blocks[0].contains(QStringLiteral("COPIA) LIKE")));
     EXPECT_TRUE(blocks[1].contains(QStringLiteral("  AND  DATAENVIO >= '2024/01/05 08:00:00' ")));
-    EXPECT_TRUE(blocks[1].contains(QStringLiteral("  AND  (UPPER(RTRIM(PARA)) LIKE '%ALVO%' OR UPPER(RTRIM(COPIA)) "
-                                                  "LIKE '%ALVO%' OR UPPER(RTRIM(COPIAESC)) LIKE '%ALVO%') ")));
+    EXPECT_TRUE(blocks[1].contains(QStringLiteral("  AND  (UPPER(PARA) LIKE '%ALVO%' OR UPPER(COPIA) "
+                                                  "LIKE '%ALVO%' OR UPPER(COPIAESC) LIKE '%ALVO%') ")));
     for (int b : {0, 1})
-        EXPECT_FALSE(blocks[b].contains(QStringLiteral("RTRIM(DE)"))) << b;
+        EXPECT_FALSE(blocks[b].contains(QStringLiteral("UPPER(DE) LIKE"))) << b;
     // Received: the address in any list, the De filter, no Para filter.
     for (int b : {2, 3}) {
         EXPECT_TRUE(blocks[b].contains(QStringLiteral("(UPPER(PARA) LIKE 'ANA@EMPRESA.COM.BR%' OR UPPER(PARA) LIKE "
                                                       "'%ANA@EMPRESA.COM.BR%' OR UPPER(PARA) LIKE '%ANA@EMPRESA.COM.BR' "
                                                       "OR UPPER(COPIA) LIKE")))
             << b;
-        EXPECT_TRUE(blocks[b].contains(QStringLiteral("  AND  UPPER(RTRIM(DE)) LIKE 'JOAO%' "))) << b;
-        EXPECT_FALSE(blocks[b].contains(QStringLiteral("RTRIM(PARA)"))) << b;
+        EXPECT_TRUE(blocks[b].contains(QStringLiteral("  AND  UPPER(DE) LIKE 'JOAO%' "))) << b;
+        EXPECT_FALSE(blocks[b].contains(QStringLiteral("ALVO"))) << b;
     }
     EXPECT_TRUE(blocks[2].contains(QStringLiteral(" AND DATAEFE IS NOT NULL ")));
     EXPECT_TRUE(blocks[3].contains(QStringLiteral(" AND DATAEFE IS NULL ")));
@@ -111,12 +111,7 @@ TEST(EmailQuerySql, DateBoundsAndFiltersGoToTheirBlocks)
     const QString any = EmailQuerySql::Statement(received, QStringLiteral("a@b"), QStringLiteral("SYBASEANY"));
     EXPECT_EQ(any.count(QStringLiteral(" UNION ALL ")), 1);
     EXPECT_TRUE(any.startsWith(QStringLiteral("SELECT 'RE' AS PARAM, DE AS PARAM1")));
-    EXPECT_TRUE(any.contains(QStringLiteral("UCASE(RTRIM(ASSUNTO)) LIKE '%REL%'")));
-    // A quote in a filter cannot end the literal; a backslash is a plain character on PostgreSQL too.
-    EXPECT_EQ(EmailQuerySql::Pattern(QStringLiteral("o'brien\\"), QStringLiteral("POSTGRESQL")),
-              QStringLiteral("'O BRIEN\\\\'"));
-    EXPECT_EQ(EmailQuerySql::Pattern(QStringLiteral("o'brien\\"), QStringLiteral("SQLITE")),
-              QStringLiteral("'O BRIEN\\'"));
+    EXPECT_TRUE(any.contains(QStringLiteral("UCASE(ASSUNTO) LIKE '%REL%'")));
 }
 
 TEST(EmailQuerySql, TheBodyIsFoundByTheDeliveryOrItsAbsence)

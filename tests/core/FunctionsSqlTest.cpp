@@ -16,24 +16,25 @@ const QString OtherParent = QStringLiteral(
 TEST(FunctionsSql, TheFilterTrimsPlainTextAndKeepsWildcardsAsTyped)
 {
     const QString d = QStringLiteral("MIRTMENUSEL.DESCRICAO");
-    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("  Status  "), DbKind::Sqlite),
+    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("  Status  "), DbKind::Oracle),
               QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%Status%' "));
-    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QString(), DbKind::Sqlite), QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%%' "));
-    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("Status% "), DbKind::Sqlite),
+    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QString(), DbKind::Oracle), QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%%' "));
+    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("Status% "), DbKind::Oracle),
               QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE 'Status% ' "));
-    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("10_1"), DbKind::Sqlite),
+    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("10_1"), DbKind::Oracle),
               QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '10_1' "));
-    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("d'agua"), DbKind::Sqlite),
+    EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("d'agua"), DbKind::Oracle),
               QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%d agua%' "));
+    // The engines of this project compare the column without its padding, a backslash as a character.
     EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("a\\b"), DbKind::Sqlite),
-              QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%a\\b%' "));
+              QStringLiteral("RTRIM(MIRTMENUSEL.DESCRICAO) LIKE '%a\\b%' "));
     EXPECT_EQ(FunctionsSql::DescriptionFilter(d, QStringLiteral("a\\b"), DbKind::Postgresql),
-              QStringLiteral("MIRTMENUSEL.DESCRICAO LIKE '%a\\\\b%' "));
+              QStringLiteral("RTRIM(MIRTMENUSEL.DESCRICAO) LIKE '%a\\b%' ESCAPE '' "));
 }
 
 TEST(FunctionsSql, StatementsAreThoseOfTheRegister)
 {
-    EXPECT_EQ(FunctionsSql::Existence(QStringLiteral("Status"), DbKind::Sqlite),
+    EXPECT_EQ(FunctionsSql::Existence(QStringLiteral("Status"), DbKind::Oracle),
               QStringLiteral("SELECT DISTINCT FUNCAO AS EMPRESA FROM MIRTMENUSEL  WHERE MIRTMENUSEL.DESCRICAO LIKE "
                              "'%Status%'  ORDER BY 1 "));
     EXPECT_EQ(FunctionsSql::List(QStringLiteral("Status"), false, DbKind::Oracle),
@@ -45,7 +46,7 @@ TEST(FunctionsSql, StatementsAreThoseOfTheRegister)
         QStringLiteral("  AND  MIRTMENUSEL1.DESCRICAO LIKE '%Status%'   AND  MIRTMENUSEL1.DESCRICAO NOT LIKE '%&%')))   "
                        "AND  MIRTMENUSEL.DESCRICAO LIKE '%&%'  UNION ALL ") +
         S + QStringLiteral(" WHERE MIRTMENUSEL.DESCRICAO LIKE '%Status%'   AND  MIRTMENUSEL.DESCRICAO NOT LIKE '%&%'  ORDER BY 1,3");
-    EXPECT_EQ(FunctionsSql::List(QStringLiteral("Status"), true, DbKind::Sqlite), checked);
+    EXPECT_EQ(FunctionsSql::List(QStringLiteral("Status"), true, DbKind::Oracle), checked);
     EXPECT_EQ(FunctionsSql::ParentTest(DbKind::Oracle), OtherParent);
     EXPECT_EQ(FunctionsSql::ParentTest(DbKind::SqlServer),
               QStringLiteral(" WHERE ((RTRIM(MIRTMENUSEL.FUNCAO) = SUBSTRING(MIRTMENUSEL1.FUNCAO, 1, "

@@ -77,6 +77,41 @@ TEST_P(DialectOnEnginesTest, DialectFormsRunOnTheEngine)
     EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 120);
 }
 
+// Whatever the user types, a LIKE means the same on both engines: the padding of the column takes no
+// part, and a backslash is a character like any other (never an escape, never an error).
+TEST_P(DialectOnEnginesTest, LikeComparesWithoutPaddingAndTakesABackslashAsACharacter)
+{
+    db->write(QStringLiteral("CREATE TABLE T (V VARCHAR(30))"));
+    for (const QString& v : {QStringLiteral("C:\\DADOS\\NOTAS"), QStringLiteral("fim\\"), QStringLiteral("50% pago"),
+                             QStringLiteral("Maria"), QStringLiteral("Mariana")})
+        db->write(QStringLiteral("INSERT INTO T (V) VALUES (%1)").arg(Sql::Padded(v, 30)));
+    const struct {
+        QString pattern;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("Maria"), {QStringLiteral("Maria")}},
+        {QStringLiteral("Mari"), {}},
+        {QStringLiteral("Maria%"), {QStringLiteral("Maria"), QStringLiteral("Mariana")}},
+        {QStringLiteral("%\\"), {QStringLiteral("fim\\")}},
+        {QStringLiteral("%\\%"), {QStringLiteral("C:\\DADOS\\NOTAS"), QStringLiteral("fim\\")}},
+        {QStringLiteral("%C:\\DADOS\\%"), {QStringLiteral("C:\\DADOS\\NOTAS")}},
+        {QStringLiteral("\\"), {}},
+        {QStringLiteral("50\\% pago"), {}},
+        {QStringLiteral("%0%"), {QStringLiteral("50% pago")}},
+    };
+    for (const auto& c : cases) {
+        const ResultSet rows =
+            db->read(QStringLiteral("SELECT RTRIM(V) AS V FROM T WHERE %1 ORDER BY 1").arg(SqlDialect::Like(kind, "V", c.pattern)));
+        QStringList found;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            found << rows.value(r, 0);
+        EXPECT_EQ(found, c.found) << c.pattern.toStdString();
+    }
+    // Upper-cased, the same rules.
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM T WHERE %1").arg(SqlDialect::UpperLike(kind, "V", "FIM\\"))),
+              QStringLiteral("1"));
+}
+
 TEST_P(DialectOnEnginesTest, ServerNowIsTheWorkstationClockOnTheseEngines)
 {
     FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(14, 30)));

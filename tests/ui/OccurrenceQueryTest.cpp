@@ -5,13 +5,18 @@
 #include "support/Typing.h"
 #include "dialogs/frmConsHist.h"
 #include "dialogs/frmConsTextoVar.h"
+#include "queries/UserFolders.h"
+#include "queries/UserFoldersSql.h"
 #include "queries/frmConXaTap.h"
+#include "queries/frmTabExpGrid.h"
+#include "support/ScriptedDialogs.h"
 #include "widgets/FlexGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Texts as gtest shows them in a failure.
@@ -260,6 +265,45 @@ TEST_P(OccurrenceQueryTest, TheReportWithFollowUpTextsAloneHasAFourteenLineHeade
     EXPECT_FALSE(printer.lines.join('\n').contains(QStringLiteral("OBSERVAÇÃO")));
     EXPECT_EQ(printer.lines.last(), QStringLiteral("<fim>"));
     EXPECT_TRUE(button("cmdFim")->hasFocus());
+}
+
+
+// The export's default folder is written after the screen's own reads, and another connection sees
+// it at once, export after export.
+TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
+{
+    ScriptedFileDialogs dialogs;
+    AppServices().fileDialogs = &dialogs;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("outra")));
+    click("cmdConsultar");
+    ASSERT_GT(screen->grid().rows(), 2);
+    click("cmdGeraArq");
+    frmTabExpGrid* exporter = window->findChild<frmTabExpGrid*>();
+    ASSERT_TRUE(exporter);
+    const auto stored = [&] {
+        return target->connect()->read(QStringLiteral("SELECT LOCALANEXO FROM PARAMIMPINT WHERE OPCAO = 'EXPGRID   '"))
+            .value(0, 0)
+            .trimmed();
+    };
+    const auto exportTo = [&](const QString& path) {
+        dialogs.answers.append(path);
+        QTest::mouseDClick(exporter->findChild<QLineEdit*>(QStringLiteral("txtArqLog")), Qt::LeftButton);
+        QTest::mouseClick(exporter->findChild<QPushButton*>(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    };
+    for (const QString& folder : {dir.path(), dir.path() + QStringLiteral("/outra"), dir.path()}) {
+        exportTo(folder + QStringLiteral("/grade.csv"));
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/grade.csv"))) << folder.toStdString();
+        EXPECT_EQ(stored(), folder);
+        // The screen's own reads between two exports.
+        click("cmdConsultar");
+    }
+    // A file in a missing folder stores the program's folder, then is refused.
+    exportTo(dir.path() + QStringLiteral("/nao-existe/c.txt"));
+    EXPECT_EQ(stored(), desktop.programFolder());
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown.last().text, QStringLiteral("Diretório ou Arquivo inválido"));
+    AppServices().fileDialogs = nullptr;
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(OccurrenceQueryTest);
