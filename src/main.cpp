@@ -38,12 +38,14 @@ void ShowMaximized(QWidget& window)
 
 // The stand-alone start: the splash, then the login window, which shows the main window after each
 // login; Voltar in the main window brings the login window back.
-int RunLoginStart(QApplication& app, Services& services, const QStringList& configFolders, bool commandLineStart)
+int RunLoginStart(QApplication& app, Services& services, const QStringList& configFolders, bool commandLineStart,
+                  const QString& refusedConfigFile)
 {
     frmSplash splash;
     splash.show();
     app.processEvents();
     MDIMainLog login(services, configFolders, commandLineStart);
+    login.SetRefusedFile(refusedConfigFile);
     std::unique_ptr<mdiMain> main;
     login.showMainWindow = [&] {
         if (!main) {
@@ -117,7 +119,7 @@ int main(int argc, char* argv[])
     case Startup::Result::Next::End:
         return 1;
     case Startup::Result::Next::LoginWindow:
-        return RunLoginStart(app, services, configFolders, !commandLine.trimmed().isEmpty());
+        return RunLoginStart(app, services, configFolders, !commandLine.trimmed().isEmpty(), start.refusedConfigFile);
     case Startup::Result::Next::MainWindow:
         break;
     }

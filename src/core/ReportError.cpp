@@ -6,7 +6,7 @@
 
 ErrorInfo ErrorInfo::From(const DbError& error)
 {
-    return ErrorInfo{error.number(), error.message(), error.source()};
+    return ErrorInfo{error.number(), error.message(), error.source(), error.lostConnection()};
 }
 
 QString ReportError(const ErrorInfo& error, const QString& complement)
@@ -17,6 +17,14 @@ QString ReportError(const ErrorInfo& error, const QString& complement)
     text += QStringLiteral("  (Programa : %1)\r").arg(Session().ActiveScreenName);
     if (!complement.trimmed().isEmpty())
         text += QStringLiteral("  %1 \r").arg(complement);
+    // A lost connection is told once: the calls after it (an activation reading again, the removal of
+    // the connection row as the main window closes) fail the same way while the program ends.
+    static quint64 toldLostConnection = 0;
+    if (error.lostConnection != 0) {
+        if (error.lostConnection == toldLostConnection)
+            return text;
+        toldLostConnection = error.lostConnection;
+    }
     if (MessageService* messages = AppServices().messages)
         messages->show(text, MessageIcon::None, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
     return text;

@@ -9,6 +9,7 @@ struct ErrorInfo {
     int number = 0;
     QString description;
     QString source;
+    quint64 lostConnection = 0;  // DbError::lostConnection
 
     static ErrorInfo From(const DbError& error);
 };

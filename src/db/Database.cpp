@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <langinfo.h>
 #include <mutex>
@@ -132,7 +133,21 @@ struct CallContext {
     // Held around each call on the connection: a read ahead (Database::readEachAhead) fetches on a
     // second thread while the caller's thread may make reads of its own.
     std::mutex* lock = nullptr;
+    // Set by the call that finds the connection gone; the number names the connection in the errors.
+    std::atomic<bool>* lost = nullptr;
+    quint64 number = 0;
 };
+
+// A call that finds the connection gone (the server ended it, the network dropped it, or the watchdog
+// shut it) marks it lost: every later call fails at once, as part of the same loss.
+DbError noteLoss(DbError error, const CallContext& context, bool watchdogFired)
+{
+    if (context.lost && (watchdogFired || IsConnectionGone(error.sqlState()))) {
+        context.lost->store(true);
+        error.setLostConnection(context.number);
+    }
+    return error;
+}
 
 class StatementHandle {
 public:
@@ -140,7 +155,7 @@ public:
     {
         const std::lock_guard guard(*context_.lock);
         if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, context_.dbc, &h_)))
-            throw diagnose(SQL_HANDLE_DBC, context_.dbc, sql, context_.calls);
+            throw noteLoss(diagnose(SQL_HANDLE_DBC, context_.dbc, sql, context_.calls), context_, false);
     }
     ~StatementHandle()
     {
@@ -159,8 +174,9 @@ public:
     // A call the watchdog ended is a lost connection, whatever the driver makes of it.
     DbError error() const
     {
-        const bool lost = context_.watchdog && context_.watchdog->fired();
-        return diagnose(SQL_HANDLE_STMT, h_, sql_, context_.calls, lost ? DbErrorNumber::ConnectionFailed : 0);
+        const bool fired = context_.watchdog && context_.watchdog->fired();
+        return noteLoss(diagnose(SQL_HANDLE_STMT, h_, sql_, context_.calls, fired ? DbErrorNumber::ConnectionFailed : 0),
+                        context_, fired);
     }
 
     // The most rows the driver is to produce; 0 means all.
@@ -369,11 +385,27 @@ struct Database::Impl {
     std::unique_ptr<StatementWatchdog> watchdog;
     std::chrono::milliseconds statementTimeout{Database::StatementTimeoutMilliseconds};
     mutable std::mutex callLock;
+    mutable std::atomic<bool> lost{false};
+    quint64 number = 0;  // of this open, for the errors of a lost connection
 
     CallContext context() const
     {
         // The watchdog gives the server's own statement timeout a moment to answer first.
-        return {dbc, calls, watchdog.get(), statementTimeout + std::chrono::seconds(5), &callLock};
+        return {dbc, calls, watchdog.get(), statementTimeout + std::chrono::seconds(5), &callLock, &lost, number};
+    }
+
+    // Every call starts here. A connection found gone fails at once, without another round trip to it.
+    void requireOpen(const QString& sql) const
+    {
+        if (!connected)
+            throw DbError(DbErrorNumber::ConnectionFailed, QStringLiteral("08003"), 0,
+                          QStringLiteral("Não há conexão com o banco de dados."), sql);
+        if (lost) {
+            DbError error(DbErrorNumber::ConnectionFailed, QStringLiteral("08S01"), 0,
+                          QStringLiteral("A conexão com o banco de dados foi perdida."), sql);
+            error.setLostConnection(number);
+            throw error;
+        }
     }
 };
 
@@ -464,6 +496,8 @@ void Database::connect(const QString& connectString)
         throw error;
     }
     d->connected = true;
+    static std::atomic<quint64> opened{0};
+    d->number = ++opened;
 
     SQLWCHAR name[128] = {};
     SQLSMALLINT nameLength = 0;
@@ -517,6 +551,7 @@ void Database::close()
     }
     d->dbc = SQL_NULL_HDBC;
     d->connected = false;
+    d->lost = false;
     d->engine = Engine::Other;
     d->calls = TextCalls::Wide;
     d->dbmsName.clear();
@@ -538,16 +573,9 @@ QString Database::dbmsName() const
     return d->dbmsName;
 }
 
-static void requireOpen(bool connected, const QString& sql)
-{
-    if (!connected)
-        throw DbError(DbErrorNumber::ConnectionFailed, QStringLiteral("08003"), 0,
-                      QStringLiteral("Não há conexão com o banco de dados."), sql);
-}
-
 ResultSet Database::read(const QString& sql)
 {
-    requireOpen(d->connected, sql);
+    d->requireOpen(sql);
     StatementHandle stmt(d->context(), sql);
     stmt.execute();
     ResultReader reader(stmt);
@@ -559,7 +587,7 @@ ResultSet Database::read(const QString& sql)
 
 ResultSet Database::readFirst(const QString& sql)
 {
-    requireOpen(d->connected, sql);
+    d->requireOpen(sql);
     StatementHandle stmt(d->context(), sql);
     stmt.limitRows(1);
     stmt.execute();
@@ -571,7 +599,7 @@ ResultSet Database::readFirst(const QString& sql)
 
 void Database::readEach(const QString& sql, const std::function<bool(const RowView&)>& onRow)
 {
-    requireOpen(d->connected, sql);
+    d->requireOpen(sql);
     StatementHandle stmt(d->context(), sql);
     stmt.execute();
     ResultReader reader(stmt);
@@ -582,7 +610,7 @@ void Database::readEach(const QString& sql, const std::function<bool(const RowVi
 
 void Database::readEachAhead(const QString& sql, const std::function<bool(const RowView&)>& onRow)
 {
-    requireOpen(d->connected, sql);
+    d->requireOpen(sql);
     // A batch is a few hundred kilobytes at most for the widest grids.
     constexpr qsizetype BatchRows = 500;
     BatchQueue<FieldBytes> queue;
@@ -644,7 +672,7 @@ void Database::readEachAhead(const QString& sql, const std::function<bool(const 
 
 long long Database::execute(const QString& sql)
 {
-    requireOpen(d->connected, sql);
+    d->requireOpen(sql);
     StatementHandle stmt(d->context(), sql);
     stmt.execute();
     // A statement that answers with rows (a PRAGMA that sets and reports) takes effect only as its rows
@@ -671,21 +699,23 @@ void Database::write(const QStringList& statements)
 
 void Database::setAutoCommit(bool on)
 {
-    requireOpen(d->connected, {});
+    d->requireOpen({});
     const std::lock_guard guard(d->callLock);
     const SQLRETURN rc = SQLSetConnectAttr(d->dbc, SQL_ATTR_AUTOCOMMIT,
                                            reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
     if (!succeeded(rc))
-        throw diagnose(SQL_HANDLE_DBC, d->dbc, {}, d->calls);
+        throw noteLoss(diagnose(SQL_HANDLE_DBC, d->dbc, {}, d->calls), d->context(), false);
 }
 
 void Database::endTransaction(bool commit)
 {
     const std::lock_guard guard(d->callLock);
     const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, d->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    const bool fired = d->watchdog && d->watchdog->fired();
     if (!succeeded(rc))
-        throw diagnose(SQL_HANDLE_DBC, d->dbc, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), d->calls,
-                       d->watchdog && d->watchdog->fired() ? DbErrorNumber::ConnectionFailed : 0);
+        throw noteLoss(diagnose(SQL_HANDLE_DBC, d->dbc, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"),
+                                d->calls, fired ? DbErrorNumber::ConnectionFailed : 0),
+                       d->context(), fired);
 }
 
 Transaction::Transaction(Database& db) : db_(db)

@@ -17,6 +17,11 @@ QString DbError::source() const
     return QStringLiteral("ODBC %1").arg(sqlState_);
 }
 
+bool IsConnectionGone(const QString& sqlState)
+{
+    return sqlState.startsWith(QLatin1String("08")) || sqlState.startsWith(QLatin1String("57P"));
+}
+
 int MapDbError(const QString& sqlState, int nativeCode, const QString& message)
 {
     using namespace DbErrorNumber;

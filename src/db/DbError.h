@@ -27,6 +27,11 @@ public:
     const QString& statement() const { return statement_; }
     QString source() const;  // "ODBC {SQLSTATE}"
 
+    // Not 0 when the call found its connection gone, or was made on a connection found gone before:
+    // the number of that connection (a new one at each open), so that its loss is told once.
+    quint64 lostConnection() const { return lostConnection_; }
+    void setLostConnection(quint64 connection) { lostConnection_ = connection; }
+
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
@@ -36,7 +41,13 @@ private:
     QString message_;
     QString statement_;
     std::string what_;
+    quint64 lostConnection_ = 0;
 };
+
+// A connection the server or the network has ended: the connection class (08) and the server ending
+// the session (57P: shut down, restarted, database dropped, idle too long). A statement the server
+// cancelled (57014) leaves the connection usable.
+bool IsConnectionGone(const QString& sqlState);
 
 // Maps the first diagnostic record of a failed call to the module's error number.
 int MapDbError(const QString& sqlState, int nativeCode, const QString& message);

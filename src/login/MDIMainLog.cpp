@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QShowEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -185,10 +186,11 @@ void MDIMainLog::OpenSelectedConnection()
         openedFile_ = selected->data(Qt::UserRole).toString();
         const ConfigReadResult config = ConfigFile::Read(openedFile_);
         if (!config.ok()) {
+            // Refused before the box shows: the box's own event loop may run an entry into the list.
+            refusedFile_ = openedFile_;
             // An empty file has no values: nothing of a file read before may be used in its place.
             ShowMessage(config.message, config.status == ConfigReadResult::Status::Empty ? MessageIcon::None
                                                                                           : MessageIcon::Critical);
-            refusedFile_ = openedFile_;
             return;
         }
         ConfigFile::ApplyToSession(config.values);
@@ -197,6 +199,8 @@ void MDIMainLog::OpenSelectedConnection()
         lblComentario->setText(QStringLiteral("Carregando programa. Aguarde..."));
     }
     if (s.ConnectString.isEmpty()) {
+        // After a command line nothing is read here: the file is refused as it stands.
+        refusedFile_ = selected->data(Qt::UserRole).toString();
         ShowMessage(ConfigFile::EmptyFileMessage);
         return;
     }
@@ -364,8 +368,12 @@ void MDIMainLog::mnuConfig_Click()
 bool MDIMainLog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == flConexao && event->type() == QEvent::FocusIn && !connected_) {
-        // Queued: the list is refreshed (and a single file opened) once the focus has settled.
-        QMetaObject::invokeMethod(this, &MDIMainLog::EnterConnectionList, Qt::QueuedConnection);
+        // The window coming back to the front (a message box or a menu closing) hands the list its
+        // focus back: that is no entry into it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            // Queued: the list is refreshed (and a single file opened) once the focus has settled.
+            QMetaObject::invokeMethod(this, &MDIMainLog::EnterConnectionList, Qt::QueuedConnection);
     }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);

@@ -34,6 +34,9 @@ public:
     void OpenSelectedConnection();
     // Refreshes the list as entering it does; one file alone is opened at once.
     void EnterConnectionList();
+    // A configuration file refused, and told, before the window opened (the command line's empty
+    // file): entering the list does not open it again by itself.
+    void SetRefusedFile(const QString& path) { refusedFile_ = path; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

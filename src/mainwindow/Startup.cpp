@@ -45,6 +45,7 @@ Startup::Result Startup::Start(const QString& commandLine, const QString& progra
 Startup::Result Startup::Start(const QString& commandLine, const QStringList& configFolders, Services& services)
 {
     SessionValues& s = Session();
+    QString refused;
     if (!commandLine.trimmed().isEmpty()) {
         const CommandLine line = CommandLine::Parse(commandLine);
         s.ConfigFileName = line.ConfigFileName;
@@ -52,9 +53,11 @@ Startup::Result Startup::Start(const QString& commandLine, const QStringList& co
         s.CallMode = line.CallMode;
         s.UserId = line.UserId;
 
-        const ConfigReadResult config = ConfigFile::Read(ConfigFolders::Locate(configFolders, line.ConfigFileName));
+        const QString path = ConfigFolders::Locate(configFolders, line.ConfigFileName);
+        const ConfigReadResult config = ConfigFile::Read(path);
         if (config.status == ConfigReadResult::Status::Empty) {
             ShowMessage(config.message);  // "Arquivo inválido": no values; the login window follows
+            refused = path;
         } else if (!config.ok()) {
             ShowMessage(config.message, MessageIcon::Critical);
             return end();
@@ -63,7 +66,7 @@ Startup::Result Startup::Start(const QString& commandLine, const QStringList& co
         }
     }
     if (s.ConnectString.isEmpty() || ConfigFile::IsConfigurationMode(s.ConnectString))
-        return Result{Next::LoginWindow, nullptr};
+        return Result{Next::LoginWindow, nullptr, refused};
 
     BusyCursor busy;
     const RunningScreen running(QStringLiteral("mdiMain"));

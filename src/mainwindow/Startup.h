@@ -15,6 +15,9 @@ struct Result {
     enum class Next { MainWindow, LoginWindow, End };
     Next next = Next::End;
     std::unique_ptr<mdiMain> mainWindow;  // set when next is MainWindow
+    // The command line's configuration file when it was empty: told here already, so the login
+    // window does not open it again by itself.
+    QString refusedConfigFile = {};
 };
 
 // Reads the command line's configuration file from the program folder, connects, loads the session

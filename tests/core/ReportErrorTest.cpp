@@ -37,6 +37,24 @@ TEST_F(ReportErrorTest, FourLinesWithoutComplementFiveWithIt)
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("MirtXat"));
 }
 
+// Every call after the one that found the connection gone fails too; the user hears of the loss once.
+TEST_F(ReportErrorTest, ALostConnectionIsToldOnce)
+{
+    const struct {
+        quint64 lostConnection;
+        bool shown;
+    } cases[] = {{0, true}, {900001, true}, {900001, false}, {0, true}, {900002, true}, {900002, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lostConnection);
+        messages.shown.clear();
+        DbError error(3151, QStringLiteral("08S01"), 0, QStringLiteral("conexão perdida"), QStringLiteral("SELECT"));
+        error.setLostConnection(c.lostConnection);
+        const QString text = ReportError(ErrorInfo::From(error));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Error #  3151\r")));
+        EXPECT_EQ(messages.shown.size(), c.shown ? 1 : 0);
+    }
+}
+
 TEST_F(ReportErrorTest, LockWarning)
 {
     ShowLockWarning();

@@ -324,15 +324,36 @@ TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)
     Database admin;
     admin.open(TestDatabase::postgresAdminConnectString());
     admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A read, then a write as the close-time removal of the connection row makes: one loss.
+    std::vector<quint64> losses;
+    for (const QString& sql : {QStringLiteral("SELECT 1 AS Um"), QStringLiteral("SELECT 2 AS Dois")}) {
         try {
-            db->read(QStringLiteral("SELECT 1 AS Um"));
+            db->read(sql);
             FAIL() << "read on a terminated connection";
         } catch (const DbError& e) {
             EXPECT_EQ(e.number(), DbErrorNumber::ConnectionFailed) << e.what();
             EXPECT_FALSE(e.message().isEmpty());
+            losses.push_back(e.lostConnection());
         }
     }
+    try {
+        db->write(QStringLiteral("DELETE FROM InfoConex"));
+        ADD_FAILURE() << "write on a terminated connection";
+    } catch (const DbError& e) {
+        losses.push_back(e.lostConnection());
+    }
+    ASSERT_EQ(losses.size(), 3u);
+    EXPECT_NE(losses[0], 0u);
+    EXPECT_EQ(losses[1], losses[0]);
+    EXPECT_EQ(losses[2], losses[0]);
+    // A statement the server refuses is no loss: the connection goes on.
+    try {
+        admin.read(QStringLiteral("SELECT * FROM tabelaquenaoexiste"));
+        ADD_FAILURE() << "a missing table was read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.lostConnection(), 0u);
+    }
+    EXPECT_EQ(admin.read(QStringLiteral("SELECT 1 AS Um")).value(0, 0), QStringLiteral("1"));
 }
 
 // Only a server can stop answering: a frozen server process still has its system acknowledge every

@@ -10,6 +10,7 @@
 #include "mainwindow/mdiMain.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +347,61 @@ TEST_P(LoginTest, AnOnlyConfigurationFileThatIsRefusedIsToldOnce)
         EXPECT_TRUE(other.findChild<QListWidget*>(QStringLiteral("flConexao"))->isEnabled());
         EXPECT_TRUE(other.isVisible());
     }
+}
+
+// A real message box runs an event loop of its own, and its closing hands the list the focus back.
+class ReenteringMessages : public RecordingMessageService {
+public:
+    MessageAnswer show(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title) override
+    {
+        const MessageAnswer answer = RecordingMessageService::show(text, icon, buttons, title);
+        if (list && shown.size() < 10) {  // bounded: each box used to open the next
+            QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list, &back);
+            QApplication::processEvents();
+        }
+        return answer;
+    }
+    QWidget* list = nullptr;
+};
+
+// The launcher's empty file is told by the start; the login window that follows does not tell it again.
+TEST_P(LoginTest, ARefusedOnlyFileIsNotReopenedByTheBoxOrTheFocusComingBack)
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("VAZIO.INI"));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    ReenteringMessages boxes;
+    AppServices().messages = &boxes;
+    const struct {
+        const char* start;
+        bool commandLine, toldAtStart;
+        qsizetype told;
+    } cases[] = {
+        {"no command line: the file is read and refused", false, false, 1},
+        {"command line whose file names no connection", true, false, 1},
+        {"command line whose empty file the start told", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        Session().ConnectString.clear();
+        boxes.shown.clear();
+        MDIMainLog window(AppServices(), folder.path(), c.commandLine);
+        boxes.list = window.findChild<QListWidget*>(QStringLiteral("flConexao"));
+        if (c.toldAtStart)
+            window.SetRefusedFile(empty);
+        window.show();
+        for (int entry = 0; entry < 3; ++entry) {
+            window.EnterConnectionList();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(boxes.shown.size(), c.told);
+        for (const auto& shown : boxes.shown)
+            EXPECT_EQ(shown.text, QStringLiteral("Arquivo inválido"));
+        EXPECT_TRUE(window.isVisible());
+        boxes.list = nullptr;
+    }
+    AppServices().messages = &messages;
 }
 
 TEST_P(LoginTest, TwoInstancesOfOneUserShareOneConnectionRowAndClosingRemovesOnlyThisModule)

@@ -1,4 +1,5 @@
 #include "ScreenTestBase.h"
+#include "core/DatabaseStep.h"
 #include "support/WaitUntil.h"
 #include "mainwindow/MenuTree.h"
 #include "mainwindow/ScreenRegistry.h"
@@ -168,6 +169,40 @@ TEST_P(MainWindowTest, ALockOnTheConnectionRowIsSkippedQuietlyAndOtherErrorsName
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("  (Programa : mdiMain)\r"))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(Session().ActiveScreenName, QStringLiteral("frmBuscaCFT"));
+}
+
+// A screen whose button runs one read under the module's error policy.
+class ReadingScreen : public ChildScreen {
+public:
+    explicit ReadingScreen(Services& services)
+        : ChildScreen(QStringLiteral("frmLeitura"), QStringLiteral("Leitura"), 0, services)
+    {
+    }
+    DbStep read()
+    {
+        return RunDbStep([this] { database().read(QStringLiteral("SELECT 1 AS Um")); });
+    }
+};
+
+// The server restarting under an open screen: the user is told once, not again by the activation that
+// follows the box nor by the removal of the connection row as the main window closes.
+TEST_P(MainWindowTest, ALostConnectionIsToldOnceAndTheMainWindowCloses)
+{
+    if (target->engine() != TestEngine::Postgresql)
+        GTEST_SKIP() << "only a server has a connection to lose";
+    auto* screen = new ReadingScreen(AppServices());
+    window->AddScreen(screen);
+    messages.shown.clear();
+    const QString pid = SessionDatabase().read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
+    Database admin;
+    admin.open(TestDatabase::postgresAdminConnectString());
+    admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+
+    EXPECT_EQ(screen->read(), DbStep::Ended);
+    window->Activate();  // the main window back at the front as the box closes
+    EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    ASSERT_EQ(messages.shown.size(), 1) << messages.shown.value(1).text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #  3151\r"))) << messages.shown[0].text.toStdString();
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(MainWindowTest);

@@ -87,6 +87,9 @@ TEST_P(StartupTest, ShortLinesAndFaultyConfigurationsEndInOrder)
         const Startup::Result result = start(c.line);
         EXPECT_EQ(result.next, c.next);
         EXPECT_EQ(result.mainWindow != nullptr, c.next == Next::MainWindow);
+        // Only the empty file was told here, and the login window must not tell it again.
+        EXPECT_EQ(result.refusedConfigFile,
+                  c.line.startsWith(QLatin1String("VAZIO")) ? folder.filePath(QStringLiteral("VAZIO.INI")) : QString());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.shown.isEmpty());
         } else {
