@@ -417,7 +417,11 @@ void OccurrenceEntryScreen::fieldEntered(QWidget* field)
     if (field == txtDataIni) {
         setEditButtons(EditButtons::Off);
         MarkCaption(lblRegistro, false);
-        RunDbStep([this] { reloadGrid(); });
+        // The menu variant lists entries only of an occurrence that passed its check.
+        if (variant_ == Variant::Menu && registrationDate_.isEmpty())
+            emptyGrid();
+        else
+            RunDbStep([this] { reloadGrid(); });
     } else if (field == txtInicio) {
         setEditButtons(EditButtons::Off);
         MarkCaption(lblHora, false);
@@ -435,10 +439,33 @@ void OccurrenceEntryScreen::keyEdited()
     lblOcorrencia->clear();
     setEditButtons(EditButtons::Off);
     // The entries listed belong to the occurrence that was shown.
+    emptyGrid();
+}
+
+void OccurrenceEntryScreen::emptyGrid()
+{
     if (grdconsulta->rows() > 2 || (grdconsulta->rows() == 2 && !grdconsulta->textMatrix(1, 0).isEmpty())) {
         grdconsulta->setRows(1);
         grdconsulta->addRow();
     }
+}
+
+// A key reached by Anterior or Próximo and refused: it stays for the next step, and nothing of the
+// occurrence shown before, nor of the refused one, stays on the screen to be worked on.
+void OccurrenceEntryScreen::forgetOccurrence()
+{
+    registrationDate_.clear();
+    header_->setConfirmed(false);
+    setOccurrenceLabel(false);
+    lblOcorrencia->clear();
+    setEditButtons(EditButtons::Off);
+    setEntryLabels(false);
+    clearDateAndTime();
+    txtHistorico->clear();
+    txtArqLog->clear();
+    chkConcluido->setChecked(false);
+    clearFamilyFields();
+    emptyGrid();
 }
 
 // --- the checks of the menu variant's key ---
@@ -781,8 +808,7 @@ void OccurrenceEntryScreen::navigate(OccurrenceEntrySql::Direction direction)
             header_->setKey(from.type, from.code, QString());
             txtOcorrencia->setText(from.number.trimmed());
             settingKey_ = false;
-            keyEdited();
-            reloadGrid();
+            forgetOccurrence();
             placeFocus(txtCodigoEmpresaInicial);
             return;
         }
@@ -799,10 +825,10 @@ void OccurrenceEntryScreen::navigate(OccurrenceEntrySql::Direction direction)
         if (described) {
             setEntryLabels(true);
             setEditButtons(EditButtons::Existing);
+            reloadGrid();
         } else {
-            setEditButtons(EditButtons::Off);
+            forgetOccurrence();
         }
-        reloadGrid();
         placeFocus(txtCodigoEmpresaInicial);
     });
 }

@@ -71,10 +71,12 @@ OccurrenceFilterScreen::OccurrenceFilterScreen(const QString& formName, const QS
     for (QCheckBox* b : chkTipoRec)
         connect(b, &QCheckBox::clicked, this, &OccurrenceFilterScreen::chkTipoRec_Click);
     connect(chkEmAndamento, &QCheckBox::clicked, this, &OccurrenceFilterScreen::chkEmAndamento_Click);
-    // Leaving an occurrence number pads it to its width.
+    // Leaving an occurrence number pads it to its width (not when Limpar empties it and moves on).
     for (QLineEdit* number : {txtOcorrenciaInicial, txtOcorrenciaFinal})
-        connect(number, &QLineEdit::editingFinished, this,
-                [number] { number->setText(Sql::PadRight(number->text(), 10)); });
+        connect(number, &QLineEdit::editingFinished, this, [this, number] {
+            if (!clearing())
+                number->setText(Sql::PadRight(number->text(), 10));
+        });
 
     RegisterField(txtTipoEmpresaInicial, QStringLiteral("Informe o tipo de Empresa Inicial. F2 - Consulta Empresas"));
     RegisterField(txtTipoEmpresaFinal, QStringLiteral("Informe o tipo de Empresa Final. F2 - Consulta Empresas"));

@@ -187,13 +187,15 @@ void QueryScreen::Limpar()
         grdconsulta->hide();
         clearing_ = true;
         ResetParameters();
-        clearing_ = false;
     }
     cmdConsultar->setEnabled(true);
+    // The focus moves with the clearing marker still set: the field it leaves takes nothing of the
+    // defaults just written for something typed.
     if (QWidget* first = FirstParameter())
         first->setFocus();
     else
         cmdConsultar->setFocus();
+    clearing_ = false;
 }
 
 int QueryScreen::PrintPageHeader(ReportJob& job, int page)

@@ -306,6 +306,49 @@ TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
     AppServices().fileDialogs = nullptr;
 }
 
+// Limpar brings back every default, wherever the focus was and however it was pressed.
+TEST_P(OccurrenceQueryTest, LimparRestoresEveryDefault)
+{
+    const std::pair<const char*, QString> defaults[] = {
+        {"txtTipoEmpresaInicial", QStringLiteral("C")},
+        {"txtTipoEmpresaFinal", QStringLiteral("T")},
+        {"txtCódigoEmpresaInicial", QStringLiteral("00000")},
+        {"txtCódigoEmpresaFinal", QStringLiteral("99999")},
+        {"txtOcorrenciaInicial", QString()},
+        {"txtOcorrenciaFinal", QStringLiteral("ZZZZZZZZZZ")},
+        {"txtTipoInicial", QString()},
+        {"txtTipoFinal", QStringLiteral("ZZZZZZZZZZ")},
+        {"txtResponsavelInicial", QString()},
+        {"txtResponsavelFinal", QString(15, QLatin1Char('Z'))},
+        {"txtAplicaçãoInicial", QString()},
+        {"txtAplicaçãoFinal", QString(15, QLatin1Char('Z'))},
+        {"txtHistoricoInicial", QString()},
+        {"txtHistoricoFinal", QString(55, QLatin1Char('z'))},
+        {"txtStatusInicial", QString()},
+        {"txtStatusFinal", QStringLiteral("ZZ")},
+    };
+    const std::function<void()> ways[] = {[&] { click("cmdLimpar"); }, [&] { screen->Limpar(); }};
+    for (const auto& clear : ways) {
+        enter(QStringLiteral("txtOcorrenciaInicial"), QStringLiteral("5"));
+        EXPECT_EQ(field(QStringLiteral("txtOcorrenciaInicial"))->text(), QStringLiteral("5         "));
+        enter(QStringLiteral("txtTipoInicial"), QStringLiteral("SUP"));
+        field<QRadioButton>(QStringLiteral("OptEntre(1)"))->click();
+        box(QStringLiteral("chkTipoRec(2)"))->click();
+        click("cmdConsultar");
+        field(QStringLiteral("txtOcorrenciaInicial"))->setFocus();
+        clear();
+        for (const auto& [name, value] : defaults)
+            EXPECT_EQ(field(QString::fromUtf8(name))->text(), value) << name;
+        EXPECT_TRUE(field<QRadioButton>(QStringLiteral("OptEntre(0)"))->isChecked());
+        EXPECT_EQ(box(QStringLiteral("chkStatus(0)"))->isChecked(), true);
+        EXPECT_EQ(box(QStringLiteral("chkStatus(1)"))->isChecked(), false);
+        EXPECT_EQ(box(QStringLiteral("chkTipoRec(0)"))->isChecked(), true);
+        EXPECT_EQ(box(QStringLiteral("chkTipoRec(1)"))->isChecked(), false);
+        EXPECT_EQ(box(QStringLiteral("chkTipoRec(2)"))->isChecked(), false);
+        EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("txtTipoEmpresaInicial")));
+    }
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(OccurrenceQueryTest);
 
 }  // namespace

@@ -158,6 +158,39 @@ TEST_P(ResponseTest, TheMenuVariantRefusesAConcludedOccurrenceAndWalksRoundBothW
     EXPECT_EQ(screen->grid().rows(), 3);
 }
 
+// A step onto an occurrence that cannot take responses leaves nothing of an occurrence to work on.
+TEST_P(ResponseTest, AStepOntoAConcludedOccurrenceLeavesNothingShown)
+{
+    store(QStringLiteral("C00001"), QStringLiteral("0000000009"), QStringLiteral("'2026-12-08 00:00:00'"));
+    storeResponse(QStringLiteral("'C', '00001', '0000000002'"), QStringLiteral("0930"));
+    storeResponse(QStringLiteral("'C', '00001', '0000000009'"), QStringLiteral("1000"));
+    storeResponse(QStringLiteral("'C', '00002', '0000000001'"), QStringLiteral("1100"));
+    ASSERT_TRUE(openFromMenu(QStringLiteral("mnuMovXaMRes"), QStringLiteral("frmMovXaMRes")));
+    const auto nothingShown = [&](const char* step) {
+        EXPECT_EQ(lastMessage(), QStringLiteral("Ocorrência encerrada, verifique e corrija.")) << step;
+        EXPECT_EQ(text(QStringLiteral("txtOcorrencia")), QStringLiteral("0000000009")) << step;
+        EXPECT_EQ(field<QLabel>(QStringLiteral("lblOcorrencia"))->text(), QString()) << step;
+        EXPECT_EQ(field<QTextEdit>(QStringLiteral("txtHistorico"))->toPlainText(), QString()) << step;
+        EXPECT_EQ(gridRows({0}), QStringList{QString()}) << step;
+        EXPECT_EQ(enabledButtons(), QString()) << step;
+    };
+    click(QStringLiteral("cmdPróximo"));
+    ASSERT_EQ(text(QStringLiteral("txtOcorrencia")), QStringLiteral("0000000002"));
+    ASSERT_EQ(field<QLabel>(QStringLiteral("lblOcorrencia"))->text(), QStringLiteral("Ocorrencia 00001/0000000002"));
+    click(QStringLiteral("cmdPróximo"));
+    nothingShown("Próximo");
+    // Nor can a response be started for it.
+    enter(QStringLiteral("txtDataIni"), QStringLiteral("10122026"));
+    enter(QStringLiteral("txtInicio"), QStringLiteral("0800"));
+    EXPECT_FALSE(button(QStringLiteral("cmdIncluir"))->isEnabled());
+
+    click(QStringLiteral("cmdPróximo"));
+    ASSERT_EQ(field<QLabel>(QStringLiteral("lblOcorrencia"))->text(), QStringLiteral("Ocorrencia 00002/0000000001"));
+    messages.shown.clear();
+    click(QStringLiteral("cmdAnterior"));
+    nothingShown("Anterior");
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(ResponseTest);
 
 }  // namespace
