@@ -11,9 +11,9 @@ namespace {
 
 // A half of a surrogate pair without its other half is no character: no engine can store it, and a
 // driver converting it may swallow the closing apostrophe. It becomes the replacement character.
-QString neutralised(const QString& value)
+QString withoutBrokenCharacters(const QString& value)
 {
-    QString out = StripQuotes(value);
+    QString out = value;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out.at(i);
         if (c.isNull())
@@ -26,7 +26,29 @@ QString neutralised(const QString& value)
     return out;
 }
 
+QString neutralised(const QString& value)
+{
+    return withoutBrokenCharacters(StripQuotes(value));
+}
+
+// Inside a literal an apostrophe is written twice (no engine of the module reads a backslash before it
+// as an escape: PostgreSQL sessions keep standard_conforming_strings on).
+QString quotedDoubling(QString value)
+{
+    return QLatin1Char('\'') + value.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 }  // namespace
+
+QString Sql::Verbatim(const QString& value)
+{
+    return quotedDoubling(withoutBrokenCharacters(value));
+}
+
+QString Sql::PaddedVerbatim(const QString& value, int width)
+{
+    return quotedDoubling(Characters::PadRight(withoutBrokenCharacters(value), width));
+}
 
 QString Sql::Text(const QString& value)
 {

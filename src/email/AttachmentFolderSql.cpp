@@ -6,9 +6,10 @@
 
 namespace AttachmentFolderSql {
 
+// A folder names a place on disk: it is stored as it is, apostrophes too.
 QString Stored(const QString& folder, const QString& dbKind)
 {
-    return Sql::PadRight(dbKind == DbKind::SybaseAny ? DoubleBackslashes(folder) : folder, FolderWidth);
+    return Sql::PaddedVerbatim(dbKind == DbKind::SybaseAny ? DoubleBackslashes(folder) : folder, FolderWidth);
 }
 
 QString Shown(const QString& stored)
@@ -29,13 +30,13 @@ QString Count()
 QString Insert(const QString& first, const QString& second, const QString& dbKind)
 {
     return QStringLiteral("INSERT INTO PARAMIMPEMAIL (             LOCALEMAIL,             LOCALANEXO ) VALUES ( %1, %2) ")
-        .arg(Sql::Text(Stored(first, dbKind)), Sql::Text(Stored(second, dbKind)));
+        .arg(Stored(first, dbKind), Stored(second, dbKind));
 }
 
 QString Update(const QString& first, const QString& second, const QString& dbKind)
 {
     return QStringLiteral("UPDATE PARAMIMPEMAIL SET  LOCALEMAIL    = %1,  LOCALANEXO    = %2 ")
-        .arg(Sql::Text(Stored(first, dbKind)), Sql::Text(Stored(second, dbKind)));
+        .arg(Stored(first, dbKind), Stored(second, dbKind));
 }
 
 QString Delete()

@@ -7,8 +7,8 @@ namespace AttachmentFolderSql {
 
 inline constexpr int FolderWidth = 80;
 
-// The folder as stored: on SYBASEANY every backslash doubled; then blank-padded or cut to the column
-// (apostrophes become blanks). Without quotes.
+// The folder's literal: on SYBASEANY every backslash doubled; then blank-padded or cut to the column,
+// apostrophes kept (a folder is stored as it is named).
 QString Stored(const QString& folder, const QString& dbKind);
 // The folder as read back: doubled backslashes made single again, whatever the product.
 QString Shown(const QString& stored);

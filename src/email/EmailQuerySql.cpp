@@ -3,6 +3,7 @@
 #include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
+#include "core/Values.h"
 
 namespace EmailQuerySql {
 
@@ -131,7 +132,13 @@ QString Headings(bool sent, bool received)
 
 QString Body(const QStringList& keys, const QString& dbKind)
 {
-    const auto key = [&](int column) { return Sql::Text(keys.value(column - 11)); };
+    // The row is found by what is stored (another module may keep an apostrophe in a subject, a name
+    // or a path): the values are compared as they are, backslashes written doubled where the product
+    // reads them as escapes.
+    const auto key = [&](int column) {
+        const QString value = keys.value(column - 11);
+        return Sql::Verbatim(dbKind == DbKind::SybaseAny ? DoubleBackslashes(value) : value);
+    };
     QString sql = QStringLiteral("SELECT MENSAGEM AS OBSERVACAO FROM GRLAEVML  WHERE DE        = ") + key(11) +
                   QStringLiteral("  AND  DENOME    = ") + key(12) + QStringLiteral("  AND  ASSUNTO   = ") + key(13) +
                   QStringLiteral("  AND  DOCUMENTO = ") + key(14) + QStringLiteral("  AND  NUMERO    = ") + key(15);

@@ -15,7 +15,7 @@ QString QuotedPath(const QString& path)
 QString StoredAttachment(const QString& attachment, const QString& dbKind)
 {
     const QString value = dbKind == DbKind::SybaseAny ? DoubleBackslashes(attachment) : attachment;
-    return Sql::PadRight(value, AttachmentCharacters);
+    return Sql::PaddedVerbatim(value, AttachmentCharacters);
 }
 
 QString Insert(const Row& row, const QString& dbKind)
@@ -25,7 +25,7 @@ QString Insert(const Row& row, const QString& dbKind)
     const QString blanks10 = Sql::Padded({}, DocumentCharacters);
     return QStringLiteral("INSERT INTO GRLAEVML( DE, DENOME, PARA, PARANOME, DATAENVIO, COPIAESC, COPIA, ASSUNTO, "
                           "MENSAGEM, ANEXO1, ANEXO2, Documento, NUMERO, DATAEFE) VALUES ( %1, %2, %3, %4, %5, %6, %7, "
-                          "%8, %9, '%10', '%11', %12, %12, NULL )")
+                          "%8, %9, %10, %11, %12, %12, NULL )")
         .arg(Sql::Padded(row.from, AddressCharacters), Sql::Padded(row.fromName, NameCharacters),
              Sql::Padded(row.to, ListCharacters), Sql::Padded({}, NameCharacters), queuedAt,
              Sql::Padded(row.bcc, ListCharacters), Sql::Padded(row.cc, ListCharacters),

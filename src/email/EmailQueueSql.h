@@ -34,7 +34,8 @@ struct Row {
 // A path as the queue and the registration rows keep it: trimmed and between double quotes.
 QString QuotedPath(const QString& path);
 
-// The attachment column's value: on SYBASEANY every backslash doubled, then cut or padded to 150.
+// The attachment column's literal: on SYBASEANY every backslash doubled, then cut or padded to 150,
+// apostrophes kept (the path names a file).
 QString StoredAttachment(const QString& attachment, const QString& dbKind);
 
 // "INSERT INTO GRLAEVML( DE, ..., DATAEFE) VALUES (...)" with DATAEFE NULL (not yet delivered).

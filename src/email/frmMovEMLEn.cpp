@@ -190,7 +190,9 @@ bool frmMovEMLEn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && watched == txtPara && isEnabled())
         lookUpSender();
     else if (event->type() == QEvent::FocusOut) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->text().contains(QLatin1Char('\'')))
+        // Attachment paths keep their apostrophes: they name files.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched);
+            edit && edit != txtAnexo && edit != txtAnexo1 && edit->text().contains(QLatin1Char('\'')))
             edit->setText(StripQuotes(edit->text()));
         else if (watched == txtMensagem && txtMensagem->toPlainText().contains(QLatin1Char('\'')))
             txtMensagem->setPlainText(StripQuotes(txtMensagem->toPlainText()));
@@ -270,8 +272,8 @@ void frmMovEMLEn::cmdAlterar_Click()
     normalise(txtCC, EmailQueueSql::ListCharacters);
     normalise(txtCCo, EmailQueueSql::ListCharacters);
     normalise(txtAssunto, EmailQueueSql::SubjectCharacters);
-    normalise(txtAnexo, EmailQueueSql::AttachmentCharacters);
-    normalise(txtAnexo1, EmailQueueSql::AttachmentCharacters);
+    for (QLineEdit* attachment : {txtAnexo, txtAnexo1})
+        attachment->setText(Characters::PadRight(attachment->text(), EmailQueueSql::AttachmentCharacters));
     const QString body = Sql::PadRight(txtMensagem->toPlainText(), EmailQueueSql::BodyCharacters);
 
     if (txtPara->text().trimmed().isEmpty() && txtCC->text().trimmed().isEmpty() && txtCCo->text().trimmed().isEmpty()) {

@@ -92,9 +92,6 @@ void frmTabImpEmail::BuildControls()
     layout->addWidget(createStatusLabel());
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
-    txtLocalEmails->installEventFilter(this);
-    txtLocalAnexos->installEventFilter(this);
-
     connect(cmdIncluir, &QPushButton::clicked, this, [this] { Save(true); });
     connect(cmdAlterar, &QPushButton::clicked, this, [this] { Save(false); });
     connect(cmdExcluir, &QPushButton::clicked, this, &frmTabImpEmail::cmdExcluir_Click);
@@ -106,17 +103,6 @@ bool frmTabImpEmail::load()
 {
     ApplyStandardCaption();
     return LoadStored();
-}
-
-bool frmTabImpEmail::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving a folder field takes its apostrophes out at once.
-    if (event->type() == QEvent::FocusOut && (watched == txtLocalEmails || watched == txtLocalAnexos)) {
-        auto* field = static_cast<QLineEdit*>(watched);
-        if (field->text().contains(QLatin1Char('\'')))
-            field->setText(StripQuotes(field->text()));
-    }
-    return ChildScreen::eventFilter(watched, event);
 }
 
 bool frmTabImpEmail::enterPressed(QWidget* field)

@@ -17,7 +17,6 @@ public:
 protected:
     bool enterPressed(QWidget* field) override;
     void f1Pressed() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

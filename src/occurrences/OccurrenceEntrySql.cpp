@@ -26,7 +26,8 @@ QString Document(const QString& path, const QString& dbKind)
 {
     if (path.trimmed().isEmpty())
         return Sql::Padded(QString(), DocumentCharacters);
-    return Sql::Padded(dbKind == DbKind::SybaseAny ? DoubleBackslashes(path) : path, DocumentCharacters);
+    // A path names a file: it is stored as it is, apostrophes too.
+    return Sql::PaddedVerbatim(dbKind == DbKind::SybaseAny ? DoubleBackslashes(path) : path, DocumentCharacters);
 }
 
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)

@@ -107,7 +107,9 @@ bool frmMovXaAbr::checkCompany()
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
     txtCodigoEmpresaInicial->setText(code);
     const bool numeric = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    // Another company: the occurrence described belonged to the one before.
     lblEmpresa->clear();
+    lblDescOcorrencia->clear();
     if (type.trimmed().isEmpty() || !QStringLiteral("CFROT").contains(type) || !numeric) {
         txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
         return warn(txtCodigoEmpresaInicial, QStringLiteral("Empresa inválida, não pode estar em branco."));

@@ -17,7 +17,7 @@ QString Key(const QString& companyCode, const QString& user, const QString& opti
 QString StoredFolder(const QString& folder, const QString& dbKind)
 {
     const QString text = dbKind == DbKind::SybaseAny ? DoubleBackslashes(folder) : folder;
-    return Sql::Padded(text, UserFoldersSql::FolderWidth);
+    return Sql::PaddedVerbatim(text, UserFoldersSql::FolderWidth);  // a folder is stored as it is named
 }
 
 }  // namespace

@@ -76,9 +76,11 @@ TEST(AttachmentFolderSql, BackslashesDoubledOnlyOnSybaseAnyAndCollapsedWhenRead)
     EXPECT_EQ(AttachmentFolderSql::Update(folder, folder, DbKind::Postgresql),
               QStringLiteral("UPDATE PARAMIMPEMAIL SET  LOCALEMAIL    = '") + folder + QString(69, QLatin1Char(' ')) +
                   QStringLiteral("',  LOCALANEXO    = '") + folder + QString(69, QLatin1Char(' ')) + QStringLiteral("' "));
-    EXPECT_EQ(AttachmentFolderSql::Shown(AttachmentFolderSql::Stored(folder, DbKind::SybaseAny)).trimmed(), folder);
-    // A path of 90 characters is stored cut to 80.
-    EXPECT_EQ(AttachmentFolderSql::Stored(QStringLiteral("/") + QString(89, QLatin1Char('x')), DbKind::Postgresql).size(), 80);
+    EXPECT_EQ(AttachmentFolderSql::Shown(doubled + pad).trimmed(), folder);
+    // A path of 90 characters is stored cut to 80; an apostrophe is kept, written twice in the literal.
+    EXPECT_EQ(AttachmentFolderSql::Stored(QStringLiteral("/") + QString(89, QLatin1Char('x')), DbKind::Postgresql).size(), 82);
+    EXPECT_EQ(AttachmentFolderSql::Stored(QStringLiteral("/srv/d'Ávila"), DbKind::Postgresql),
+              QStringLiteral("'/srv/d''Ávila") + QString(68, QLatin1Char(' ')) + QLatin1Char('\''));
     EXPECT_EQ(AttachmentFolderSql::Delete(), QStringLiteral("DELETE FROM PARAMIMPEMAIL "));
 }
 

@@ -18,17 +18,17 @@ EmailQueueSql::Row sample()
     return row;
 }
 
-TEST(EmailQueueSql, AttachmentPathsKeepTheirQuotesLoseApostrophesAndDoubleBackslashesOnlyOnSybaseAnywhere)
+TEST(EmailQueueSql, AttachmentPathsKeepTheirQuotesKeepApostrophesAndDoubleBackslashesOnlyOnSybaseAnywhere)
 {
-    const QString quoted = QStringLiteral("\"C:\\mail\\d agua.txt\"");
-    const QString doubled = QStringLiteral("\"C:\\\\mail\\\\d agua.txt\"");
+    const QString quoted = QStringLiteral("\"C:\\mail\\d''agua.txt\"");
+    const QString doubled = QStringLiteral("\"C:\\\\mail\\\\d''agua.txt\"");
     const struct {
         const QString& kind;
         QString stored;
     } cases[] = {{DbKind::SybaseAny, doubled}, {DbKind::SqlServer, quoted}, {DbKind::Oracle, quoted}};
     for (const auto& c : cases) {
         const QString sql = EmailQueueSql::Insert(sample(), c.kind);
-        EXPECT_TRUE(sql.contains(u'\'' + c.stored.leftJustified(150) + u'\'')) << c.kind.toStdString();
+        EXPECT_TRUE(sql.contains(u'\'' + c.stored.leftJustified(151) + u'\'')) << c.kind.toStdString();
         EXPECT_TRUE(sql.endsWith(QStringLiteral(", NULL )"))) << sql.toStdString();
     }
 }
@@ -45,7 +45,7 @@ TEST(EmailQueueSql, EveryColumnHasItsWidthAndTheSendingMomentHasNoSeconds)
                   QStringLiteral("', '") + QString(250, u' ') + QStringLiteral("', '") +
                   QStringLiteral("Oi").leftJustified(80) + QStringLiteral("', '") +
                   QStringLiteral("linha 1\nlinha 2").leftJustified(2000) + QStringLiteral("', '") +
-                  QStringLiteral("\"C:\\mail\\d agua.txt\"").leftJustified(150) + QStringLiteral("', '") +
+                  QStringLiteral("\"C:\\mail\\d''agua.txt\"").leftJustified(151) + QStringLiteral("', '") +
                   QString(150, u' ') + QStringLiteral("', '") + QString(10, u' ') + QStringLiteral("', '") +
                   QString(10, u' ') + QStringLiteral("', NULL )"));
 }

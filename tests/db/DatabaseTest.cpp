@@ -95,6 +95,32 @@ TEST_P(DatabaseTest, HostileValuesGoThroughTheQuotingHelperUnchangedButForApostr
     }
 }
 
+// Paths and values read back from the database keep their apostrophes: written twice in the literal,
+// they reach the column as they are and find their own row.
+TEST_P(DatabaseTest, VerbatimValuesKeepTheirApostrophesAndNothingElseChanges)
+{
+    const QStringList values{
+        QStringLiteral("/srv/anexos/proposta d'Ávila.txt"),
+        QStringLiteral("x'); DELETE FROM Pai; --"),
+        QStringLiteral("\\'; DROP TABLE Filho; --"),
+        QStringLiteral("''"),
+        QStringLiteral("C:\\DADOS\\o'brien\\"),
+    };
+    for (int i = 0; i < values.size(); ++i)
+        db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES (%1, '02', %2)")
+                      .arg(Sql::ZeroPadded(QString::number(i + 10), 5), Sql::Verbatim(values[i])));
+    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    for (int i = 0; i < values.size(); ++i) {
+        const ResultSet found =
+            db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Texto = %1").arg(Sql::Verbatim(values[i])));
+        ASSERT_EQ(found.rowCount(), 1) << i;
+        EXPECT_EQ(found.value(0, 0), values[i]) << i;
+    }
+    // Padded to a width counted before the doubling.
+    EXPECT_EQ(Sql::PaddedVerbatim(QStringLiteral("d'a"), 5), QStringLiteral("'d''a  '"));
+    EXPECT_EQ(Sql::PaddedVerbatim(QStringLiteral("ab'cd"), 3), QStringLiteral("'ab'''"));
+}
+
 // Characters beyond the Basic Multilingual Plane once reached the SQLite driver as stray bytes: U+1F427
 // became "='" and U+1F600 "=" and a NUL, so an apostrophe appeared after the quoting helper had run.
 TEST_P(DatabaseTest, EveryCharacterMakesTheRoundTripAndNoneChangesTheStatement)

@@ -200,7 +200,12 @@ TEST_P(EmailQueryRulesTest, TheBodyIsReadBackByTheStoredValues)
     MailRow delivered = sent("igual", "05012024080000", "05012024093000");
     delivered.body = QStringLiteral("corpo entregue");
     delivered.attachment1 = QStringLiteral("\"C:\\anexos\\relatorio.txt\"");
-    insert({waiting, delivered});
+    // Another module of the suite may keep apostrophes in what it queues.
+    MailRow quoted = sent("Proposta d'Ávila", "06012024080000", "");
+    quoted.fromName = QStringLiteral("Luiz D'Ávila");
+    quoted.attachment1 = QStringLiteral("\"C:\\anexos\\d'Ávila.txt\"");
+    quoted.body = QStringLiteral("corpo com apóstrofo");
+    insert({waiting, delivered, quoted});
 
     for (const GridRow& cells : read(Filter{})) {
         QStringList keys;
@@ -209,6 +214,10 @@ TEST_P(EmailQueryRulesTest, TheBodyIsReadBackByTheStoredValues)
         const ResultSet body = db->read(EmailQuerySql::Body(keys, target->dbKind()));
         ASSERT_EQ(body.rowCount(), 1) << cells[22].toStdString();
         const bool isWaiting = cells[22] == EmailQuerySql::NotDelivered;
+        if (cells[2].startsWith(QStringLiteral("Proposta"))) {
+            EXPECT_EQ(body.value(0, 0).trimmed(), quoted.body);
+            continue;
+        }
         EXPECT_EQ(body.value(0, 0).trimmed(), isWaiting ? waiting.body : delivered.body);
         if (!isWaiting)
             EXPECT_EQ(cells[8], QStringLiteral("\"C:\\anexos\\relatorio.txt\""));

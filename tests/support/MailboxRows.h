@@ -27,12 +27,12 @@ inline QString InsertMail(const MailRow& m, const QString& dbKind)
 {
     return QStringLiteral("INSERT INTO GRLAEVML( DE, DENOME, PARA, PARANOME, DATAENVIO, COPIAESC, COPIA, ASSUNTO, "
                           "MENSAGEM, ANEXO1, ANEXO2, Documento, NUMERO, DATAEFE) VALUES ( ") +
-           Sql::Padded(m.from, 50) + QStringLiteral(", ") + Sql::Padded(m.fromName, 40) + QStringLiteral(", ") +
-           Sql::Padded(m.to, 250) + QStringLiteral(", ") + Sql::Padded(QString(), 40) + QStringLiteral(", ") +
-           SqlDateTime(m.queued, dbKind) + QStringLiteral(", ") + Sql::Padded(m.blindCopy, 250) +
-           QStringLiteral(", ") + Sql::Padded(m.copy, 250) + QStringLiteral(", ") + Sql::Padded(m.subject, 80) +
-           QStringLiteral(", ") + Sql::Padded(m.body, 2000) + QStringLiteral(", ") + Sql::Padded(m.attachment1, 150) +
-           QStringLiteral(", ") + Sql::Padded(m.attachment2, 150) + QStringLiteral(", ") +
-           Sql::Padded(m.document, 10) + QStringLiteral(", ") + Sql::Padded(m.number, 10) + QStringLiteral(", ") +
+           Sql::PaddedVerbatim(m.from, 50) + QStringLiteral(", ") + Sql::PaddedVerbatim(m.fromName, 40) + QStringLiteral(", ") +
+           Sql::PaddedVerbatim(m.to, 250) + QStringLiteral(", ") + Sql::PaddedVerbatim(QString(), 40) + QStringLiteral(", ") +
+           SqlDateTime(m.queued, dbKind) + QStringLiteral(", ") + Sql::PaddedVerbatim(m.blindCopy, 250) +
+           QStringLiteral(", ") + Sql::PaddedVerbatim(m.copy, 250) + QStringLiteral(", ") + Sql::PaddedVerbatim(m.subject, 80) +
+           QStringLiteral(", ") + Sql::PaddedVerbatim(m.body, 2000) + QStringLiteral(", ") + Sql::PaddedVerbatim(m.attachment1, 150) +
+           QStringLiteral(", ") + Sql::PaddedVerbatim(m.attachment2, 150) + QStringLiteral(", ") +
+           Sql::PaddedVerbatim(m.document, 10) + QStringLiteral(", ") + Sql::PaddedVerbatim(m.number, 10) + QStringLiteral(", ") +
            (m.delivered.isEmpty() ? QStringLiteral("NULL") : SqlDateTime(m.delivered, dbKind)) + QStringLiteral(" )");
 }

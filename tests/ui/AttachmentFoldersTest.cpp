@@ -137,17 +137,25 @@ TEST_P(AttachmentFoldersTest, FoldersAreCheckedStoredReadBackChangedAndDeleted)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_P(AttachmentFoldersTest, ApostrophesGoWhenLeavingAFieldAndLongPathsAreCut)
+// A folder is stored as it is named, apostrophe and all: blanked, it would name another folder.
+TEST_P(AttachmentFoldersTest, FoldersKeepTheirApostrophesAndLongPathsAreCut)
 {
+    const QString quoted = dir.filePath(QStringLiteral("d'Ávila"));
+    ASSERT_TRUE(QDir().mkpath(quoted));
     ASSERT_TRUE(open());
-    const QString deep = dir.filePath(QString(90, QLatin1Char('p')));
-    QLineEdit* field = first();
-    field->setFocus();
-    TypeText(field, QStringLiteral("/it's"));
-    second()->setFocus();
-    EXPECT_TRUE(WaitUntil([&] { return field->text() == QStringLiteral("/it s"); })) << field->text().toStdString();
+    typeIn(first(), quoted);
+    ASSERT_TRUE(focusOn(second()));
+    EXPECT_EQ(first()->text(), quoted);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    typeIn(second(), attachments);
+    ASSERT_TRUE(focusOn(button("cmdIncluir")));
+    QTest::keyClick(button("cmdIncluir"), Qt::Key_Return);
+    EXPECT_EQ(stored(), QStringList{quoted.leftJustified(80) + QLatin1Char('|') + attachments.leftJustified(80)});
     // Beyond 80 characters nothing is typed in.
-    typeIn(second(), deep);
+    const QString deep = dir.filePath(QString(90, QLatin1Char('p')));
+    second()->setFocus();
+    second()->selectAll();
+    TypeText(second(), deep);
     EXPECT_EQ(second()->text(), deep.left(80));
 }
 

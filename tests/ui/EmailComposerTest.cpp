@@ -211,7 +211,7 @@ TEST_P(EmailComposerTest, EnterAddsTheLineBreakAtTheEndAndTheBodyHoldsTwoThousan
     EXPECT_EQ(rows[0][8], full);
 }
 
-TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndLoseTheirApostrophes)
+TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndKeepTheirApostrophes)
 {
     giveAddress(Sender);
     QTemporaryDir dir;
@@ -245,7 +245,7 @@ TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndLoseTheirApostr
     click(QStringLiteral("cmdAlterar"));
     const QList<QStringList> rows = queued();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0][9], (u'"' + QString(chosen).replace(u'\'', u' ') + u'"').leftJustified(150));
+    EXPECT_EQ(rows[0][9], (u'"' + chosen + u'"').leftJustified(150));
     EXPECT_EQ(rows[0][10], QString(150, u' '));
 }
 

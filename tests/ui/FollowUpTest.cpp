@@ -437,6 +437,30 @@ TEST_P(FollowUpTest, F2ListsTheCompanysOccurrencesAndTheStatusesAndTheChoiceIsCh
     EXPECT_TRUE(WaitUntil([&] { return field<QLabel>(QStringLiteral("lblNomeStatus"))->text() == QStringLiteral("Retorno"); }));
 }
 
+// A path names a file: an apostrophe in it is kept, in the entry and in the user's folder.
+TEST_P(FollowUpTest, AnAttachmentWhosePathHoldsAnApostropheIsStoredAsItIs)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pasta d'Ávila"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/proposta d'Ávila.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    openRegister(QStringLiteral("1"), QStringLiteral("0000000001"));
+    ASSERT_TRUE(openFromRegister(QStringLiteral("cmdAcompanhamento"), QStringLiteral("frmMovXaAco")));
+    fillEntry(QStringLiteral("10122026"), QStringLiteral("1430"));
+    dialogs.answers << path;
+    QLineEdit* attachment = field(QStringLiteral("txtArqLog"));
+    attachment->setFocus();
+    QTest::keyClick(attachment, Qt::Key_Return);
+    messages.shown.clear();
+    click(QStringLiteral("cmdIncluir"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
+    EXPECT_EQ(historyColumn(QStringLiteral("DOCUMENTO")), path.leftJustified(80));
+    EXPECT_EQ(stored(QStringLiteral("SELECT LOCALANEXO FROM PARAMIMPINT WHERE OPCAO = 'XATACOOCOR'")).trimmed(), folder);
+    EXPECT_EQ(screen->grid().textMatrix(1, 11), path);
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(FollowUpTest);
 
 }  // namespace
