@@ -1,14 +1,10 @@
+#include "RealFileDialog.h"
 #include "ScreenTestBase.h"
 #include "db/ConnectOptions.h"
-#include "support/WaitUntil.h"
 #include "widgets/QtFileDialogService.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QProcess>
-#include <QTimer>
 
 namespace {
 
@@ -35,26 +31,7 @@ protected:
     void browseDatabaseFolder(const std::function<QString(QtFileDialogService&)>& open)
     {
         bool looked = false;
-        QTimer::singleShot(0, [&] {
-            QFileDialog* dialog = nullptr;
-            WaitUntil([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
-            ASSERT_TRUE(dialog);
-            auto* model = dialog->findChild<QFileSystemModel*>();
-            if (!model) {
-                dialog->reject();
-                FAIL() << "the dialog has no file system model";
-            }
-            const QModelIndex root = model->index(folder);
-            WaitUntil([&] { return model->rowCount(root) >= 2; }, 1500);  // a folder dialog lists no files
-            for (int r = 0; r < model->rowCount(root); ++r)
-                for (int c = 0; c < model->columnCount(root); ++c) {
-                    model->data(model->index(r, c, root), Qt::DisplayRole);
-                    model->data(model->index(r, c, root), Qt::DecorationRole);
-                }
-            QTest::qWait(300);  // the model gathers what it shows on a thread of its own
-            looked = true;
-            dialog->reject();
-        });
+        AnswerNextFileDialog(QString(), &looked);
         QtFileDialogService dialogs;
         EXPECT_EQ(open(dialogs), QString());
         EXPECT_TRUE(looked);
