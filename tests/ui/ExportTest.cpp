@@ -184,13 +184,13 @@ TEST(GridExport, WriteReplacesAFileWholeAndLeavesNothingWhenItCannotWrite)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("saida.txt")});
 }
 
-TEST(UserFoldersSql, StatementsKeepTheSuiteTextAndNeutraliseTheValues)
+TEST(UserFoldersSql, StatementsKeepTheSuiteTextAndTheFolderAsNamed)
 {
     const QString key = QStringLiteral(
         "WHERE CodigoEmp = '01' AND CodigoMatricula = 'DEMO           ' AND OPCAO = 'EXPGRID   '");
     const QString user = QStringLiteral("DEMO");
     const QString option = UserFoldersSql::ExportOption;
-    const QString folder = QStringLiteral("C:\\a'b");  // the apostrophe is stored as a blank
+    const QString folder = QStringLiteral("C:\\a'b");  // a folder is stored as named: the apostrophe doubled
     const struct {
         QString sql;
         QString expected;
@@ -199,12 +199,13 @@ TEST(UserFoldersSql, StatementsKeepTheSuiteTextAndNeutraliseTheValues)
          QStringLiteral("SELECT LocalAnexo FROM PARAMIMPINT ") + key},
         {UserFoldersSql::Find(QStringLiteral("01"), user, option), QStringLiteral("SELECT * FROM PARAMIMPINT ") + key},
         {UserFoldersSql::Update(QStringLiteral("01"), user, option, folder, QStringLiteral("POSTGRESQL")),
-         QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = '%1' ").arg(QStringLiteral("C:\\a b").leftJustified(150)) +
+         QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = '%1' ")
+                 .arg(QStringLiteral("C:\\a'b").leftJustified(150).replace(u'\'', QStringLiteral("''"))) +
              key},
         {UserFoldersSql::Insert(QString(), user, option, folder, QStringLiteral("SYBASEANY")),
          QStringLiteral("INSERT INTO PARAMIMPINT ( CodigoEmp, CodigoMatricula, OPCAO, LOCALANEXO ) VALUES ( '', "
                         "'DEMO           ', 'EXPGRID   ', '%1') ")
-             .arg(QStringLiteral("C:\\\\a b").leftJustified(150))},
+             .arg(QStringLiteral("C:\\\\a'b").leftJustified(150).replace(u'\'', QStringLiteral("''")))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.sql, c.expected);
