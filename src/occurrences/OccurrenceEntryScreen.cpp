@@ -433,13 +433,30 @@ void OccurrenceEntryScreen::keyEdited()
 {
     if (settingKey_ || variant_ != Variant::Menu)
         return;
+    dropOccurrence();
+}
+
+// The menu variant's occurrence described and listed no more: its key is to be checked again.
+void OccurrenceEntryScreen::dropOccurrence()
+{
     registrationDate_.clear();
     header_->setConfirmed(false);
     setOccurrenceLabel(false);
     lblOcorrencia->clear();
     setEditButtons(EditButtons::Off);
-    // The entries listed belong to the occurrence that was shown.
     emptyGrid();
+}
+
+// The entry's fields empty and its buttons off.
+void OccurrenceEntryScreen::clearEntry()
+{
+    setEditButtons(EditButtons::Off);
+    setEntryLabels(false);
+    clearDateAndTime();
+    txtHistorico->clear();
+    txtArqLog->clear();
+    chkConcluido->setChecked(false);
+    clearFamilyFields();
 }
 
 void OccurrenceEntryScreen::emptyGrid()
@@ -450,23 +467,6 @@ void OccurrenceEntryScreen::emptyGrid()
     }
 }
 
-// A key reached by Anterior or Próximo and refused: it stays for the next step, and nothing of the
-// occurrence shown before, nor of the refused one, stays on the screen to be worked on.
-void OccurrenceEntryScreen::forgetOccurrence()
-{
-    registrationDate_.clear();
-    header_->setConfirmed(false);
-    setOccurrenceLabel(false);
-    lblOcorrencia->clear();
-    setEditButtons(EditButtons::Off);
-    setEntryLabels(false);
-    clearDateAndTime();
-    txtHistorico->clear();
-    txtArqLog->clear();
-    chkConcluido->setChecked(false);
-    clearFamilyFields();
-    emptyGrid();
-}
 
 // --- the checks of the menu variant's key ---
 
@@ -772,13 +772,7 @@ void OccurrenceEntryScreen::written(OccurrenceEntryRules::Written outcome, EditB
 
 void OccurrenceEntryScreen::cmdLimpar_Click()
 {
-    setEditButtons(EditButtons::Off);
-    setEntryLabels(false);
-    clearDateAndTime();
-    txtHistorico->clear();
-    txtArqLog->clear();
-    chkConcluido->setChecked(false);
-    clearFamilyFields();
+    clearEntry();
     if (variant_ == Variant::Register)
         setOccurrenceLabel(false);
     if (variant_ == Variant::Menu) {
@@ -808,7 +802,8 @@ void OccurrenceEntryScreen::navigate(OccurrenceEntrySql::Direction direction)
             header_->setKey(from.type, from.code, QString());
             txtOcorrencia->setText(from.number.trimmed());
             settingKey_ = false;
-            forgetOccurrence();
+            dropOccurrence();
+            clearEntry();
             placeFocus(txtCodigoEmpresaInicial);
             return;
         }
@@ -827,7 +822,10 @@ void OccurrenceEntryScreen::navigate(OccurrenceEntrySql::Direction direction)
             setEditButtons(EditButtons::Existing);
             reloadGrid();
         } else {
-            forgetOccurrence();
+            // The key reached was refused: it stays for the next step, and nothing of the occurrence
+            // shown before, nor of the refused one, stays to be worked on.
+            dropOccurrence();
+            clearEntry();
         }
         placeFocus(txtCodigoEmpresaInicial);
     });

@@ -185,8 +185,9 @@ private:
     void cmdLimpar_Click();
     void navigate(OccurrenceEntrySql::Direction direction);
     void keyEdited();
+    void dropOccurrence();
+    void clearEntry();
     void emptyGrid();  // the header and one empty row
-    void forgetOccurrence();
     void fieldEntered(QWidget* field);
     void grdconsulta_DblClick(int row, int col);
     void written(OccurrenceEntryRules::Written outcome, EditButtons before, bool deleting, bool updating);
