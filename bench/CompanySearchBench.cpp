@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     CompanySearchSql::Filter all;
     all.types = QStringLiteral("FCTRO");
     all.code = QStringLiteral("00000");
-    const QString sql = CompanySearchSql::Statement(all);
+    const QString sql = CompanySearchSql::Statement(all, Session().DbKind);
 
     double bestRead = 1e9, bestSearch = 1e9;
     long rows = 0;

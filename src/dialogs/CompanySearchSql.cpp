@@ -8,10 +8,10 @@
 
 namespace CompanySearchSql {
 
-QString Conditions(const Filter& filter)
+QString Conditions(const Filter& filter, const QString& dbKind)
 {
     const auto like = [&](QStringView column, const QString& pattern) {
-        return SqlDialect::Like(filter.dbKind, column.toString(), pattern) + QLatin1Char(' ');
+        return SqlDialect::Like(dbKind, column.toString(), pattern) + QLatin1Char(' ');
     };
     QStringList letters;
     for (QChar type : filter.types)
@@ -35,12 +35,12 @@ QString Conditions(const Filter& filter)
     return sql;
 }
 
-QString Statement(const Filter& filter)
+QString Statement(const Filter& filter, const QString& dbKind)
 {
     return QStringLiteral("SELECT AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS, "
                           "AEMPR_NOME_CONT1, AEMPR_FONE_CONT1, AEMPR_TELEX_CONT1, AEMPR_FAX_CONT1, AEMPR_CGC, "
                           "AEMPR_CPF FROM SUPAEMPR ") +
-           Conditions(filter) + QStringLiteral(" ORDER BY AEMPR_TIPO, AEMPR_CODIGO");
+           Conditions(filter, dbKind) + QStringLiteral(" ORDER BY AEMPR_TIPO, AEMPR_CODIGO");
 }
 
 }  // namespace CompanySearchSql

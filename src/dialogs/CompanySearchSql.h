@@ -18,12 +18,11 @@ struct Filter {
     QString cpf;
     bool active = true;
     bool inactive = true;
-    QString dbKind;  // the product the statement is written for
 };
 
 // "WHERE AEMPR_TIPO IN ('F','C') " followed by the conditions of the filled filters.
-QString Conditions(const Filter& filter);
+QString Conditions(const Filter& filter, const QString& dbKind);
 
-QString Statement(const Filter& filter);
+QString Statement(const Filter& filter, const QString& dbKind);
 
 }  // namespace CompanySearchSql

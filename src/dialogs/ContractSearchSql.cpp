@@ -8,10 +8,10 @@
 
 namespace ContractSearchSql {
 
-QString Conditions(const Filter& filter)
+QString Conditions(const Filter& filter, const QString& dbKind)
 {
     const auto like = [&](QStringView column, const QString& pattern) {
-        return SqlDialect::Like(filter.dbKind, column.toString(), pattern) + QLatin1Char(' ');
+        return SqlDialect::Like(dbKind, column.toString(), pattern) + QLatin1Char(' ');
     };
     QString sql = QStringLiteral(" WHERE AAPLC_TIPO_EMPR = AEMPR_TIPO AND AAPLC_COD_EMPR = AEMPR_CODIGO ");
     if (Characters::Count(filter.code) > 1)
@@ -43,14 +43,14 @@ QString Conditions(const Filter& filter)
     return sql;
 }
 
-QString Statement(const Filter& filter)
+QString Statement(const Filter& filter, const QString& dbKind)
 {
     return QStringLiteral("SELECT AAPLC_CODIGO AS CODIGO, AAPLC_DESCRICAO AS DESCRICAO, AAPLC_ABREVIADA AS ABREVIADA, "
                           "AAPLC_DATA_CAD AS DATA_CAD, AAPLC_DATA_INI AS DATA_INI, AAPLC_DATA_ATU AS DATA_ATU, "
                           "AAPLC_DATA_ENC AS DATA_ENC, AAPLC_MATR_ENC AS MATR_ENC, AAPLC_STATUS AS STATUS, "
                           "AAPLC_ENCERRADA AS ENCERRADA, AAPLC_TIPO_EMPR AS TIPO_EMPR, AAPLC_COD_EMPR AS COD_EMPR, "
                           "AEMPR_RAZAO_SOCIAL AS RAZAO_SOCIAL FROM GRLAAPLC,SUPAEMPR ") +
-           Conditions(filter) + QStringLiteral(" ORDER BY AAPLC_CODIGO");
+           Conditions(filter, dbKind) + QStringLiteral(" ORDER BY AAPLC_CODIGO");
 }
 
 QString UnitsStatement(const QString& application)

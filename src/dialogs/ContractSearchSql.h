@@ -20,11 +20,10 @@ struct Filter {
     bool budget = false;
     bool fixedAssets = false;
     bool contracts = false;  // only applications with contract information
-    QString dbKind;          // the product the statement is written for
 };
 
-QString Conditions(const Filter& filter);
-QString Statement(const Filter& filter);
+QString Conditions(const Filter& filter, const QString& dbKind);
+QString Statement(const Filter& filter, const QString& dbKind);
 
 // The unit rows of one application.
 QString UnitsStatement(const QString& application);

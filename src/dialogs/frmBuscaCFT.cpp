@@ -239,8 +239,7 @@ void frmBuscaCFT::Processar()
     filter.cpf = txtCPF->text();
     filter.active = chkStatus[0]->isChecked();
     filter.inactive = chkStatus[1]->isChecked();
-    filter.dbKind = Session().DbKind;
-    fillGrid(CompanySearchSql::Statement(filter));
+    fillGrid(CompanySearchSql::Statement(filter, Session().DbKind));
 }
 
 void frmBuscaCFT::fillGrid(const QString& sql)

@@ -176,8 +176,7 @@ void frmGridAplicacao::Processar()
     filter.budget = CheckTipo[3]->isChecked();
     filter.fixedAssets = CheckTipo[4]->isChecked();
     filter.contracts = CheckTipo[5]->isChecked();
-    filter.dbKind = Session().DbKind;
-    fillGrid(ContractSearchSql::Statement(filter));
+    fillGrid(ContractSearchSql::Statement(filter, Session().DbKind));
 }
 
 void frmGridAplicacao::fillGrid(const QString& sql)

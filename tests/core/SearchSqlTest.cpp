@@ -1,3 +1,4 @@
+#include "core/DbKind.h"
 #include "dialogs/CompanySearchSql.h"
 #include "dialogs/ContractSearchSql.h"
 
@@ -61,12 +62,12 @@ TEST(CompanySearchSql, ConditionsFollowTheFilledFilters)
          QStringLiteral("WHERE AEMPR_TIPO IN ('C') ")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CompanySearchSql::Conditions(c.filter), c.expected) << c.name;
+        EXPECT_EQ(CompanySearchSql::Conditions(c.filter, DbKind::SqlServer), c.expected) << c.name;
 }
 
 TEST(CompanySearchSql, Statement)
 {
-    EXPECT_EQ(CompanySearchSql::Statement(Companies(QStringLiteral("FR"))),
+    EXPECT_EQ(CompanySearchSql::Statement(Companies(QStringLiteral("FR")), DbKind::SqlServer),
               QStringLiteral("SELECT AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS, "
                              "AEMPR_NOME_CONT1, AEMPR_FONE_CONT1, AEMPR_TELEX_CONT1, AEMPR_FAX_CONT1, AEMPR_CGC, "
                              "AEMPR_CPF FROM SUPAEMPR WHERE AEMPR_TIPO IN ('F','R')  ORDER BY AEMPR_TIPO, "
@@ -121,12 +122,12 @@ TEST(ContractSearchSql, ConditionsFollowTheFilledFilters)
              QStringLiteral(" )  AND EXISTS (SELECT 1 FROM INFOCONTR WHERE INFOCONTR.Aplicacao = AAPLC_CODIGO ) ")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ContractSearchSql::Conditions(c.filter), c.expected) << c.name;
+        EXPECT_EQ(ContractSearchSql::Conditions(c.filter, DbKind::SqlServer), c.expected) << c.name;
 }
 
 TEST(ContractSearchSql, Statements)
 {
-    const QString statement = ContractSearchSql::Statement(ContractFilter{});
+    const QString statement = ContractSearchSql::Statement(ContractFilter{}, DbKind::SqlServer);
     EXPECT_TRUE(statement.startsWith(QStringLiteral(
         "SELECT AAPLC_CODIGO AS CODIGO, AAPLC_DESCRICAO AS DESCRICAO, AAPLC_ABREVIADA AS ABREVIADA, AAPLC_DATA_CAD AS "
         "DATA_CAD, AAPLC_DATA_INI AS DATA_INI, AAPLC_DATA_ATU AS DATA_ATU, AAPLC_DATA_ENC AS DATA_ENC, AAPLC_MATR_ENC "

@@ -126,8 +126,8 @@ TEST(StatementTemplates, DialogValuesAreKept)
         {"RegistrationValue", {RegistrationValue(Side::Receivables, v1, v2, v3, v4, v5)}, {v2, v3, v4, v5}},
         {"LastSettlement", {LastSettlement(Side::Receivables, v1, v2, v3)}, {v2, v3}},
         {"SettlementValue", {SettlementValue(Side::Payables, v1, v2, v3, v4, v5)}, {v2, v3, v4, v5}},
-        {"CompanySearch", {CompanySearchSql::Statement(company)}, {v1, v2, v3, v4, v5}},
-        {"ContractSearch", {ContractSearchSql::Statement(contract)}, {v1, v2, v3, v4}},
+        {"CompanySearch", {CompanySearchSql::Statement(company, DbKind::Postgresql)}, {v1, v2, v3, v4, v5}},
+        {"ContractSearch", {ContractSearchSql::Statement(contract, DbKind::Postgresql)}, {v1, v2, v3, v4}},
         {"ContractUnits", {ContractSearchSql::UnitsStatement(v1)}, {v1}},
     });
 }

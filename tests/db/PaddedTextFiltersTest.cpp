@@ -124,16 +124,14 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         f.code = QStringLiteral("00000");
         f.shortName = shortName;
         f.legalName = legalName;
-        f.dbKind = kind;
-        return count(CompanySearchSql::Statement(f));
+        return count(CompanySearchSql::Statement(f, kind));
     };
     const auto contracts = [&](const QString& code, const QString& description, const QString& centre) {
         ContractSearchSql::Filter f;
         f.code = code;
         f.description = description;
         f.centre = centre;
-        f.dbKind = kind;
-        return count(ContractSearchSql::Statement(f));
+        return count(ContractSearchSql::Statement(f, kind));
     };
     const auto functions = [&](const QString& filter) { return count(FunctionsSql::List(filter, false, kind)); };
 
