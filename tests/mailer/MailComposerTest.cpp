@@ -1,3 +1,4 @@
+#include "LogLine.h"
 #include "MailAddresses.h"
 #include "MailComposer.h"
 #include "MailerSettings.h"
@@ -71,6 +72,21 @@ TEST(MailComposer, HeaderValuesNeverStartANewHeaderAndLongTextIsFoldedInShortWor
     EXPECT_EQ(QString::fromUtf8(decoded), accented);
 }
 
+TEST(LogLine, ControlCharactersAndTheEscapeCharacterItselfAreWrittenAsEscapes)
+{
+    const struct {
+        QString text, logged;
+    } cases[] = {
+        {QStringLiteral("João <a@b.com>"), QStringLiteral("João <a@b.com>")},
+        {QStringLiteral("a\r\nb\tc"), QStringLiteral("a\\r\\nb\\tc")},
+        {QStringLiteral("C:\\Anexos\\n.txt"), QStringLiteral("C:\\\\Anexos\\\\n.txt")},  // a literal "\n" stays apart from a line break
+        {QStringLiteral("x\x1b[2Jy\u0085z"), QStringLiteral("x\\x1b[2Jy\\x85z")},
+        {QStringLiteral("a\u2028b\u202Ec"), QStringLiteral("a\\u2028b\\u202ec")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogLine::Printable(c.text).toStdString(), c.logged.toStdString());
+}
+
 TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
 {
     QTemporaryDir dir;
@@ -86,7 +102,8 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
     };
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
     const QByteArray complete = "# relay\ndatabase = SUITE.INI\nserver = smtp.empresa.com.br\nport = 465\ntls = implicit\n"
-                                "user = envio\npassword = s3gr=do\ninterval = 30\nbatch = 20\n";
+                                "user = envio\npassword = s3gr=do\ninterval = 30\nbatch = 20\n"
+                                "attachment_roots = anexos ; /srv/mirtxat/emails\nclaim_expiry = 900\n";
 
     const MailerSettingsResult ok = write(complete, owner);
     ASSERT_TRUE(ok.settings) << ok.error.toStdString();
@@ -95,6 +112,8 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
     EXPECT_EQ(ok.settings->password, QStringLiteral("s3gr=do"));
     EXPECT_EQ(ok.settings->intervalSeconds, 30);
     EXPECT_EQ(ok.settings->batchSize, 20);
+    EXPECT_EQ(ok.settings->attachmentRoots, (QStringList{dir.filePath(QStringLiteral("anexos")), QStringLiteral("/srv/mirtxat/emails")}));
+    EXPECT_EQ(ok.settings->claimExpirySeconds, 900);
 
     struct Case {
         const char* what;
@@ -107,6 +126,7 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
         {"unknown key", complete + "pasword = x\n", owner, "unknown key"},
         {"port out of range", complete + "port = 70000\n", owner, "port"},
         {"no database", "server = a\n", owner, "database"},
+        {"a claim that may expire while its mail is sent", complete + "timeout = 900\n", owner, "claim_expiry"},
         {"login in the clear to another machine", complete + "tls = none\n", owner, "without TLS"},
     };
     for (const Case& c : refused) {

@@ -1,58 +1,14 @@
-#include "MailerPass.h"
-#include "MailerSettings.h"
-#include "QueuedMail.h"
-#include "SmtpClient.h"
-#include "SmtpSink.h"
+#include "DeliveryFixture.h"
 
-#include "support/TestDatabase.h"
-
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QThread>
 
 #include <thread>
 
 namespace {
 
-// The suite's tables on each engine, an SMTP server on 127.0.0.1 and a mailer client towards it.
-class MailerDeliveryTest : public ::testing::TestWithParam<TestEngine> {
-protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
-        sink = std::make_unique<SmtpSink>();
-        settings.server = QStringLiteral("127.0.0.1");
-        settings.port = sink->port();
-        settings.tls = MailerSettings::Tls::None;
-        settings.timeoutSeconds = 10;
-        smtp = std::make_unique<SmtpClient>(settings);
-    }
-
-    void queue(const QueuedMail& mail) { mail.insert(*db, target->dbKind()); }
-    MailerPass::Summary pass(int batch = 100) { return MailerPass::Run(*db, *smtp, batch, [this](const QString& l) { log << l; }); }
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
-    QString file(const QString& name, const QByteArray& content)
-    {
-        QFile f(files.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return f.fileName();
-    }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
-    std::unique_ptr<SmtpSink> sink;
-    MailerSettings settings;
-    std::unique_ptr<SmtpClient> smtp;
-    QStringList log;
-    QTemporaryDir files;
-};
+class MailerDeliveryTest : public DeliveryFixture {};
 
 TEST_P(MailerDeliveryTest, AQueuedMailArrivesWithItsRecipientsHeadersAccentedBodyAndBothAttachments)
 {
@@ -139,7 +95,9 @@ TEST_P(MailerDeliveryTest, OnlyDeliveredRowsGetTheirDeliveryMomentAndFailuresAre
     EXPECT_EQ(failures.value(0, 0).trimmed(), QStringLiteral("sem anexo"));
     EXPECT_EQ(failures.value(0, 1), QStringLiteral("attachment not found: ") + missing);  // "%1" kept as it was
     EXPECT_EQ(failures.value(1, 0).trimmed(), QStringLiteral("recusado"));
-    EXPECT_TRUE(failures.value(1, 1).contains(QStringLiteral("550"))) << failures.value(1, 1).toStdString();
+    // The refusal names the refused address and the server's own words.
+    EXPECT_TRUE(failures.value(1, 1).contains(QStringLiteral("\"550 5.1.1 mailbox unavailable\" to RCPT TO:<recusado@cliente.com.br>")))
+        << failures.value(1, 1).toStdString();
     EXPECT_EQ(failures.value(2, 1), QStringLiteral("no recipient"));
     EXPECT_FALSE(failures.isNull(0, 2));
 
@@ -157,6 +115,17 @@ TEST_P(MailerDeliveryTest, OnlyDeliveredRowsGetTheirDeliveryMomentAndFailuresAre
     db->write(QStringLiteral("DELETE FROM XAEVMLFALHA WHERE MOTIVO LIKE 'attachment%'"));
     EXPECT_EQ(pass().sent, 1);
     EXPECT_EQ(sink->messages().size(), 2u);
+}
+
+TEST_P(MailerDeliveryTest, ALineBreakInAQueuedValueCannotForgeALogLine)
+{
+    QueuedMail forged;
+    forged.to = QStringLiteral("a@b.com\r\n2026-12-01 09:00:00 mail queued 2026-12-01 09:00:00, 1 recipient(s): sent");
+    queue(forged);
+    pass();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_FALSE(log[0].contains(QLatin1Char('\n')) || log[0].contains(QLatin1Char('\r')));
+    EXPECT_TRUE(log[0].contains(QStringLiteral("a@b.com\\r\\n2026"))) << log[0].toStdString();
 }
 
 TEST_P(MailerDeliveryTest, AServerThatIsDownLeavesTheRowsPendingAndALaterPassDeliversThem)
@@ -209,6 +178,53 @@ TEST_P(MailerDeliveryTest, TwoMailersOnOneDatabaseSendEachMailOnce)
     EXPECT_EQ(sink->messages().size(), size_t(Mails));
     EXPECT_EQ(subjects.size(), Mails);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 0);
+}
+
+TEST_P(MailerDeliveryTest, AnotherConnectionWritesWithinASecondWhileASlowRelayTakesTheMail)
+{
+    QueuedMail slow;
+    slow.to = QStringLiteral("lento6@cliente.com.br");  // the relay answers its RCPT after 6 s
+    queue(slow);
+    MailerPass::Summary summary;
+    std::thread mailer([&] { summary = pass(1); });
+    QThread::msleep(1500);
+
+    auto workstation = target->connect();
+    QueuedMail saved;
+    saved.subject = QStringLiteral("gravado durante o envio");
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_NO_THROW(saved.insert(*workstation, target->dbKind()));
+    const qint64 waitedMs = waited.elapsed();
+    const bool relayStillAnswering = sink->messages().empty();
+    mailer.join();
+
+    RecordProperty("write_wait_ms", int(waitedMs));
+    EXPECT_TRUE(relayStillAnswering);  // the write fell within the SMTP conversation
+    EXPECT_LT(waitedMs, 1000);
+    EXPECT_EQ(summary.sent, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 1);  // the row saved meanwhile
+}
+
+// The row is not locked while its mail is sent: a row deleted meanwhile and its address taken by a new
+// mail (SQLite gives the largest rowid again) leaves the new mail pending, not marked as delivered.
+TEST_P(MailerDeliveryTest, AMailQueuedInTheAddressOfOneDeletedDuringItsSendingStaysPending)
+{
+    QueuedMail slow;
+    slow.to = QStringLiteral("lento3@cliente.com.br");  // the relay answers its RCPT after 3 s
+    queue(slow);
+    MailerPass::Summary summary;
+    std::thread mailer([&] { summary = pass(1); });
+    QThread::msleep(1000);
+    auto workstation = target->connect();
+    workstation->write(QStringLiteral("DELETE FROM GRLAEVML"));
+    QueuedMail next;
+    next.subject = QStringLiteral("outro e-mail");
+    next.insert(*workstation, target->dbKind());
+    mailer.join();
+
+    EXPECT_EQ(summary.sent, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MailerDeliveryTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -76,6 +78,66 @@ TEST_F(MailerProgramTest, OnceDeliversTheQueueThroughTheModulesDatabaseAndLogsOn
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();  // the start, then one line per mail
     EXPECT_TRUE(lines[1].contains(QStringLiteral("1 recipient(s): sent")));
     EXPECT_FALSE((r.out + r.err).contains(QStringLiteral("SenhaSecreta42")));
+}
+
+TEST_F(MailerProgramTest, OnceDrainsTheQueuePassAfterPassTryingADeferredMailOnce)
+{
+    SmtpSink sink;
+    for (int i = 0; i < 7; ++i) {
+        QueuedMail m;
+        m.to = i == 0 ? QStringLiteral("adiado@cliente.com.br") : QStringLiteral("cliente@cliente.com.br");
+        m.queuedAt = m.queuedAt.addSecs(60 * i);
+        m.insert(*db, target->dbKind());
+    }
+    const QString settings = settingsFile(QStringLiteral("database = SUITE.INI\nserver = 127.0.0.1\nport = %1\ntls = none\nbatch = 2\n")
+                                              .arg(sink.port())
+                                              .toUtf8());
+
+    const Run r = run({QStringLiteral("--once"), QStringLiteral("--config"), settings});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(sink.messages().size(), 6u);
+    EXPECT_EQ(r.out.count(QStringLiteral("deferred")), 1) << r.out.toStdString();
+    EXPECT_EQ(db->read(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")).value(0, 0), QStringLiteral("1"));
+}
+
+TEST_F(MailerProgramTest, AMailerKilledMidMailLeavesItPendingAndItGoesOnceItsClaimHasExpired)
+{
+    SmtpSink sink;
+    QueuedMail slow;
+    slow.to = QStringLiteral("lento3@cliente.com.br");
+    slow.insert(*db, target->dbKind());
+    const QString settings = settingsFile(QStringLiteral("database = SUITE.INI\nserver = 127.0.0.1\nport = %1\ntls = none\n"
+                                                         "claim_expiry = 120\n")
+                                              .arg(sink.port())
+                                              .toUtf8());
+    const QStringList arguments = {QStringLiteral("--once"), QStringLiteral("--config"), settings};
+    const auto claims = [this] {
+        if (db->read(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'MIRTXATMAILCLAIM'")).value(0, 0) != QLatin1String("1"))
+            return 0;  // the first mailer creates the table
+        return db->read(QStringLiteral("SELECT COUNT(*) FROM MIRTXATMAILCLAIM")).value(0, 0).toInt();
+    };
+
+    QProcess killed;
+    killed.start(QStringLiteral(MIRT_MAILER_PROGRAM), arguments);
+    for (QDeadlineTimer deadline(10000); claims() == 0 && !deadline.hasExpired();)
+        QThread::msleep(20);
+    ASSERT_EQ(claims(), 1);
+    QThread::msleep(300);  // into the SMTP conversation
+    killed.kill();
+    killed.waitForFinished();
+    ASSERT_EQ(claims(), 1);  // left behind
+
+    // Another mailer leaves the claimed mail alone while the claim is live...
+    EXPECT_EQ(run(arguments).exitCode, 0);
+    EXPECT_TRUE(sink.messages().empty());
+    EXPECT_EQ(db->read(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")).value(0, 0), QStringLiteral("1"));
+
+    // ...and sends it once the claim is older than claim_expiry.
+    db->write(QStringLiteral("UPDATE MIRTXATMAILCLAIM SET DATACLAIM = '2026-01-01 00:00:00'"));
+    EXPECT_EQ(run(arguments).exitCode, 0);
+    EXPECT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(db->read(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")).value(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(claims(), 0);
 }
 
 TEST_F(MailerProgramTest, ASettingsFileOthersMayReadIsRefusedBeforeAnythingIsSent)

@@ -3,8 +3,10 @@
 Each message is parsed with the standard library and written to OUTDIR as one JSON file (envelope,
 decoded headers, text body, attachments), so that the tests read what a mail client would show.
 Recipients whose local part starts with "recusado" are refused for good (550), those starting with
-"adiado" for now (451)."""
+"adiado" for now (451). A local part "lentoN" (N seconds) has its RCPT answered after N seconds, as a slow
+relay does."""
 
+import asyncio
 import base64
 import itertools
 import json
@@ -26,6 +28,8 @@ class Sink:
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         local = address.split("@")[0].lower()
+        if local.startswith("lento") and local[5:].isdigit():
+            await asyncio.sleep(int(local[5:]))
         if local.startswith("recusado"):
             return "550 5.1.1 mailbox unavailable"
         if local.startswith("adiado"):

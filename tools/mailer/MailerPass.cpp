@@ -1,5 +1,7 @@
 #include "MailerPass.h"
 
+#include "AttachmentGate.h"
+#include "LogLine.h"
 #include "MailAddresses.h"
 #include "MailComposer.h"
 #include "MailQueueSql.h"
@@ -8,16 +10,18 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
+#include <QSysInfo>
+#include <QUuid>
 
-#include <optional>
 #include <stdexcept>
 
 namespace MailerPass {
 
 namespace {
+
+using MailQueueSql::Engine;
 
 struct Prepared {
     OutgoingMail mail;
@@ -35,7 +39,7 @@ QString FileNameOf(const QString& path)
     return path.mid(cut + 1);
 }
 
-Prepared Prepare(const ResultSet& row)
+Prepared Prepare(const ResultSet& row, const AttachmentGate& gate)
 {
     Prepared p;
     OutgoingMail& m = p.mail;
@@ -64,57 +68,153 @@ Prepared Prepare(const ResultSet& row)
         const QString path = MailAddresses::AttachmentPath(row.value(0, QString::fromLatin1(column)));
         if (path.isEmpty())
             continue;
-        const QFileInfo info(path);
-        if (!info.isFile())
-            return fail(QStringLiteral("attachment not found: %1").arg(path));
-        if (info.size() > MaxAttachmentBytes)
-            return fail(QStringLiteral("attachment larger than %1 MB: %2").arg(QString::number(MaxAttachmentBytes / 1024 / 1024), path));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("attachment cannot be read: %1").arg(path));
-        m.attachments.push_back({FileNameOf(path), file.readAll()});
+        AttachmentGate::Loaded file = gate.read(path);
+        if (!file.refusal.isEmpty())
+            return fail(file.refusal);
+        m.attachments.push_back({FileNameOf(path), std::move(file.content)});
     }
     return p;
 }
 
+// Who holds a claim: this machine and process, and this pass, so that two mailers of one process are told
+// apart.
+QString ClaimantName()
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(QSysInfo::machineHostName().left(40), QString::number(QCoreApplication::applicationPid()),
+             QUuid::createUuid().toString(QUuid::Id128).left(16));
+}
+
+// What a mail came to, written with the claim of the next mail (one commit per mail) or alone at the end.
+struct Outcome {
+    QStringList statements;  // the mark and the dropping of the claim
+    QString line;            // logged once written
+    QString unwrittenLine;   // logged, with the error, when it cannot be written
+};
+
+// Writes `outcome` and claims the oldest pending row, in one short transaction; an empty result when
+// nothing is left.
+ResultSet WriteAndClaimNext(Database& db, Engine engine, const Outcome& outcome, const QStringList& skipped, const QString& claimant,
+                            int expirySeconds)
+{
+    Transaction transaction(db);
+    for (const QString& statement : outcome.statements)
+        db.execute(statement);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime expiredBefore = now.addSecs(-expirySeconds);
+    for (;;) {
+        const QString lock = MailQueueSql::LockOldestPending(engine, skipped, expiredBefore);
+        if (!lock.isEmpty())
+            db.execute(lock);
+        const ResultSet row = db.readFirst(MailQueueSql::ClaimOldestPending(engine, skipped, expiredBefore));
+        if (row.isEmpty()) {
+            transaction.commit();
+            return row;
+        }
+        // On PostgreSQL another mailer may have claimed the row after this one read it (no row written):
+        // then look again. The holder is read only when the driver tells no row.
+        const QString address = row.value(0, u"LINHA");
+        if (db.execute(MailQueueSql::Claim(engine, address, claimant, now, expiredBefore)) == 1 ||
+            db.readFirst(MailQueueSql::ClaimHolder(address)).value(0, 0) == claimant) {
+            transaction.commit();
+            return row;
+        }
+    }
+}
+
+// Writes an outcome alone. A workstation may hold the SQLite write lock for a moment, so a locked write is
+// tried again a few times; should it still fail, the claim stays and expires, and the mail is handled
+// again then.
+void Write(Database& db, const Outcome& outcome)
+{
+    for (int attempt = 1; !outcome.statements.isEmpty(); ++attempt) {
+        try {
+            db.write(outcome.statements);
+            return;
+        } catch (const DbError& e) {
+            if (e.number() != DbErrorNumber::RecordLocked || attempt == 5)
+                throw;
+        }
+    }
+}
+
 }  // namespace
 
-Summary Run(Database& db, SmtpClient& smtp, int batchSize, const Log& log)
+void EnsureClaimTable(Database& db)
 {
-    using MailQueueSql::Engine;
+    try {
+        db.readFirst(MailQueueSql::ProbeClaimTable());
+        return;
+    } catch (const DbError&) {
+    }
+    try {
+        db.execute(MailQueueSql::CreateClaimTable(db.engine() == Database::Engine::Sqlite ? Engine::Sqlite : Engine::Postgresql));
+    } catch (const DbError&) {
+        // Another mailer may have created it at the same moment: the probe below tells.
+    }
+    db.readFirst(MailQueueSql::ProbeClaimTable());
+}
+
+Summary Run(Database& db, SmtpClient& smtp, const Options& options, const Log& log)
+{
     if (db.engine() != Database::Engine::Sqlite && db.engine() != Database::Engine::Postgresql)
         throw std::runtime_error("the mailer works on SQLite and PostgreSQL databases only");
     const Engine engine = db.engine() == Database::Engine::Sqlite ? Engine::Sqlite : Engine::Postgresql;
+    EnsureClaimTable(db);
+    const AttachmentGate gate(AttachmentGate::ModuleFolders(db) + options.attachmentRoots, options.protectedFiles);
+    const QString claimant = ClaimantName();
+    const auto put = [&log](const QString& line) { log(LogLine::Printable(line)); };
 
     Summary summary;
-    QStringList skipped;  // rows the server deferred in this pass
-    while (summary.handled() < batchSize) {
-        Transaction transaction(db);
+    QStringList skipped = options.skippedRows;  // and the rows the server defers in this pass
+    Outcome outcome;                             // of the mail at hand, not yet written
+    const auto written = [&] {
+        if (!outcome.line.isEmpty())
+            put(outcome.line);
+        outcome = {};
+    };
+    const auto writeAlone = [&] {
+        try {
+            Write(db, outcome);
+        } catch (const DbError& e) {
+            if (!outcome.unwrittenLine.isEmpty())
+                put(outcome.unwrittenLine + e.message());
+            throw;
+        }
+        written();
+    };
+
+    while (summary.handled() < options.batchSize) {
         ResultSet row;
         try {
-            const QString lock = MailQueueSql::LockOldestPending(engine, skipped);
-            if (!lock.isEmpty())
-                db.execute(lock);
-            row = db.readFirst(MailQueueSql::ClaimOldestPending(engine, skipped));
+            row = WriteAndClaimNext(db, engine, outcome, skipped, claimant, options.claimExpirySeconds);
+            written();
         } catch (const DbError& e) {
-            if (e.number() != DbErrorNumber::RecordLocked)
+            if (e.number() != DbErrorNumber::RecordLocked) {
+                if (!outcome.unwrittenLine.isEmpty())
+                    put(outcome.unwrittenLine + e.message());
                 throw;
-            log(QStringLiteral("%1 queue locked by another writer; trying again later").arg(Now()));
+            }
+            writeAlone();
+            put(QStringLiteral("%1 queue locked by another writer; trying again later").arg(Now()));
             summary.stopped = true;
-            break;
+            return summary;
         }
         if (row.isEmpty())
-            break;
+            return summary;
 
         const QString address = row.value(0, u"LINHA");
-        const Prepared prepared = Prepare(row);
+        const QString dropClaim = MailQueueSql::DropClaim(address, claimant);
+        const MailQueueSql::ClaimedMail claimed = MailQueueSql::Claimed(row);
+        const Prepared prepared = Prepare(row, gate);
         const QString line = QStringLiteral("%1 mail queued %2, %3 recipient(s): ")
                                  .arg(Now(), row.value(0, u"DATAENVIO"), QString::number(prepared.mail.envelopeRecipients().size()));
-        if (!prepared.fault.isEmpty()) {
-            db.execute(MailQueueSql::MarkGivenUp(engine, address, QDateTime::currentDateTime(), prepared.fault));
-            transaction.commit();
+        const auto giveUp = [&](const QString& reason, const QString& logged) {
+            outcome = {{MailQueueSql::MarkGivenUp(engine, address, claimed, QDateTime::currentDateTime(), reason), dropClaim}, line + logged + reason, {}};
             ++summary.givenUp;
-            log(line + QStringLiteral("given up: ") + prepared.fault);
+        };
+        if (!prepared.fault.isEmpty()) {
+            giveUp(prepared.fault, QStringLiteral("given up: "));
             continue;
         }
 
@@ -123,33 +223,27 @@ Summary Run(Database& db, SmtpClient& smtp, int batchSize, const Log& log)
             smtp.send(prepared.mail.fromAddress, prepared.mail.envelopeRecipients(), MailComposer::Compose(prepared.mail, now));
         switch (result.outcome) {
         case SmtpClient::Outcome::Sent:
-            try {
-                db.execute(MailQueueSql::MarkDelivered(engine, address, QDateTime::currentDateTime()));
-                transaction.commit();
-            } catch (const DbError& e) {
-                log(line + QStringLiteral("sent, but its delivery could not be recorded (it will go again): ") + e.message());
-                throw;
-            }
+            outcome = {{MailQueueSql::MarkDelivered(engine, address, claimed, QDateTime::currentDateTime()), dropClaim}, line + QStringLiteral("sent"),
+                       line + QStringLiteral("sent, but its delivery could not be recorded (it will go again): ")};
             ++summary.sent;
-            log(line + QStringLiteral("sent"));
             break;
         case SmtpClient::Outcome::Refused:
-            db.execute(MailQueueSql::MarkGivenUp(engine, address, QDateTime::currentDateTime(), result.detail));
-            transaction.commit();
-            ++summary.givenUp;
-            log(line + QStringLiteral("refused, given up: ") + result.detail);
+            giveUp(result.detail, QStringLiteral("refused, given up: "));
             break;
         case SmtpClient::Outcome::MailDeferred:
+            outcome = {{dropClaim}, line + QStringLiteral("deferred: ") + result.detail, {}};
             ++summary.deferred;
             skipped << address;
-            log(line + QStringLiteral("deferred: ") + result.detail);
+            summary.deferredRows << address;
             break;
         case SmtpClient::Outcome::ServerDown:
+            outcome = {{dropClaim}, line + QStringLiteral("not sent, server unavailable: ") + result.detail, {}};
             summary.stopped = true;
-            log(line + QStringLiteral("not sent, server unavailable: ") + result.detail);
+            writeAlone();
             return summary;
         }
     }
+    writeAlone();
     return summary;
 }
 

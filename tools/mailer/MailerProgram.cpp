@@ -1,11 +1,13 @@
 #include "MailerProgram.h"
 
+#include "LogLine.h"
 #include "MailerPass.h"
 #include "MailerSettings.h"
 #include "SmtpClient.h"
 
 #include "core/ConfigFile.h"
 #include "core/ProgramKeys.h"
+#include "db/ConnectOptions.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -27,7 +29,7 @@ QString Now()
 void PrintUsage(QTextStream& err)
 {
     err << "usage: mirtxat-mailer [--once] [--config FILE]\n"
-           "  --once         deliver what is queued now and end (for cron)\n"
+           "  --once         deliver what is queued now, pass after pass, and end (for cron)\n"
            "  --config FILE  settings file (default: mirtxat-mailer.conf beside the program)\n";
 }
 
@@ -87,7 +89,19 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
     };
     log(QStringLiteral("%1 mailer started: server %2%3, %4").arg(Now(), settings.url(),
                                                                  settings.user.isEmpty() ? QString() : QStringLiteral(" as ") + settings.user,
-                                                                 once ? QStringLiteral("one pass") : QStringLiteral("every %1 s").arg(settings.intervalSeconds)));
+                                                                 once ? QStringLiteral("until the queue is drained") : QStringLiteral("every %1 s").arg(settings.intervalSeconds)));
+
+    MailerPass::Options options;
+    options.batchSize = settings.batchSize;
+    options.claimExpirySeconds = settings.claimExpirySeconds;
+    options.attachmentRoots = settings.attachmentRoots;
+    options.protectedFiles = {settings.path, settings.databaseConfig};
+    // A SQLite database and its journals are never read here but by SQLite: closing any other handle on
+    // them would drop the locks by which this process's connection holds the database.
+    if (const QString file = ConnectOptions::Value(*config.values.ConnectString, QLatin1String("Database"));
+        ConnectOptions::EngineOfDriver(*config.values.ConnectString) == Database::Engine::Sqlite && !file.isEmpty())
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            options.protectedFiles << file + QLatin1String(suffix);
 
     Database db;
     while (!stop) {
@@ -97,20 +111,23 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
                 db.open(*config.values.ConnectString);
             // One SMTP connection per pass: none is kept idle while the program waits.
             SmtpClient smtp(settings);
-            const MailerPass::Summary summary = MailerPass::Run(db, smtp, settings.batchSize, log);
+            const MailerPass::Summary summary = MailerPass::Run(db, smtp, options, log);
             full = !summary.stopped && summary.handled() >= settings.batchSize;
+            // Draining the queue once, a deferred mail is tried once: the next passes leave it alone.
+            if (once)
+                options.skippedRows += summary.deferredRows;
         } catch (const DbError& e) {
-            log(QStringLiteral("%1 database error: %2").arg(Now(), e.message()));
+            log(QStringLiteral("%1 database error: %2").arg(Now(), LogLine::Printable(e.message())));
             db.close();
             if (once)
                 return DatabaseFault;
         } catch (const std::exception& e) {
-            log(QStringLiteral("%1 %2").arg(Now(), QString::fromLocal8Bit(e.what())));
+            log(QStringLiteral("%1 %2").arg(Now(), LogLine::Printable(QString::fromLocal8Bit(e.what()))));
             return DatabaseFault;
         }
-        if (once)
+        if (once && !full)
             break;
-        if (!full)
+        if (!once && !full)
             Wait(settings.intervalSeconds, stop);
     }
     return Done;

@@ -6,7 +6,8 @@
 
 #include <atomic>
 
-// The mailer's command line: "mirtxat-mailer [--once] [--config FILE]". Without --once it runs until
+// The mailer's command line: "mirtxat-mailer [--once] [--config FILE]". With --once it makes passes until
+// the queue is drained (each deferred mail tried once) or the server fails. Without it, it runs until
 // `stop` is set (SIGTERM, SIGINT), one pass every interval, and at once again after a full pass.
 namespace MailerProgram {
 

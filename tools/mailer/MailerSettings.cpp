@@ -103,11 +103,26 @@ MailerSettingsResult Read(const QString& path)
             if (!n)
                 return fault(QStringLiteral("timeout must be a number of seconds from 1 to 3600"));
             s.timeoutSeconds = *n;
+        } else if (key == QLatin1String("claim_expiry")) {
+            const auto n = Number(value, 60, 86400);
+            if (!n)
+                return fault(QStringLiteral("claim_expiry must be a number of seconds from 60 to 86400"));
+            s.claimExpirySeconds = *n;
+        } else if (key == QLatin1String("attachment_roots")) {
+            for (const QString& root : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                if (!root.trimmed().isEmpty())
+                    s.attachmentRoots << root.trimmed();
         } else {
             return fault(QStringLiteral("unknown key \"%1\"").arg(key));
         }
     }
 
+    s.path = path;
+    for (QString& root : s.attachmentRoots)
+        if (QFileInfo(root).isRelative())
+            root = QFileInfo(path).absoluteDir().filePath(root);
+    if (s.claimExpirySeconds <= s.timeoutSeconds)
+        return {std::nullopt, QStringLiteral("%1: claim_expiry must be longer than timeout").arg(path)};
     if (s.databaseConfig.isEmpty())
         return {std::nullopt, QStringLiteral("%1: \"database\" must name the module's configuration file").arg(path)};
     if (QFileInfo(s.databaseConfig).isRelative())

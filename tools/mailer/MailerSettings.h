@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,6 +10,7 @@
 struct MailerSettings {
     enum class Tls { StartTls, Implicit, None };
 
+    QString path;            // this file: never sent as an attachment
     QString databaseConfig;  // the module's connection configuration file (relative to the settings file)
     QString server;
     int port = 587;
@@ -19,6 +21,8 @@ struct MailerSettings {
     int intervalSeconds = 60;
     int batchSize = 50;      // mails per pass, over one connection
     int timeoutSeconds = 60; // per mail, connection included
+    int claimExpirySeconds = 600; // a claim older than this belongs to a mailer that died mid-mail
+    QStringList attachmentRoots;  // folders whose files may be attached, besides the module's e-mail folders
 
     // The SMTP URL, without any login.
     QString url() const;
@@ -34,7 +38,7 @@ namespace MailerSettingsFile {
 inline const QString DefaultName = QStringLiteral("mirtxat-mailer.conf");
 
 // Reads and checks the file. Refused: a file that group or others may read or write, an unknown key, a
-// value out of range, a login without TLS towards a server that is not on this machine.
+// value out of range, a claim expiry not longer than the timeout, a login without TLS towards a server that is not on this machine.
 MailerSettingsResult Read(const QString& path);
 
 }  // namespace MailerSettingsFile

@@ -24,6 +24,31 @@ size_t ReadChunk(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
+// The server's first refusal in a transfer (a 4xx or 5xx answer) with the command it answered, caught from
+// libcurl's trace so that the reason names the refused address and the server's own words. Of the
+// commands only MAIL, RCPT and DATA are kept: the login's lines never are.
+struct Conversation {
+    QByteArray command;
+    QByteArray refusal;
+    QByteArray refusedCommand;
+};
+
+int Trace(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    auto* talk = static_cast<Conversation*>(user);
+    if (type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
+        return 0;
+    const QByteArray line = QByteArray(data, qsizetype(std::min<size_t>(size, 300))).trimmed();
+    if (type == CURLINFO_HEADER_OUT) {
+        const bool kept = line.startsWith("MAIL FROM:") || line.startsWith("RCPT TO:") || line == "DATA";
+        talk->command = kept ? line : QByteArray();
+    } else if (talk->refusal.isEmpty() && (line.startsWith('4') || line.startsWith('5'))) {
+        talk->refusal = line;
+        talk->refusedCommand = talk->command;
+    }
+    return 0;
+}
+
 void GlobalInit()
 {
     static std::once_flag once;
@@ -42,6 +67,7 @@ struct SmtpClient::Impl {
     MailerSettings settings;
     CURL* curl = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    Conversation talk;
 };
 
 SmtpClient::SmtpClient(const MailerSettings& settings) : d(new Impl{settings})
@@ -78,6 +104,7 @@ SmtpClient::Result SmtpClient::send(const QString& fromAddress, const QStringLis
 
     Upload upload{&message};
     d->error[0] = 0;
+    d->talk = {};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::min(s.timeoutSeconds, 30)));
@@ -96,6 +123,9 @@ SmtpClient::Result SmtpClient::send(const QString& fromAddress, const QStringLis
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d->error);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, Trace);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d->talk);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
 
     const CURLcode rc = curl_easy_perform(c);
     long code = 0;
@@ -105,15 +135,21 @@ SmtpClient::Result SmtpClient::send(const QString& fromAddress, const QStringLis
     if (rc == CURLE_OK)
         return {Outcome::Sent, QString::number(code)};
 
-    const QString detail = QStringLiteral("%1%2").arg(QString::fromUtf8(d->error[0] ? d->error : curl_easy_strerror(rc)),
-                                                      code ? QStringLiteral(" (server answered %1)").arg(code) : QString());
+    const QString description = QString::fromUtf8(d->error[0] ? d->error : curl_easy_strerror(rc));
+    QString detail = description;
+    if (!d->talk.refusal.isEmpty())
+        detail += QStringLiteral(" (server answered \"%1\"%2)")
+                      .arg(QString::fromUtf8(d->talk.refusal),
+                           d->talk.refusedCommand.isEmpty() ? QString() : QStringLiteral(" to ") + QString::fromUtf8(d->talk.refusedCommand));
+    else if (code)
+        detail += QStringLiteral(" (server answered %1)").arg(code);
     // A broken transfer leaves the connection in an unknown state: the next mail starts a new one.
     curl_easy_cleanup(c);
     d->curl = nullptr;
     // Only an answer to this mail's own commands (MAIL, RCPT, DATA, the end of the text) is about the
     // mail; anything else (no connection, the greeting, TLS, the login) is about the server.
     const bool aboutTheMail = (rc == CURLE_SEND_ERROR ||
-                               (rc == CURLE_WEIRD_SERVER_REPLY && !detail.startsWith(QLatin1String("Got unexpected")))) &&
+                               (rc == CURLE_WEIRD_SERVER_REPLY && !description.startsWith(QLatin1String("Got unexpected")))) &&
                               !SessionCode(code);
     if (aboutTheMail && code >= 500 && code <= 599)
         return {Outcome::Refused, detail};
