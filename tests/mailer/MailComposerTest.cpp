@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 
 namespace {
@@ -70,6 +71,25 @@ TEST(MailComposer, HeaderValuesNeverStartANewHeaderAndLongTextIsFoldedInShortWor
         decoded += piece;
     }
     EXPECT_EQ(QString::fromUtf8(decoded), accented);
+}
+
+TEST(MailComposer, AttachmentsGoWithTheirTypeAndTextsWithTheirCharset)
+{
+    const QMimeDatabase types;
+    const struct {
+        const char* name;
+        QByteArray content;
+        QByteArray type;
+    } cases[] = {
+        {"resumo.txt", QStringLiteral("conteúdo 日本語 🐧").toUtf8(), "text/plain; charset=UTF-8"},
+        {"antigo.txt", QByteArray("conte\xfa" "do"), "text/plain; charset=windows-1252"},
+        {"planilha.csv", QByteArray("a;b\r\n1;2\r\n"), "text/csv; charset=UTF-8"},
+        {"foto.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "image/png"},
+        {"dados.bin", QByteArray("\0\x01\x02\xff\xfe", 5), "application/octet-stream"},
+        {"relatorio.pdf", QByteArray("%PDF-1.4\n"), "application/pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailComposer::AttachmentType({QString::fromLatin1(c.name), c.content}, types), c.type) << c.name;
 }
 
 TEST(LogLine, ControlCharactersAndTheEscapeCharacterItselfAreWrittenAsEscapes)

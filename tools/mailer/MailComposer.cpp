@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QSet>
+#include <QStringDecoder>
 #include <QUuid>
 
 #include <cstdlib>
@@ -150,6 +151,19 @@ QByteArray EncodeHeaderText(const QString& text)
     return out;
 }
 
+QByteArray AttachmentType(const OutgoingMail::Attachment& attachment, const QMimeDatabase& types)
+{
+    const QMimeType mime = types.mimeTypeForFileNameAndData(attachment.fileName, attachment.content);
+    const QByteArray type = mime.isValid() ? mime.name().toLatin1() : QByteArray();
+    if (type.isEmpty() || !mime.inherits(QStringLiteral("text/plain")))
+        return type.isEmpty() ? QByteArrayLiteral("application/octet-stream") : type;
+    // A text is read in the charset it was written in: UTF-8 when its bytes are that, otherwise the
+    // Windows code page the suite's older files use.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(attachment.content);  // decoded only when converted
+    return type + (utf8.hasError() ? QByteArrayLiteral("; charset=windows-1252") : QByteArrayLiteral("; charset=UTF-8"));
+}
+
 QByteArray Compose(const OutgoingMail& mail, const QDateTime& date)
 {
     QByteArray out;
@@ -174,10 +188,8 @@ QByteArray Compose(const OutgoingMail& mail, const QDateTime& date)
     out += "--" + boundary + Crlf + textHeaders + Crlf + Base64Lines(BodyText(mail.body));
     static const QMimeDatabase types;
     for (const OutgoingMail::Attachment& a : mail.attachments) {
-        const QByteArray type = types.mimeTypeForFileNameAndData(a.fileName, a.content).name().toLatin1();
         out += "--" + boundary + Crlf;
-        out += "Content-Type: " + (type.isEmpty() ? QByteArrayLiteral("application/octet-stream") : type) + "; " +
-               NameParameter("name", a.fileName) + Crlf;
+        out += "Content-Type: " + AttachmentType(a, types) + "; " + NameParameter("name", a.fileName) + Crlf;
         out += "Content-Disposition: attachment; " + NameParameter("filename", a.fileName) + Crlf;
         out += "Content-Transfer-Encoding: base64" + Crlf + Crlf;
         out += Base64Lines(a.content);

@@ -27,6 +27,8 @@ struct OutgoingMail {
     QStringList envelopeRecipients() const;
 };
 
+class QMimeDatabase;
+
 namespace MailComposer {
 
 // The message text (RFC 5322 with MIME): headers From, To, Cc, Subject, Date, Message-ID, the body as
@@ -37,5 +39,9 @@ QByteArray Compose(const OutgoingMail& mail, const QDateTime& date);
 // An encoded header value: the text itself when it is printable ASCII, otherwise "=?UTF-8?B?...?="
 // words, folded, each within the length the standard allows.
 QByteArray EncodeHeaderText(const QString& text);
+
+// An attachment's Content-Type: told from its name and content, application/octet-stream when unknown;
+// a text's with the charset it is written in.
+QByteArray AttachmentType(const OutgoingMail::Attachment& attachment, const QMimeDatabase& types);
 
 }  // namespace MailComposer
