@@ -140,6 +140,21 @@ TEST_F(MailerProgramTest, AMailerKilledMidMailLeavesItPendingAndItGoesOnceItsCla
     EXPECT_EQ(claims(), 0);
 }
 
+TEST_F(MailerProgramTest, HelpAndVersionAnswerOnStandardOutputAndAnUnknownOptionIsAUsageError)
+{
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: mirtxat-mailer"))) << help.out.toStdString();
+    EXPECT_TRUE(help.err.isEmpty());
+    const Run version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("mirtxat-mailer "))) << version.out.toStdString();
+    const Run unknown = run({QStringLiteral("--nada")});
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("usage: mirtxat-mailer")));
+    EXPECT_TRUE(unknown.out.isEmpty());
+}
+
 TEST_F(MailerProgramTest, ASettingsFileOthersMayReadIsRefusedBeforeAnythingIsSent)
 {
     SmtpSink sink;

@@ -7,6 +7,7 @@
 
 #include "core/ConfigFile.h"
 #include "core/ProgramKeys.h"
+#include "core/ProgramOptions.h"
 #include "db/ConnectOptions.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -26,11 +27,14 @@ QString Now()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void PrintUsage(QTextStream& err)
+void PrintUsage(QTextStream& stream)
 {
-    err << "usage: mirtxat-mailer [--once] [--config FILE]\n"
-           "  --once         deliver what is queued now, pass after pass, and end (for cron)\n"
-           "  --config FILE  settings file (default: mirtxat-mailer.conf beside the program)\n";
+    stream << "usage: mirtxat-mailer [--once] [--config FILE]\n"
+              "       mirtxat-mailer --help | --version\n"
+              "  --once         deliver what is queued now, pass after pass, and end (for cron)\n"
+              "  --config FILE  settings file (default: mirtxat-mailer.conf beside the program)\n"
+              "  --help         this text\n"
+              "  --version      the version of this program\n";
 }
 
 // Waits the interval in short steps, so that a stop request is seen at once.
@@ -49,7 +53,13 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
     bool once = false;
     QString settingsPath = QDir(programFolder).filePath(MailerSettingsFile::DefaultName);
     for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--once")) {
+        if (arguments[i] == QLatin1String("--help") || arguments[i] == QLatin1String("-h")) {
+            PrintUsage(out);
+            return Done;
+        } else if (arguments[i] == QLatin1String("--version")) {
+            out << ProgramOptions::VersionLine(QStringLiteral("mirtxat-mailer")) << '\n';
+            return Done;
+        } else if (arguments[i] == QLatin1String("--once")) {
             once = true;
         } else if (arguments[i] == QLatin1String("--config") && i + 1 < arguments.size()) {
             settingsPath = arguments[++i];
