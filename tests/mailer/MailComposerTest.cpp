@@ -123,7 +123,7 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
     const QByteArray complete = "# relay\ndatabase = SUITE.INI\nserver = smtp.empresa.com.br\nport = 465\ntls = implicit\n"
                                 "user = envio\npassword = s3gr=do\ninterval = 30\nbatch = 20\n"
-                                "attachment_roots = anexos ; /srv/mirtxat/emails\nclaim_expiry = 900\n";
+                                "attachment_roots = anexos ; /srv/mirtxat/emails\nclaim_expiry = 900\ngive_up_after = 48\n";
 
     const MailerSettingsResult ok = write(complete, owner);
     ASSERT_TRUE(ok.settings) << ok.error.toStdString();
@@ -134,6 +134,7 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
     EXPECT_EQ(ok.settings->batchSize, 20);
     EXPECT_EQ(ok.settings->attachmentRoots, (QStringList{dir.filePath(QStringLiteral("anexos")), QStringLiteral("/srv/mirtxat/emails")}));
     EXPECT_EQ(ok.settings->claimExpirySeconds, 900);
+    EXPECT_EQ(ok.settings->deferralHours, 48);
 
     struct Case {
         const char* what;
@@ -145,6 +146,7 @@ TEST(MailerSettings, TheFileMustBeTheOwnersAloneAndComplete)
         {"readable by others", complete, owner | QFile::ReadOther, "owner only"},
         {"unknown key", complete + "pasword = x\n", owner, "unknown key"},
         {"port out of range", complete + "port = 70000\n", owner, "port"},
+        {"no time to give a deferred mail up", complete + "give_up_after = 0\n", owner, "give_up_after"},
         {"no database", "server = a\n", owner, "database"},
         {"a claim that may expire while its mail is sent", complete + "timeout = 900\n", owner, "claim_expiry"},
         {"login in the clear to another machine", complete + "tls = none\n", owner, "without TLS"},

@@ -77,7 +77,7 @@ TEST_P(MailerDeliveryTest, OnlyDeliveredRowsGetTheirDeliveryMomentAndFailuresAre
     noRecipient.queuedAt = ok.queuedAt.addSecs(180);
     deferred.subject = QStringLiteral("adiado");
     deferred.to = QStringLiteral("adiado@cliente.com.br");
-    deferred.queuedAt = ok.queuedAt.addSecs(240);
+    deferred.queuedAt = QDateTime::currentDateTime().addSecs(-60);  // deferred, but not for long
     for (const QueuedMail* m : {&ok, &noFile, &refused, &noRecipient, &deferred})
         queue(*m);
 
@@ -204,6 +204,32 @@ TEST_P(MailerDeliveryTest, AnotherConnectionWritesWithinASecondWhileASlowRelayTa
     EXPECT_LT(waitedMs, 1000);
     EXPECT_EQ(summary.sent, 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DATAEFE IS NULL")), 1);  // the row saved meanwhile
+}
+
+// A server may defer a mail for ever: past the hours set after it was queued, the mail is given up with the
+// server's words, while a mail queued since is deferred again.
+TEST_P(MailerDeliveryTest, AMailDeferredLongerThanTheTimeSetIsGivenUp)
+{
+    options.deferralHours = 24;
+    QueuedMail old, recent;
+    old.subject = QStringLiteral("adiado ha dias");
+    old.to = QStringLiteral("adiado@cliente.com.br");
+    old.queuedAt = QDateTime::currentDateTime().addSecs(-25 * 3600);
+    recent.subject = QStringLiteral("adiado agora");
+    recent.to = QStringLiteral("adiado@cliente.com.br");
+    recent.queuedAt = QDateTime::currentDateTime().addSecs(-23 * 3600);
+    queue(old);
+    queue(recent);
+
+    const MailerPass::Summary s = pass();
+    EXPECT_EQ(s.givenUp, 1);
+    EXPECT_EQ(s.deferred, 1);
+    const ResultSet failures = db->read(QStringLiteral("SELECT ASSUNTO, MOTIVO FROM XAEVMLFALHA"));
+    ASSERT_EQ(failures.rowCount(), 1);
+    EXPECT_EQ(failures.value(0, 0).trimmed(), old.subject);
+    EXPECT_TRUE(failures.value(0, 1).startsWith(QStringLiteral("deferred for more than 24 h: ")) &&
+                failures.value(0, 1).contains(QStringLiteral("\"451 4.3.0 try again later\" to RCPT TO:<adiado@cliente.com.br>")))
+        << failures.value(0, 1).toStdString();
 }
 
 // The row is not locked while its mail is sent: a row deleted meanwhile and its address taken by a new

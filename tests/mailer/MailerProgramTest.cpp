@@ -86,7 +86,7 @@ TEST_F(MailerProgramTest, OnceDrainsTheQueuePassAfterPassTryingADeferredMailOnce
     for (int i = 0; i < 7; ++i) {
         QueuedMail m;
         m.to = i == 0 ? QStringLiteral("adiado@cliente.com.br") : QStringLiteral("cliente@cliente.com.br");
-        m.queuedAt = m.queuedAt.addSecs(60 * i);
+        m.queuedAt = i == 0 ? QDateTime::currentDateTime() : m.queuedAt.addSecs(60 * i);  // deferred, not for long
         m.insert(*db, target->dbKind());
     }
     const QString settings = settingsFile(QStringLiteral("database = SUITE.INI\nserver = 127.0.0.1\nport = %1\ntls = none\nbatch = 2\n")

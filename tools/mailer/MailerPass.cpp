@@ -76,6 +76,14 @@ Prepared Prepare(const ResultSet& row, const AttachmentGate& gate)
     return p;
 }
 
+// Whether the row was queued more than the given hours before `now` (DATAENVIO as the engines give it).
+bool QueuedLongerThan(const ResultSet& row, int hours, const QDateTime& now)
+{
+    const QString queued = row.value(0, u"DATAENVIO").trimmed().left(19).replace(QLatin1Char('T'), QLatin1Char(' '));
+    const QDateTime at = QDateTime::fromString(queued, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return at.isValid() && at.addSecs(qint64(hours) * 3600) < now;
+}
+
 // Who holds a claim: this machine and process, and this pass, so that two mailers of one process are told
 // apart.
 QString ClaimantName()
@@ -231,6 +239,12 @@ Summary Run(Database& db, SmtpClient& smtp, const Options& options, const Log& l
             giveUp(result.detail, QStringLiteral("refused, given up: "));
             break;
         case SmtpClient::Outcome::MailDeferred:
+            // A server may keep deferring a mail: past the time set it is given up, with the server's words.
+            if (QueuedLongerThan(row, options.deferralHours, now)) {
+                giveUp(QStringLiteral("deferred for more than %1 h: %2").arg(QString::number(options.deferralHours), result.detail),
+                       QStringLiteral("given up: "));
+                break;
+            }
             outcome = {{dropClaim}, line + QStringLiteral("deferred: ") + result.detail, {}};
             ++summary.deferred;
             skipped << address;

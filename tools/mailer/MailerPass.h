@@ -28,6 +28,7 @@ struct Options {
     // A claim older than this is taken to belong to a mailer that died mid-mail. Longer than the SMTP
     // timeout of one mail, so that a live mailer never loses its claim.
     int claimExpirySeconds = 600;
+    int deferralHours = 120;      // a mail deferred this long after it was queued is given up
     QStringList attachmentRoots;  // folders whose files may be attached, besides the module's e-mail folders
     QStringList protectedFiles;   // never attached: the settings, the connection configuration
     QStringList skippedRows;      // rows to pass over (deferred earlier in a run that drains the queue once)

@@ -104,6 +104,7 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
     MailerPass::Options options;
     options.batchSize = settings.batchSize;
     options.claimExpirySeconds = settings.claimExpirySeconds;
+    options.deferralHours = settings.deferralHours;
     options.attachmentRoots = settings.attachmentRoots;
     options.protectedFiles = {settings.path, settings.databaseConfig};
     // A SQLite database and its journals are never read here but by SQLite: closing any other handle on

@@ -108,6 +108,11 @@ MailerSettingsResult Read(const QString& path)
             if (!n)
                 return fault(QStringLiteral("claim_expiry must be a number of seconds from 60 to 86400"));
             s.claimExpirySeconds = *n;
+        } else if (key == QLatin1String("give_up_after")) {
+            const auto n = Number(value, 1, 8760);
+            if (!n)
+                return fault(QStringLiteral("give_up_after must be a number of hours from 1 to 8760"));
+            s.deferralHours = *n;
         } else if (key == QLatin1String("attachment_roots")) {
             for (const QString& root : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 if (!root.trimmed().isEmpty())

@@ -22,6 +22,7 @@ struct MailerSettings {
     int batchSize = 50;      // mails per pass, over one connection
     int timeoutSeconds = 60; // per mail, connection included
     int claimExpirySeconds = 600; // a claim older than this belongs to a mailer that died mid-mail
+    int deferralHours = 120;      // a mail the server keeps deferring is given up this long after it was queued
     QStringList attachmentRoots;  // folders whose files may be attached, besides the module's e-mail folders
 
     // The SMTP URL, without any login.
