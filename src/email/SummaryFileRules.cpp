@@ -3,7 +3,6 @@
 #include "core/Characters.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
-#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,19 +56,13 @@ void appendOccurrence(QStringList& lines, const Occurrence& o, const QString& de
           << line(QStringLiteral("PREVISTA   : "), o.forecast, 16);
 }
 
+// UTF-8 keeps every character the database holds (a Windows code page turned all others into "?"); the
+// byte-order mark makes Windows programs read it as UTF-8 too, and the mailer declares it so.
 QByteArray encoded(const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& text : lines) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            // A character the code page lacks becomes one "?" (a surrogate pair is one character).
-            const std::optional<QByteArray> mapped = Windows1252::Encode(QString(text.at(i)));
-            bytes += mapped ? *mapped : QByteArray("?");
-            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                ++i;
-        }
-        bytes += "\r\n";
-    }
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& text : lines)
+        bytes += text.toUtf8() + "\r\n";
     return bytes;
 }
 
@@ -175,7 +168,10 @@ Written Write(const QString& folder, const QString& baseName, const QStringList&
             continue;
         // NewOnly: another workstation creating the same name at this very moment makes this one fail
         // instead of overwriting it; the next name is tried.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Readable by the owner and the group of the e-mail folder (the mailer's service user is in it),
+        // not by every user of the machine.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup)) {
             if (file.exists())
                 continue;
             result.error = file.errorString();

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The summary file that travels as the first attachment of an occurrence or response e-mail: a text
-// file of fixed-width lines, Windows-1252, each line ending with CR LF, in the e-mail folder. The
+// file of fixed-width lines, UTF-8 with a byte-order mark, each line ending with CR LF, created
+// readable by its owner and group only, in the e-mail folder. The
 // subject and the body of those mails are built here too. No widgets, no database.
 namespace SummaryFileRules {
 

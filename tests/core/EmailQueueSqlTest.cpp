@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 EmailQueueSql::Row sample()
@@ -85,6 +88,21 @@ TEST(SummaryFileRules, TheBodyLeavesOutEmptyTextsAndCutsTheOthersInLinesOf80)
     EXPECT_EQ(SummaryFileRules::Body(QString(), QStringLiteral("H1"), QStringLiteral("a\nb"), QStringLiteral("H2"),
                                      QString()),
               QStringLiteral("\nH1\na b\n"));
+}
+
+// A summary keeps every character the database holds, in UTF-8 after a byte-order mark, and is not
+// left readable by every user of the machine.
+TEST(SummaryFileRules, TheFileKeepsEveryCharacterAndIsTheOwnersAndGroupsAlone)
+{
+    QTemporaryDir dir;
+    const QStringList lines{QStringLiteral("DESCRICAO  : conteúdo 日本語 🐧"), QStringLiteral("FIM")};
+    const SummaryFileRules::Written written = SummaryFileRules::Write(dir.path(), QStringLiteral("A1"), lines);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    QFile file(written.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + lines[0].toUtf8() + "\r\n" + lines[1].toUtf8() + "\r\n");
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
 }
 
 }  // namespace

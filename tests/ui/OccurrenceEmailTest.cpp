@@ -1,5 +1,5 @@
 #include "EntryScreenTestBase.h"
-#include "core/Windows1252.h"
+#include <QStringDecoder>
 #include "email/frmMovXaEmail.h"
 #include "email/frmMovEMLCx.h"
 #include "support/WaitUntil.h"
@@ -87,7 +87,8 @@ protected:
                 QString(150, u' '), QString(10, u' '), QString(10, u' '), QStringLiteral("NULL")};
     }
 
-    // The summary file's lines, decoded from Windows-1252; every line must end with CR LF.
+    // The summary file's lines, UTF-8 after a byte-order mark; every line must end with CR LF; the file is
+    // its owner's and group's alone.
     QStringList summary(const QString& file)
     {
         QFile f(QDir(folder).filePath(file));
@@ -98,9 +99,13 @@ protected:
         const QByteArray bytes = f.readAll();
         EXPECT_TRUE(bytes.endsWith("\r\n"));
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
-        const std::optional<QString> text = Windows1252::Decode(bytes);
-        EXPECT_TRUE(text);
-        QStringList lines = text.value_or(QString()).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup),
+                  QFileDevice::Permissions());
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes.mid(3));
+        EXPECT_FALSE(utf8.hasError());
+        QStringList lines = text.split(QStringLiteral("\r\n"));
         lines.removeLast();
         return lines;
     }
