@@ -1,4 +1,6 @@
 #include "EmailRules.h"
+#include <QFileInfo>
+#include <QDir>
 
 #include "AttachmentFolderSql.h"
 #include "EmailSql.h"
@@ -43,6 +45,31 @@ Folder AttachmentFolder(Database& db, const QString& kind)
     const QString column = kind == QLatin1String("1") ? QStringLiteral("LOCALEMAIL") : QStringLiteral("LOCALANEXO");
     folder.path = CollapseBackslashes(rows.value(0, column)).trimmed();
     return folder;
+}
+
+QStringList AttachmentFolders(Database& db)
+{
+    QStringList folders;
+    for (const QString kind : {QStringLiteral("1"), QStringLiteral("2")})
+        if (const Folder folder = AttachmentFolder(db, kind); !folder.path.isEmpty())
+            folders << folder.path;
+    return folders;
+}
+
+bool InsideFolders(const QString& path, const QStringList& folders)
+{
+    QString bare = path.trimmed();
+    if (bare.size() >= 2 && bare.startsWith(QLatin1Char('"')) && bare.endsWith(QLatin1Char('"')))
+        bare = bare.mid(1, bare.size() - 2);
+    const QString real = QFileInfo(QDir::fromNativeSeparators(bare)).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    for (const QString& folder : folders) {
+        const QString root = QFileInfo(QDir::fromNativeSeparators(folder)).canonicalFilePath();
+        if (!root.isEmpty() && real.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 Queued Queue(Database& db, const EmailQueueSql::Row& row, const QString& dbKind, const QStringList& recording)

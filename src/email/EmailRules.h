@@ -30,6 +30,16 @@ struct Folder {
 };
 Folder AttachmentFolder(Database& db, const QString& kind);
 
+// The message when an attachment lies outside the e-mail folders: the mail-delivery companion sends
+// files of those folders only.
+inline const QString OutsideFoldersText =
+    QStringLiteral("Anexo fora das pastas de anexos de Email, não poderá ser enviado. Verifique e corrija");
+// Both e-mail folders (LOCALEMAIL and LOCALANEXO), those that are set.
+QStringList AttachmentFolders(Database& db);
+// Whether the file's real path (links and ".." followed) lies inside one of the folders' real paths.
+// A path between double quotes, as the queue keeps it, is taken without them.
+bool InsideFolders(const QString& path, const QStringList& folders);
+
 enum class Queued { Queued, Locked, EntryTaken };
 
 // Inserts the queue row and, when given, the statements that record the sending, in one transaction:

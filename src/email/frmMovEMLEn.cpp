@@ -225,6 +225,14 @@ void frmMovEMLEn::chooseAttachment(QLineEdit* field, const QString& kind)
         QString(), start, QStringLiteral("Arquivos Texto(*.txt);;Todos os Arquivos (*.*)"));
     if (chosen.isEmpty())
         return;
+    // Told at once: a file from elsewhere would only be given up by the delivery.
+    QStringList folders;
+    if (RunDbStep([&] { folders = EmailRules::AttachmentFolders(database()); }) == DbStep::Ended)
+        return;
+    if (!EmailRules::InsideFolders(chosen, folders)) {
+        message(EmailRules::OutsideFoldersText, MessageIcon::Warning);
+        return;
+    }
     field->setText(EmailQueueSql::QuotedPath(QDir::toNativeSeparators(chosen)));
 }
 
@@ -289,6 +297,14 @@ void frmMovEMLEn::cmdAlterar_Click()
         refuse(QStringLiteral("Mensagem inválida"), {txtMensagem});
         return;
     }
+    QStringList folders;
+    if (RunDbStep([&] { folders = EmailRules::AttachmentFolders(database()); }) == DbStep::Ended)
+        return;
+    for (QLineEdit* attachment : {txtAnexo, txtAnexo1})
+        if (!attachment->text().trimmed().isEmpty() && !EmailRules::InsideFolders(attachment->text(), folders)) {
+            refuse(EmailRules::OutsideFoldersText, {attachment});
+            return;
+        }
 
     setSendButtons(false);
     EmailQueueSql::Row row;

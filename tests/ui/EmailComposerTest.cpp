@@ -228,7 +228,8 @@ TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndKeepTheirApostr
     execute(QStringLiteral("INSERT INTO PARAMIMPEMAIL (LOCALEMAIL, LOCALANEXO) VALUES ('%1', '%2')")
                 .arg(first, dir.filePath(QStringLiteral("sumiu"))));
     messages.shown.clear();
-    const QString chosen = QDir::toNativeSeparators(dir.filePath(QStringLiteral("o'brien.txt")));
+    const QString chosen = QDir::toNativeSeparators(QDir(first).filePath(QStringLiteral("o'brien.txt")));
+    QFile(chosen).open(QIODevice::WriteOnly);
     dialogs.answers << chosen;
     QTest::mouseClick(field(QStringLiteral("txtAnexo")), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
@@ -247,6 +248,39 @@ TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndKeepTheirApostr
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][9], (u'"' + chosen + u'"').leftJustified(150));
     EXPECT_EQ(rows[0][10], QString(150, u' '));
+}
+
+// Only files of the e-mail folders leave with a mail: one from elsewhere is refused at once, whether chosen
+// or typed, and nothing is queued with it.
+TEST_P(EmailComposerTest, AnAttachmentOutsideTheEmailFoldersIsRefusedAtOnce)
+{
+    giveAddress(Sender);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("emails"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    execute(QStringLiteral("INSERT INTO PARAMIMPEMAIL (LOCALEMAIL, LOCALANEXO) VALUES ('%1', ' ')").arg(folder));
+    const QString outside = dir.filePath(QStringLiteral("segredo.txt"));
+    QFile(outside).open(QIODevice::WriteOnly);
+    const QString escaping = folder + QStringLiteral("/../segredo.txt");
+    QFile::link(outside, QDir(folder).filePath(QStringLiteral("atalho.txt")));
+    open();
+    for (const QString& path : {outside, escaping, QDir(folder).filePath(QStringLiteral("atalho.txt"))}) {
+        messages.shown.clear();
+        dialogs.answers << path;
+        QTest::mouseClick(field(QStringLiteral("txtAnexo")), Qt::LeftButton);
+        EXPECT_EQ(lastMessage(), QStringLiteral("Anexo fora das pastas de anexos de Email, não poderá ser enviado. Verifique e corrija"))
+            << path.toStdString();
+        EXPECT_EQ(field(QStringLiteral("txtAnexo"))->text(), QString()) << path.toStdString();
+    }
+    // Typed instead of chosen: refused when sending.
+    type(QStringLiteral("txtPara"), QStringLiteral("para@x.com"));
+    type(QStringLiteral("txtAssunto"), QStringLiteral("Anexo"));
+    type(QStringLiteral("txtMensagem"), QStringLiteral("Segue"));
+    field(QStringLiteral("txtAnexo1"))->setText(QLatin1Char('"') + outside + QLatin1Char('"'));
+    messages.shown.clear();
+    click(QStringLiteral("cmdAlterar"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Anexo fora das pastas de anexos de Email, não poderá ser enviado. Verifique e corrija"));
+    EXPECT_TRUE(queued().isEmpty());
 }
 
 TEST_P(EmailComposerTest, ALockedQueueKeepsEverythingTypedAndSaysTheMailWasNotSent)
