@@ -1,12 +1,13 @@
 #include "EmailRules.h"
-#include <QFileInfo>
-#include <QDir>
 
 #include "AttachmentFolderSql.h"
 #include "EmailSql.h"
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace EmailRules {
 
@@ -50,9 +51,12 @@ Folder AttachmentFolder(Database& db, const QString& kind)
 QStringList AttachmentFolders(Database& db)
 {
     QStringList folders;
-    for (const QString kind : {QStringLiteral("1"), QStringLiteral("2")})
-        if (const Folder folder = AttachmentFolder(db, kind); !folder.path.isEmpty())
-            folders << folder.path;
+    const ResultSet rows = db.readFirst(AttachmentFolderSql::Load());
+    if (rows.isEmpty())
+        return folders;
+    for (const QString& column : {QStringLiteral("LOCALEMAIL"), QStringLiteral("LOCALANEXO")})
+        if (const QString folder = CollapseBackslashes(rows.value(0, column)).trimmed(); !folder.isEmpty())
+            folders << folder;
     return folders;
 }
 

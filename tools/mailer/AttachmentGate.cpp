@@ -1,8 +1,7 @@
 #include "AttachmentGate.h"
 
 #include "core/ProgramKeys.h"
-#include "core/Values.h"
-#include "db/Database.h"
+#include "email/EmailRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,15 +19,8 @@ QString Reason(const char* what, const QString& path)
 
 }  // namespace
 
-AttachmentGate::AttachmentGate(const QStringList& roots, const QStringList& protectedFiles)
+AttachmentGate::AttachmentGate(const QStringList& roots, const QStringList& protectedFiles) : roots_(roots)
 {
-    for (const QString& root : roots) {
-        const QFileInfo info(root);
-        const QString real = info.canonicalFilePath();
-        if (real.isEmpty() || !info.isDir())
-            continue;  // a folder that is not there (or a Windows path) admits nothing
-        roots_ << (real.endsWith(QLatin1Char('/')) ? real : real + QLatin1Char('/'));
-    }
     for (const QString& file : protectedFiles) {
         // A file not there yet (a journal SQLite makes while it writes) is known by its folder's real path.
         const QFileInfo info(file);
@@ -45,14 +37,6 @@ bool AttachmentGate::isProtected(const QString& realPath) const
            name.compare(ProgramKeys::FileName(), Qt::CaseInsensitive) == 0;
 }
 
-bool AttachmentGate::isInsideRoots(const QString& realPath) const
-{
-    for (const QString& root : roots_)
-        if (realPath.startsWith(root))
-            return true;
-    return false;
-}
-
 AttachmentGate::Loaded AttachmentGate::read(const QString& path) const
 {
     const QString real = QFileInfo(path).canonicalFilePath();
@@ -60,7 +44,7 @@ AttachmentGate::Loaded AttachmentGate::read(const QString& path) const
         return {{}, Reason("attachment not found: ", path)};
     if (isProtected(real))
         return {{}, Reason("attachment refused, a configuration, key or database file: ", path)};
-    if (!isInsideRoots(real))
+    if (!EmailRules::InsideFolders(real, roots_))
         return {{}, Reason("attachment refused, outside the attachment folders: ", path)};
 
     // Opened without following a last link and without waiting on a pipe; what was opened is checked
@@ -87,15 +71,3 @@ AttachmentGate::Loaded AttachmentGate::read(const QString& path) const
     return loaded;
 }
 
-QStringList AttachmentGate::ModuleFolders(Database& db)
-{
-    QStringList folders;
-    const ResultSet rows = db.read(QStringLiteral("SELECT LOCALEMAIL, LOCALANEXO FROM PARAMIMPEMAIL"));
-    for (qsizetype r = 0; r < rows.rowCount(); ++r)
-        for (int c = 0; c < 2; ++c) {
-            const QString folder = CollapseBackslashes(rows.value(r, c).trimmed());
-            if (!folder.isEmpty())
-                folders << folder;
-        }
-    return folders;
-}

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class Database;
-
 // Which files a queued mail may carry. ANEXO1 and ANEXO2 are paths any user of the module can type, so a
 // file is sent only when its real path (links and ".." followed) lies in one of the attachment folders,
 // is a regular file of at most MaxBytes, and is neither the mailer's settings nor a configuration or key
@@ -23,14 +21,9 @@ public:
     };
     Loaded read(const QString& path) const;
 
-    // The module's e-mail folders (PARAMIMPEMAIL: LOCALEMAIL and LOCALANEXO), as the module's own readers
-    // take them: padding trimmed, doubled backslashes collapsed.
-    static QStringList ModuleFolders(Database& db);
-
 private:
     bool isProtected(const QString& realPath) const;
-    bool isInsideRoots(const QString& realPath) const;
 
-    QStringList roots_;      // real paths, each ending with "/"
+    QStringList roots_;
     QStringList protected_;  // real paths
 };

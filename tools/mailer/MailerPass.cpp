@@ -8,6 +8,7 @@
 #include "SmtpClient.h"
 
 #include "db/Database.h"
+#include "email/EmailRules.h"
 #include "db/DbError.h"
 
 #include <QCoreApplication>
@@ -169,7 +170,7 @@ Summary Run(Database& db, SmtpClient& smtp, const Options& options, const Log& l
         throw std::runtime_error("the mailer works on SQLite and PostgreSQL databases only");
     const Engine engine = db.engine() == Database::Engine::Sqlite ? Engine::Sqlite : Engine::Postgresql;
     EnsureClaimTable(db);
-    const AttachmentGate gate(AttachmentGate::ModuleFolders(db) + options.attachmentRoots, options.protectedFiles);
+    const AttachmentGate gate(EmailRules::AttachmentFolders(db) + options.attachmentRoots, options.protectedFiles);
     const QString claimant = ClaimantName();
     const auto put = [&log](const QString& line) { log(LogLine::Printable(line)); };
 
