@@ -4,7 +4,6 @@
 #include "widgets/QtFileDialogService.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -37,14 +36,7 @@ protected:
         EXPECT_TRUE(looked);
     }
 
-    // What another program on the workstation reads (and, closing, the last other connection).
-    QString stored()
-    {
-        QProcess other;
-        other.start(QStringLiteral("sqlite3"), {file, QStringLiteral("SELECT V FROM T")});
-        EXPECT_TRUE(other.waitForFinished(10000));
-        return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
-    }
+    QString stored() { return ReadByAnotherProgram(file, QStringLiteral("SELECT V FROM T")); }
 
     QString file;
     QString folder;

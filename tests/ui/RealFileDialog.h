@@ -2,12 +2,25 @@
 
 #include "support/WaitUntil.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTimer>
+
+// What another program on the workstation reads of a SQLite database file (the sqlite3 shell): its first
+// value, trimmed. Closing, it may be the last other connection, which takes the write-ahead log away.
+inline QString ReadByAnotherProgram(const QString& file, const QString& sql)
+{
+    QProcess other;
+    other.start(QStringLiteral("sqlite3"), {file, sql});
+    EXPECT_TRUE(other.waitForFinished(10000));
+    return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+}
 
 // Answers the next dialog of the program's own file dialog service as a user would: once it has listed
 // the folder it opened on and every entry has been looked at (name, size, type and icon), it takes

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,14 +35,9 @@ protected:
         ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     }
 
-    // What another program reads of the user's folder (and, closing, perhaps the last other connection).
     QString folderSeenOutside(const QString& option)
     {
-        QProcess other;
-        other.start(QStringLiteral("sqlite3"),
-                    {file, QStringLiteral("SELECT RTRIM(LOCALANEXO) FROM PARAMIMPINT WHERE OPCAO = '%1'").arg(option)});
-        EXPECT_TRUE(other.waitForFinished(10000));
-        return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+        return ReadByAnotherProgram(file, QStringLiteral("SELECT RTRIM(LOCALANEXO) FROM PARAMIMPINT WHERE OPCAO = '%1'").arg(option));
     }
 
     void exportTheQuery()
