@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/check-statement-templates.sh
+bash scripts/check-layers.sh
 bash scripts/build.sh
 
 pgdir=$(mktemp -d /tmp/mirt-pg.XXXXXX)

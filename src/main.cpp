@@ -5,14 +5,14 @@
 #include "core/Services.h"
 #include "core/SessionValues.h"
 #include "login/MDIMainLog.h"
-#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/AllScreens.h"
 #include "mainwindow/frmSplash.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/mdiMain.h"
 #include "platform/CoreDumps.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/LocalTimeZone.h"
-#include "queries/ReportPrinterService.h"
+#include "parts/ReportPrinterService.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
 #include "widgets/DialogMessageService.h"
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     ProgramKeys::Install(*keys);
-    ScreenRegistry::RegisterAll();
+    AllScreens::Register();
 
     const QString commandLine = CommandLine::FromArguments(app.arguments().mid(1));
     // Configuration files: the program folder's, and the user's own when the program folder is not

@@ -2,7 +2,7 @@
 
 #include "CommercialActionRules.h"
 #include "CommercialActionSql.h"
-#include "occurrences/CodeLookups.h"
+#include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
 
 #include <QList>

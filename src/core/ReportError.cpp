@@ -1,6 +1,6 @@
 #include "ReportError.h"
 
-#include "../db/DbError.h"
+#include "db/DbError.h"
 #include "Services.h"
 #include "SessionValues.h"
 

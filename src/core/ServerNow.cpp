@@ -1,7 +1,7 @@
 #include "ServerNow.h"
 
-#include "../db/Database.h"
-#include "../db/DbError.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "DbKind.h"
 #include "Services.h"
 #include "SessionValues.h"

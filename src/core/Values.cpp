@@ -116,29 +116,6 @@ QString amountToSql(const QString& text, const QString& decimalSeparator, bool p
 
 }  // namespace
 
-QString ExpandShortDate(const QString& text)
-{
-    if (text.size() != 6)
-        return text;
-    const QString yy = text.mid(4, 2);
-    return text.left(4) + (yy < QLatin1String("90") ? QStringLiteral("20") : QStringLiteral("19")) + yy;
-}
-
-std::optional<QDate> DateFromDigits(const QString& digits)
-{
-    const QString expanded = ExpandShortDate(digits);
-    if (expanded.isEmpty() || expanded.size() > 8)
-        return std::nullopt;
-    for (QChar c : expanded)
-        if (!c.isDigit() || c.unicode() >= 128)
-            return std::nullopt;
-    const QString full = expanded.rightJustified(8, QLatin1Char('0'));
-    const QDate date(full.mid(4, 4).toInt(), full.mid(2, 2).toInt(), full.left(2).toInt());
-    if (!date.isValid() || date.year() < 100)
-        return std::nullopt;
-    return date;
-}
-
 Currency ParseAmount(const QString& text, const QString& decimalSeparator)
 {
     if (decimalSeparator == QLatin1String(".")) {

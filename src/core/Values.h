@@ -1,20 +1,15 @@
 #pragma once
 
 #include "Currency.h"
+#include "Dates.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
 
-// Conversions of dates, amounts, tax numbers and texts between the screens, the files and SQL.
+// Conversions of amounts, tax numbers and texts between the screens, the files and SQL.
 // Regional conventions are always the Brazilian ones: "," decimal and "." thousands.
-
-// "DDMMYY" becomes "DDMMYYYY" (YY below "90" is 20YY, else 19YY); any other length is returned as is.
-QString ExpandShortDate(const QString& text);
-
-// The date of a field's digits (after ExpandShortDate), or nothing when they are no valid date.
-std::optional<QDate> DateFromDigits(const QString& digits);
 
 // Amount typed or read as text; the meaning of "." and "," follows the database's decimal separator.
 Currency ParseAmount(const QString& text, const QString& decimalSeparator);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EmailQueryRules.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 class MaskedEdit;
 class QCheckBox;

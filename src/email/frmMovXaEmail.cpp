@@ -11,11 +11,8 @@
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
-#include "dialogs/Lookup.h"
-#include "occurrences/CodeLookups.h"
-#include "occurrences/FollowUpSql.h"
-#include "occurrences/OccurrenceSql.h"
-#include "occurrences/ResponseSql.h"
+#include "parts/Lookup.h"
+#include "parts/CodeLookups.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/OneLineText.h"
@@ -406,8 +403,8 @@ bool OccurrenceEmailScreen::readOccurrence(SummaryFileRules::Occurrence& o)
                o.typeText = row.value(0, u"TipoOcor");
                const int registered = row.columnIndex(u"CADASTRO");
                const int forecast = row.columnIndex(u"PREVISTA");
-               o.registered = OccurrenceSql::GridMoment(row.view(0, registered), row.isNull(0, registered), true);
-               o.forecast = OccurrenceSql::GridMoment(row.view(0, forecast), row.isNull(0, forecast), true);
+               o.registered = GridMoment(row.view(0, registered), row.isNull(0, registered), true);
+               o.forecast = GridMoment(row.view(0, forecast), row.isNull(0, forecast), true);
                QString observation;
                db.readEach(EmailSql::Observations(o.companyType, o.companyCode, o.number), [&](const RowView& line) {
                    observation += line.view(0);
@@ -462,37 +459,15 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
     row.queuedAt = now;
 
     QStringList recording;
-    if (chkRegEnvio->isChecked()) {
-        const QString& dbKind = Session().DbKind;
-        const OccurrenceSql::Key key{facts.companyType, facts.companyCode, facts.number};
-        const QString today = now.toString(QStringLiteral("ddMMyyyy"));
-        const QString hhmm = now.toString(QStringLiteral("HHmm"));
-        if (occurrenceMail) {
-            FollowUpSql::Entry e;
-            e.key = key;
-            e.date = today;
-            e.time = hhmm;
-            e.status = txtStatus->text();
-            e.userId = Session().UserId;
-            e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
-            e.subject = subject_;
-            e.value = QStringLiteral("0");
-            e.document = attachment;
-            e.today = today;
-            recording << FollowUpSql::Insert(e, dbKind);
-        } else {
-            ResponseSql::Entry e;
-            e.key = key;
-            e.date = today;
-            e.time = hhmm;
-            e.responsible = Session().UserId;
-            e.delivery = today;
-            e.response = QStringLiteral("ENVIO DE RESPOSTA POR EMAIL ") + subject_;
-            e.document = attachment;
-            e.today = today;
-            e.userId = Session().UserId;
-            recording << ResponseSql::Insert(e, dbKind);
-        }
+    if (chkRegEnvio->isChecked() && request_.recordSending) {
+        MailSending sending;
+        sending.date = now.toString(QStringLiteral("ddMMyyyy"));
+        sending.time = now.toString(QStringLiteral("HHmm"));
+        sending.status = occurrenceMail ? txtStatus->text() : QString();
+        sending.subject = subject_;
+        sending.attachment = attachment;
+        sending.userId = Session().UserId;
+        recording = request_.recordSending(sending);
     }
 
     EmailRules::Queued outcome = EmailRules::Queued::Queued;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SummaryFileRules.h"
+#include "parts/OccurrenceMail.h"
 #include "widgets/ChildScreen.h"
 
 class QCheckBox;
@@ -9,25 +9,13 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
-// What the calling screen hands to an occurrence or response e-mail: the occurrence as it shows it
-// (the key, the company's name and the description always; the other facts when the register shows
-// them), the responsible user and, for a response, the response as its screen shows it.
-struct EmailRequest {
-    SummaryFileRules::Occurrence occurrence;
-    bool fromRegister = true;  // false: the facts are read from the occurrence row when the mail is sent
-    QString responsible;       // the calling screen's responsible user (matrícula)
-    QString callerForm;        // the response screen that called: "frmMovXaRes" or "frmMovXaMRes"
-    SummaryFileRules::Response response;
-    QString deliveryDigits;    // the response's delivery date, DDMMYYYY
-};
-
 // The occurrence and response e-mails: a summary file in the e-mail folder, one queued mail with the
 // file as its attachment and, when asked, a follow-up or response that records the sending. A mail is
 // sent once; the sending is recorded only together with the queued mail.
-class OccurrenceEmailScreen : public ChildScreen {
+class OccurrenceEmailScreen : public ChildScreen, public OccurrenceMailForm {
     Q_OBJECT
 public:
-    void setRequest(const EmailRequest& request);
+    void setRequest(const EmailRequest& request) override;
     bool load() override;
 
 protected:

@@ -1,9 +1,9 @@
 #include "frmTabXaEEm.h"
 
-#include "dialogs/frmBuscaCFT.h"
+#include "parts/frmBuscaCFT.h"
 #include "platform/HelpFiles.h"
 #include "core/ReportError.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"

@@ -3,6 +3,7 @@
 
 #include "CompanyEmailRules.h"
 #include "core/Characters.h"
+#include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
@@ -32,17 +33,6 @@ constexpr int DateKeyColumn = 6;
 const QString GridFormat = QStringLiteral("<Email|<Nome|^Envio|^Resposta|^Ult. Alteração|");
 const QString GridCapacityMessage =
     QStringLiteral("Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação");
-
-QDate StoredDate(QStringView stored)
-{
-    const QString day = stored.trimmed().left(10).toString();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")}) {
-        const QDate date = QDate::fromString(day, format);
-        if (date.isValid())
-            return date;
-    }
-    return {};
-}
 
 bool isDigits(const QString& text)
 {
@@ -276,7 +266,7 @@ bool frmTabXaEEm::FillGrid()
         result = FillGridRows(grid, database(), Grid(kind(), txtCodigoEmpresa->text()), cellCapacity_,
                               [&](const RowView& row) {
                                   const int r = grid.addRow();
-                                  const QDate updated = StoredDate(row.view(4));
+                                  const QDate updated = StoredDay(row.view(4));
                                   PutGridCell(grid, r, 0, FlexGrid::Align::Left, TrimmedRight(row.view(0)));
                                   PutGridCell(grid, r, 1, FlexGrid::Align::Left, TrimmedRight(row.view(1)));
                                   FitGridCell(grid, r, 2, FlexGrid::Align::Center, u"Envio");

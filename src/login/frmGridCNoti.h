@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 class QLineEdit;
 

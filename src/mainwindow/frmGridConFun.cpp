@@ -10,7 +10,7 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/ResultSet.h"
-#include "dialogs/Lookup.h"
+#include "parts/Lookup.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/GridHelpers.h"

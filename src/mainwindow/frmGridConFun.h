@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FunctionsRules.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 class QCheckBox;
 class QLineEdit;

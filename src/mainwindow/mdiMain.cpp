@@ -1,7 +1,7 @@
 #include "mdiMain.h"
 
 #include "MenuTree.h"
-#include "ScreenRegistry.h"
+#include "parts/ScreenRegistry.h"
 #include "core/ServerNow.h"
 #include "frmSobre.h"
 #include "login/ConnectionRegister.h"

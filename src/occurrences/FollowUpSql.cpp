@@ -81,4 +81,20 @@ QString Delete(const Key& key, const QString& dateDigits, const QString& time, c
              Sql::Padded(time, 4));
 }
 
+QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
+{
+    Entry e;
+    e.key = key;
+    e.date = sending.date;
+    e.time = sending.time;
+    e.status = sending.status;
+    e.userId = sending.userId;
+    e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
+    e.subject = sending.subject;
+    e.value = QStringLiteral("0");
+    e.document = sending.attachment;
+    e.today = sending.date;
+    return Insert(e, dbKind);
+}
+
 }  // namespace FollowUpSql

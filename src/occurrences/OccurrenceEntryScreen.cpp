@@ -8,11 +8,11 @@
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
-#include "dialogs/GetDate.h"
-#include "dialogs/Lookup.h"
-#include "dialogs/frmBuscaCFT.h"
-#include "queries/QueryScreen.h"
-#include "queries/UserFolders.h"
+#include "parts/GetDate.h"
+#include "parts/Lookup.h"
+#include "parts/frmBuscaCFT.h"
+#include "parts/QueryScreen.h"
+#include "parts/UserFolders.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -496,7 +496,7 @@ bool OccurrenceEntryScreen::checkOccurrence()
         return warn(txtOcorrencia, refusal);
     setOccurrenceLabel(true);
     lblOcorrencia->setText(TrimmedRight(found.view(0, found.columnIndex(u"Descricao"))).toString());
-    registrationDate_ = OccurrenceSql::DateDigits(found.view(0, found.columnIndex(u"Cadastro")));
+    registrationDate_ = DateDigits(found.view(0, found.columnIndex(u"Cadastro")));
     if (!validating_)
         txtDataIni->setFocus(Qt::TabFocusReason);
     return true;
@@ -506,10 +506,10 @@ bool OccurrenceEntryScreen::checkOccurrence()
 
 bool OccurrenceEntryScreen::checkTime()
 {
-    const QString time = OccurrenceSql::PaddedTime(txtInicio->digits());
+    const QString time = PaddedTime(txtInicio->digits());
     if (time != txtInicio->digits())
         txtInicio->setDigits(time);
-    if (!OccurrenceSql::IsValidTime(time))
+    if (!IsValidTime(time))
         return warn(txtInicio, QStringLiteral("Hora inválida. Corrija e tente novamente."));
     const ResultSet found = database().read(
         OccurrenceEntrySql::Find(family_.table, key(), txtDataIni->digits(), time, Session().DbKind));
@@ -527,7 +527,7 @@ bool OccurrenceEntryScreen::checkTime()
 
 void OccurrenceEntryScreen::loadEntry(const ResultSet& entry)
 {
-    txtDataIni->setDigits(OccurrenceSql::DateDigits(entry.view(0, entry.columnIndex(u"REGISTRO"))));
+    txtDataIni->setDigits(DateDigits(entry.view(0, entry.columnIndex(u"REGISTRO"))));
     txtInicio->setDigits(entry.value(0, u"HORA").trimmed());
     txtHistorico->setPlainText(TrimmedRight(entry.view(0, entry.columnIndex(family_.table == OccurrenceEntrySql::Table::FollowUps
                                                                                  ? u"HISTORICO"

@@ -2,7 +2,7 @@
 
 #include "OccurrenceEntryRules.h"
 #include "OccurrenceEntrySql.h"
-#include "email/SummaryFileRules.h"
+#include "parts/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
 
 #include <QList>

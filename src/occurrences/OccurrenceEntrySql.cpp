@@ -74,17 +74,17 @@ Key WrapKey(Direction direction)
 
 QString GridDate(QStringView dbText, bool isNull)
 {
-    return OccurrenceSql::GridMoment(dbText, isNull, false);
+    return GridMoment(dbText, isNull, false);
 }
 
 QString GridDateKey(QStringView dbText, bool isNull)
 {
-    return OccurrenceSql::GridMomentKey(dbText, isNull, false);
+    return GridMomentKey(dbText, isNull, false);
 }
 
 QString GridTime(QStringView hhmm)
 {
-    const QString padded = OccurrenceSql::PaddedTime(hhmm.trimmed().toString());
+    const QString padded = PaddedTime(hhmm.trimmed().toString());
     return padded.left(2) + QLatin1Char(':') + padded.mid(2, 2);
 }
 

@@ -92,20 +92,6 @@ inline constexpr int ObservationMaxCharacters = 55 * 99;
 QStringList ObservationPieces(const QString& cleaned);
 // Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.
 QString PadObservationLine(const QString& text);
-// Date digits DDMMYYYY and time digits HHMM as a moment; minutes past 59 carry into the hour.
-// Invalid when the date is no date.
-QDateTime Moment(const QString& dateDigits, const QString& timeDigits);
-// A time field's digits zero-padded on the left to four, and whether they lie in 0000..2399.
-QString PaddedTime(const QString& digits);
-bool IsValidTime(const QString& paddedDigits);
 
-// A date or date-time as the database gives it ("YYYY-MM-DD HH:MM:SS"), as the grid shows it:
-// "DD/MM/YYYY HH:NN" or "DD/MM/YYYY"; 10 blanks for NULL.
-QString GridMoment(QStringView dbText, bool isNull, bool withTime);
-// Its sort key "YYYYMMDDHHNN" or "YYYYMMDD"; zeros for NULL.
-QString GridMomentKey(QStringView dbText, bool isNull, bool withTime);
-// Its field digits: "DDMMYYYY" and "HHMM"; empty when there is no value.
-QString DateDigits(QStringView dbText);
-QString TimeDigits(QStringView dbText);
 
 }  // namespace OccurrenceSql

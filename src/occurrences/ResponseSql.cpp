@@ -58,4 +58,19 @@ QString Delete(const Key& key, const QString& dateDigits, const QString& time, c
              Sql::Padded(time, 4));
 }
 
+QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
+{
+    Entry e;
+    e.key = key;
+    e.date = sending.date;
+    e.time = sending.time;
+    e.responsible = sending.userId;
+    e.delivery = sending.date;
+    e.response = QStringLiteral("ENVIO DE RESPOSTA POR EMAIL ") + sending.subject;
+    e.document = sending.attachment;
+    e.today = sending.date;
+    e.userId = sending.userId;
+    return Insert(e, dbKind);
+}
+
 }  // namespace ResponseSql

@@ -7,8 +7,8 @@
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
-#include "dialogs/Lookup.h"
-#include "queries/UserFoldersSql.h"
+#include "parts/Lookup.h"
+#include "parts/UserFoldersSql.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -238,7 +238,7 @@ void frmMovXaAco::fillGrid()
         };
         const QString keys[4] = {
             OccurrenceEntrySql::GridDateKey(row.view(0), row.isNull(0)),
-            OccurrenceSql::PaddedTime(row.view(1).trimmed().toString()),
+            PaddedTime(row.view(1).trimmed().toString()),
             menu ? FormatPattern(value, QStringLiteral("########0.00")) : row.view(3).toString(),
             OccurrenceEntrySql::GridDateKey(row.view(9), row.isNull(9)),
         };

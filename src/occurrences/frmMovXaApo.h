@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeLookups.h"
+#include "parts/CodeLookups.h"
 #include "TimeEntryRules.h"
 #include "TimeEntrySql.h"
 #include "widgets/ChildScreen.h"

@@ -110,7 +110,7 @@ bool frmMovXaApo::checkOccurrence()
     if (rows.isEmpty())
         return warn(txtOcorrencia, QStringLiteral("Ocorrência não cadastrada, verifique e corrija."));
     setConfirmed(lblOcorrenciaCaption, true);
-    registrationDate_ = DateFromDigits(OccurrenceSql::DateDigits(rows.value(0, u"Cadastro")));
+    registrationDate_ = DateFromDigits(DateDigits(rows.value(0, u"Cadastro")));
     servingCompany_ = rows.value(0, u"CodigoEmp");
     clientType_ = rows.value(0, u"TipoEmpresa");
     clientCode_ = rows.value(0, u"CodigoEmpresa");
@@ -170,8 +170,8 @@ bool frmMovXaApo::checkDate()
 bool frmMovXaApo::checkStart()
 {
     origin_.clear();
-    const QString start = OccurrenceSql::PaddedTime(txtInicio->digits());
-    if (!OccurrenceSql::IsValidTime(start))
+    const QString start = PaddedTime(txtInicio->digits());
+    if (!IsValidTime(start))
         return warn(txtInicio, InvalidTime);
     txtInicio->setDigits(start);
     const QString taken =
@@ -212,11 +212,11 @@ bool frmMovXaApo::checkEnd()
         return true;
     }
     lblUnidMedida->setText(TimeEntrySql::HourUnit);
-    const QString end = OccurrenceSql::PaddedTime(txtFim->digits());
-    if (!OccurrenceSql::IsValidTime(end))
+    const QString end = PaddedTime(txtFim->digits());
+    if (!IsValidTime(end))
         return warn(txtFim, InvalidTime);
     txtFim->setDigits(end);
-    const QString start = OccurrenceSql::PaddedTime(txtInicio->digits());
+    const QString start = PaddedTime(txtInicio->digits());
     if (end.toInt() <= start.toInt())
         return warn(txtFim, QStringLiteral("Hora de encerramento deverá ser maior que a inicial. Verifique e corrija."));
     const bool changing = validating_ ? !inserting_ : !cmdIncluir->isEnabled();
@@ -278,8 +278,8 @@ TimeEntrySql::Entry frmMovXaApo::entry() const
     e.application = txtAplicacao->text();
     e.resource = txtRecurso->text();
     e.date = txtDataIni->digits();
-    e.start = OccurrenceSql::PaddedTime(txtInicio->digits());
-    e.end = txtFim->isBlank() ? TimeEntrySql::BlankEnd : OccurrenceSql::PaddedTime(txtFim->digits());
+    e.start = PaddedTime(txtInicio->digits());
+    e.end = txtFim->isBlank() ? TimeEntrySql::BlankEnd : PaddedTime(txtFim->digits());
     e.quantitySql = PositiveAmountToSql(ParseAmount(txtQuantidade->text().trimmed(), QStringLiteral(",")));
     e.unit = txtFim->isBlank() ? groupUnit_ : TimeEntrySql::HourUnit;
     e.activity = txtAtividade->text();
@@ -301,7 +301,7 @@ void frmMovXaApo::loadEntry(const ResultSet& rows, bool withApplication)
     txtRecurso->setText(value(u"Recurso"));
     txtDescricao->setText(TrimmedRight(value(u"Descricao")).toString());
     txtAtividade->setText(value(u"Atividade"));
-    txtDataIni->setDigits(OccurrenceSql::DateDigits(value(u"Dataini")));
+    txtDataIni->setDigits(DateDigits(value(u"Dataini")));
     txtInicio->setDigits(value(u"Inicio"));
     if (value(u"Fim").trimmed().isEmpty())
         txtFim->clear();

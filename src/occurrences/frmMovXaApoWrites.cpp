@@ -79,8 +79,8 @@ void frmMovXaApo::refreshGrid()
             totals.addRange(start, end);
         else
             totals.addQuantity(quantity);
-        const QString date = OccurrenceSql::DateDigits(view(0));
-        const QString lastWrite = OccurrenceSql::DateDigits(view(11));
+        const QString date = DateDigits(view(0));
+        const QString lastWrite = DateDigits(view(11));
         const auto shownDate = [](const QString& ddmmyyyy) {
             return ddmmyyyy.isEmpty() ? QString() : ddmmyyyy.left(2) + QLatin1Char('/') + ddmmyyyy.mid(2, 2) +
                                                         QLatin1Char('/') + ddmmyyyy.mid(4);

@@ -1,9 +1,9 @@
 #include "frmMovXaOcor.h"
 
+#include "FollowUpSql.h"
 #include "frmMovXaAco.h"
 #include "frmMovXaRes.h"
 
-#include "email/frmMovXaEmail.h"
 
 #include "core/Characters.h"
 #include "core/ReportError.h"
@@ -12,11 +12,13 @@
 #include "core/SessionValues.h"
 #include "core/Values.h"
 #include "db/DbError.h"
-#include "dialogs/GetDate.h"
-#include "dialogs/Lookup.h"
-#include "dialogs/frmBuscaCFT.h"
-#include "dialogs/frmGridAplicacao.h"
-#include "queries/QueryScreen.h"
+#include "parts/GetDate.h"
+#include "parts/Lookup.h"
+#include "parts/frmBuscaCFT.h"
+#include "parts/frmGridAplicacao.h"
+#include "parts/OccurrenceMail.h"
+#include "parts/QueryScreen.h"
+#include "parts/ScreenRegistry.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -472,11 +474,21 @@ SummaryFileRules::Occurrence frmMovXaOcor::emailFacts() const
 
 void frmMovXaOcor::openEmail()
 {
-    auto* child = new frmMovXaEmail(services());
+    ChildScreen* child = ScreenRegistry::Create(QStringLiteral("frmMovXaEmail"), services());
+    auto* form = dynamic_cast<OccurrenceMailForm*>(child);
+    if (!form) {
+        delete child;
+        return;
+    }
     EmailRequest request;
     request.occurrence = emailFacts();
     request.responsible = txtResponsavel->text();
-    child->setRequest(request);
+    request.recordSending = [key = OccurrenceEntrySql::Key{companyHeader_->type(), companyHeader_->code(),
+                                                           txtOcorrencia->text()},
+                             dbKind = Session().DbKind](const MailSending& sending) {
+        return QStringList{FollowUpSql::InsertMailSent(key, sending, dbKind)};
+    };
+    form->setRequest(request);
     if (!child->load()) {
         child->deleteLater();
         return;

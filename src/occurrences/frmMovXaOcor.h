@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CodeLookups.h"
+#include "parts/CodeLookups.h"
 #include "CompanyHeader.h"
 #include "OccurrenceRules.h"
 #include "OccurrenceSql.h"
-#include "email/SummaryFileRules.h"
+#include "parts/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
 
 #include <QList>

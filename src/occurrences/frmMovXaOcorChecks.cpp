@@ -129,14 +129,14 @@ void frmMovXaOcor::loadOccurrence(const ResultSet& rows)
     txtUnidade->setText(value(u"Unidade"));
     txtAplicacao->setText(value(u"Aplicacao"));
     txtResponsavel->setText(value(u"Responsavel"));
-    txtCadastro->setDigits(OccurrenceSql::DateDigits(value(u"Cadastro")));
-    txtInicio->setDigits(OccurrenceSql::TimeDigits(value(u"Cadastro")));
-    txtPrevista->setDigits(OccurrenceSql::DateDigits(value(u"Prevista")));
-    txtFim->setDigits(OccurrenceSql::TimeDigits(value(u"Prevista")));
+    txtCadastro->setDigits(DateDigits(value(u"Cadastro")));
+    txtInicio->setDigits(TimeDigits(value(u"Cadastro")));
+    txtPrevista->setDigits(DateDigits(value(u"Prevista")));
+    txtFim->setDigits(TimeDigits(value(u"Prevista")));
     if (rows.isNull(0, u"Conclusao"))
         txtConclusao->clear();
     else
-        txtConclusao->setDigits(OccurrenceSql::DateDigits(value(u"Conclusao")));
+        txtConclusao->setDigits(DateDigits(value(u"Conclusao")));
 
     QString observation;
     database().readEach(OccurrenceSql::Observations(key()), [&](const RowView& row) {
@@ -163,8 +163,8 @@ bool frmMovXaOcor::checkDateField(MaskedEdit* field)
 
 bool frmMovXaOcor::checkTimeField(MaskedEdit* field)
 {
-    const QString digits = OccurrenceSql::PaddedTime(field->digits());
-    if (!OccurrenceSql::IsValidTime(digits))
+    const QString digits = PaddedTime(field->digits());
+    if (!IsValidTime(digits))
         return warn(field, InvalidTime);
     field->setDigits(digits);
     return true;
@@ -187,8 +187,8 @@ bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& 
 // from 23:60 on. The checks that compare dates use this one.
 QString frmMovXaOcor::storedRegistrationDate() const
 {
-    const QDateTime stored = OccurrenceSql::Moment(ExpandShortDate(txtCadastro->digits()),
-                                                   OccurrenceSql::PaddedTime(txtInicio->digits()));
+    const QDateTime stored = Moment(ExpandShortDate(txtCadastro->digits()),
+                                                   PaddedTime(txtInicio->digits()));
     return stored.isValid() ? stored.date().toString(QStringLiteral("ddMMyyyy")) : txtCadastro->digits();
 }
 
@@ -231,8 +231,8 @@ bool frmMovXaOcor::checkForecastTime()
             txtCadastro->setFocus();
         return true;
     }
-    const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
-    const QDateTime forecast = OccurrenceSql::Moment(txtPrevista->digits(), txtFim->digits());
+    const QDateTime registration = Moment(txtCadastro->digits(), txtInicio->digits());
+    const QDateTime forecast = Moment(txtPrevista->digits(), txtFim->digits());
     if (registration.isValid() && forecast.isValid() && registration > forecast)
         return warn(txtPrevista, QStringLiteral("Previsão de retorno menor que o cadastramento. Verifique e corrija."));
     moveAfter(txtFim);
@@ -324,7 +324,7 @@ void frmMovXaOcor::applyResponseDeadline()
 {
     const std::optional<qint64> hours =
         OccurrenceRules::ResponseHours(database(), txtAplicacao->text(), txtTipo->text());
-    const QDateTime registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
+    const QDateTime registration = Moment(txtCadastro->digits(), txtInicio->digits());
     if (!registration.isValid())
         return;
     const OccurrenceRules::Deadline deadline = OccurrenceRules::ResponseDeadline(registration, hours);

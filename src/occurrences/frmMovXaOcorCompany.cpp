@@ -11,7 +11,7 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "dialogs/CompanyDetailsSql.h"
+#include "parts/CompanyDetailsSql.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -193,7 +193,7 @@ void frmMovXaOcor::refreshGrid()
     const GridFillResult filled = FillGridRows(g, database(), sql, cellCapacity_, [&](const RowView& row) {
         const auto view = [&](int col) { return row.view(col); };
         const auto moment = [&](int col, bool withTime) {
-            return OccurrenceSql::GridMoment(row.view(col), row.isNull(col), withTime);
+            return GridMoment(row.view(col), row.isNull(col), withTime);
         };
         const QString servingCompany = view(5).toString();
         const QString unit = view(6).toString();
@@ -215,10 +215,10 @@ void frmMovXaOcor::refreshGrid()
                                        registration, view(14),              forecast,      conclusion,
                                        view(13),     view(15),              lastWrite,     view(17)};
         // The hidden sort keys of the four dates.
-        const QString keys[4] = {OccurrenceSql::GridMomentKey(row.view(10), row.isNull(10), true),
-                                 OccurrenceSql::GridMomentKey(row.view(11), row.isNull(11), true),
-                                 OccurrenceSql::GridMomentKey(row.view(12), row.isNull(12), false),
-                                 OccurrenceSql::GridMomentKey(row.view(16), row.isNull(16), false)};
+        const QString keys[4] = {GridMomentKey(row.view(10), row.isNull(10), true),
+                                 GridMomentKey(row.view(11), row.isNull(11), true),
+                                 GridMomentKey(row.view(12), row.isNull(12), false),
+                                 GridMomentKey(row.view(16), row.isNull(16), false)};
         QStringView texts[GridColumns];
         std::copy(std::begin(cells), std::end(cells), texts);
         std::copy(std::begin(keys), std::end(keys), texts + 21);

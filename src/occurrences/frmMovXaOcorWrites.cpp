@@ -3,6 +3,7 @@
 #include "frmMovXaOcor.h"
 
 #include "OccurrenceRules.h"
+#include "core/Dates.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -49,8 +50,8 @@ OccurrenceSql::Record frmMovXaOcor::record() const
     r.clientContact = StripQuotes(txtRespOcor->text());
     r.occurrenceType = txtTipo->text();
     r.status = txtStatus->text();
-    r.registration = OccurrenceSql::Moment(txtCadastro->digits(), txtInicio->digits());
-    r.forecast = OccurrenceSql::Moment(txtPrevista->digits(), txtFim->digits());
+    r.registration = Moment(txtCadastro->digits(), txtInicio->digits());
+    r.forecast = Moment(txtPrevista->digits(), txtFim->digits());
     r.conclusion = txtConclusao->digits();
     r.responsible = txtResponsavel->text();
     r.application = txtAplicacao->text();

@@ -1,14 +1,16 @@
 #include "frmMovXaRes.h"
 
+#include "ResponseSql.h"
 #include "core/ServerNow.h"
-#include "email/frmMovXaEmail.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
-#include "dialogs/GetDate.h"
-#include "dialogs/Lookup.h"
-#include "queries/UserFoldersSql.h"
+#include "parts/GetDate.h"
+#include "parts/Lookup.h"
+#include "parts/OccurrenceMail.h"
+#include "parts/ScreenRegistry.h"
+#include "parts/UserFoldersSql.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -186,7 +188,7 @@ bool frmMovXaRes::familyF2(QWidget* field)
 void frmMovXaRes::loadFamilyFields(const ResultSet& entry)
 {
     txtResponsavel->setText(entry.value(0, u"MATRICULA"));
-    txtDataResp->setDigits(OccurrenceSql::DateDigits(entry.view(0, entry.columnIndex(u"DATARESP"))));
+    txtDataResp->setDigits(DateDigits(entry.view(0, entry.columnIndex(u"DATARESP"))));
 }
 
 void frmMovXaRes::clearFamilyFields()
@@ -220,7 +222,7 @@ void frmMovXaRes::fillGrid()
         };
         const QString keys[4] = {
             OccurrenceEntrySql::GridDateKey(row.view(0), row.isNull(0)),
-            OccurrenceSql::PaddedTime(row.view(1).trimmed().toString()),
+            PaddedTime(row.view(1).trimmed().toString()),
             OccurrenceEntrySql::GridDateKey(row.view(4), row.isNull(4)),
             OccurrenceEntrySql::GridDateKey(row.view(7), row.isNull(7)),
         };
@@ -309,8 +311,17 @@ void frmMovXaRes::openEmail()
     request.response.text = txtHistorico->toPlainText();
     request.deliveryDigits = txtDataResp->digits();
 
-    auto* child = new frmMovXaEmaiR(services());
-    child->setRequest(request);
+    request.recordSending = [k, dbKind = Session().DbKind](const MailSending& sending) {
+        return QStringList{ResponseSql::InsertMailSent(k, sending, dbKind)};
+    };
+
+    ChildScreen* child = ScreenRegistry::Create(QStringLiteral("frmMovXaEmaiR"), services());
+    auto* form = dynamic_cast<OccurrenceMailForm*>(child);
+    if (!form) {
+        delete child;
+        return;
+    }
+    form->setRequest(request);
     if (!child->load()) {
         child->deleteLater();
         return;

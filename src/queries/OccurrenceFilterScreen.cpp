@@ -1,9 +1,9 @@
 #include "OccurrenceFilterScreen.h"
 
 #include "core/SqlQuote.h"
-#include "dialogs/Lookup.h"
-#include "dialogs/frmBuscaCFT.h"
-#include "dialogs/frmGridAplicacao.h"
+#include "parts/Lookup.h"
+#include "parts/frmBuscaCFT.h"
+#include "parts/frmGridAplicacao.h"
 #include "widgets/ControlNames.h"
 #include "widgets/GridHelpers.h"
 

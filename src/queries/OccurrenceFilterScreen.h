@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OccurrenceQueryRules.h"
-#include "QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 #include <span>
 

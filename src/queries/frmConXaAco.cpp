@@ -1,6 +1,7 @@
 #include "frmConXaAco.h"
 
-#include "PrintFrame.h"
+#include "parts/PrintFrame.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ReportJob.h"
@@ -9,10 +10,9 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/ResultSet.h"
-#include "dialogs/GetDate.h"
-#include "dialogs/Lookup.h"
-#include "dialogs/frmBuscaCFT.h"
-#include "occurrences/OccurrenceSql.h"
+#include "parts/GetDate.h"
+#include "parts/Lookup.h"
+#include "parts/frmBuscaCFT.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -555,7 +555,6 @@ void frmConXaAco::AddEmptyResultRow(FlexGrid& grid)
 
 void frmConXaAco::AddRows(FlexGrid& grid, const RowView& row)
 {
-    using OccurrenceSql::GridMoment;
     const QString number = row.view(0).toString();
     const QStringView registered = row.view(1);
     const bool open = row.isNull(5);
@@ -582,7 +581,6 @@ void frmConXaAco::AddRows(FlexGrid& grid, const RowView& row)
 
 void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
 {
-    using OccurrenceSql::GridMoment;
     const ResultSet children = database().read(FollowUpQuerySql::Children(filters_, occurrence, Session().DbKind));
     const bool full = analytic();
     for (qsizetype i = 0; i < children.rowCount(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FollowUpQuerySql.h"
-#include "QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 class MaskedEdit;
 class QCheckBox;

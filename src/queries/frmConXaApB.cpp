@@ -1,14 +1,14 @@
 #include "frmConXaApB.h"
 
 #include "AssetsPerContractSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportJob.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/ResultSet.h"
-#include "dialogs/frmGridAplicacao.h"
-#include "occurrences/CodeLookups.h"
-#include "occurrences/OccurrenceSql.h"
+#include "parts/frmGridAplicacao.h"
+#include "parts/CodeLookups.h"
 #include "StatisticsRules.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -215,7 +215,6 @@ void frmConXaApB::closeGroup(FlexGrid& grid)
 
 void frmConXaApB::AddRows(FlexGrid& grid, const RowView& row)
 {
-    using OccurrenceSql::GridMoment;
     const QString contract = row.view(0).toString();
     if (!groupOpen_ || contract != groupContract_) {
         if (groupOpen_) {

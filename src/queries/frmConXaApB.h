@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueryScreen.h"
+#include "parts/QueryScreen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
 #include "core/Values.h"
-#include "occurrences/CodeLookups.h"
+#include "parts/CodeLookups.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"

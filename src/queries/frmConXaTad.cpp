@@ -2,7 +2,7 @@
 
 #include "core/SessionValues.h"
 #include "core/Values.h"
-#include "dialogs/GetDate.h"
+#include "parts/GetDate.h"
 #include "widgets/ControlNames.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/ScreenControls.h"

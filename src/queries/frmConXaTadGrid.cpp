@@ -4,7 +4,7 @@
 #include "core/SessionValues.h"
 #include "core/Values.h"
 #include "db/ResultSet.h"
-#include "dialogs/frmConsHist.h"
+#include "parts/frmConsHist.h"
 #include "widgets/GridHelpers.h"
 
 #include <QCheckBox>

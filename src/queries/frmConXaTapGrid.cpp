@@ -5,8 +5,8 @@
 #include "core/SessionValues.h"
 #include "core/Values.h"
 #include "db/ResultSet.h"
-#include "dialogs/frmConsHist.h"
-#include "dialogs/frmConsTextoVar.h"
+#include "parts/frmConsHist.h"
+#include "parts/frmConsTextoVar.h"
 #include "widgets/GridHelpers.h"
 
 #include <QCheckBox>

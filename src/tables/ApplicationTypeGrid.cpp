@@ -1,9 +1,10 @@
 #include "ApplicationTypeGrid.h"
 
 #include "ApplicationTypeSql.h"
+#include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "db/Database.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 #include "widgets/GridHelpers.h"
 
 namespace ApplicationTypeGrid {
@@ -28,7 +29,7 @@ void addRow(FlexGrid& grid, const RowView& row)
     auto put = [&](int col, QStringView text, FlexGrid::Align align) {
         PutGridCell(grid, r, col, align, text);
     };
-    const QDate updated = ApplicationTypeSql::StoredDate(row.view(4));
+    const QDate updated = StoredDay(row.view(4));
     put(Type, row.view(0), FlexGrid::Align::Left);
     put(Description, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
     put(Hours, ApplicationTypeSql::ShownHours(row.view(2).trimmed().toLongLong()), FlexGrid::Align::Right);

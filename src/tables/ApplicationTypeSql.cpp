@@ -155,15 +155,4 @@ QString ShownHours(qint64 hours)
     return FormatPattern(Currency::FromUnits(hours), QStringLiteral("##,##0"));
 }
 
-QDate StoredDate(QStringView stored)
-{
-    const QString day = stored.trimmed().left(10).toString();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")}) {
-        const QDate date = QDate::fromString(day, format);
-        if (date.isValid())
-            return date;
-    }
-    return {};
-}
-
 }  // namespace ApplicationTypeSql

@@ -58,7 +58,4 @@ std::optional<qint64> TypedHours(const QString& text);
 // Hours as the screen shows them: "##,##0" with the Brazilian grouping (1500 -> "1.500").
 QString ShownHours(qint64 hours);
 
-// The date part of a stored DataAtual ("YYYY-MM-DD..." as the engines give it back); null when none.
-QDate StoredDate(QStringView stored);
-
 }  // namespace ApplicationTypeSql

@@ -9,7 +9,7 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "dialogs/Lookup.h"
+#include "parts/Lookup.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "occurrences/CodeLookups.h"
+#include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
 
 #include <optional>

@@ -8,7 +8,7 @@
 #include "core/SqlQuote.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "dialogs/frmGridAplicacao.h"
+#include "parts/frmGridAplicacao.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 

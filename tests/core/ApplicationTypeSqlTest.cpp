@@ -104,11 +104,4 @@ TEST(ApplicationTypeSql, TypedHoursAreReadTheBrazilianWayAndShownGrouped)
     EXPECT_EQ(ShownHours(0), QStringLiteral("0"));
 }
 
-TEST(ApplicationTypeSql, StoredDatesOfBothEnginesGiveTheirDay)
-{
-    EXPECT_EQ(StoredDate(u"2026-12-10 00:00:00"), QDate(2026, 12, 10));
-    EXPECT_EQ(StoredDate(u"2026/01/05"), QDate(2026, 1, 5));
-    EXPECT_FALSE(StoredDate(u"").isValid());
-}
-
 }  // namespace

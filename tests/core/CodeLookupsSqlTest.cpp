@@ -1,4 +1,4 @@
-#include "occurrences/CodeLookupsSql.h"
+#include "parts/CodeLookupsSql.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/DbKind.h"
 #include "email/EmailQueueSql.h"
-#include "email/SummaryFileRules.h"
+#include "parts/SummaryFileRules.h"
 
 #include <gtest/gtest.h>
 

@@ -31,26 +31,6 @@ TEST(OccurrenceSql, EnterPadsTheObservationToTheNextLine)
         EXPECT_EQ(PadObservationLine(QString(c.length, u'a')).size(), c.padded) << c.length;
 }
 
-TEST(OccurrenceSql, MomentsTimesAndStoredDates)
-{
-    EXPECT_EQ(Moment(QStringLiteral("10032026"), QStringLiteral("1730")).addSecs(48 * 3600).toString("ddMMyyyyHHmm"),
-              QStringLiteral("120320261730"));
-    EXPECT_EQ(Moment(QStringLiteral("10122026"), QStringLiteral("1275")).toString("HHmm"), QStringLiteral("1315"));
-    EXPECT_FALSE(Moment(QStringLiteral("31022026"), QStringLiteral("1000")).isValid());
-    EXPECT_EQ(PaddedTime(QStringLiteral("930")), QStringLiteral("0930"));
-    EXPECT_TRUE(IsValidTime(QStringLiteral("2359")));
-    EXPECT_FALSE(IsValidTime(QStringLiteral("2400")));
-
-    const QString stored = QStringLiteral("2026-12-10 09:05:00");
-    EXPECT_EQ(GridMoment(stored, false, true), QStringLiteral("10/12/2026 09:05"));
-    EXPECT_EQ(GridMoment(stored, false, false), QStringLiteral("10/12/2026"));
-    EXPECT_EQ(GridMoment({}, true, true), QString(10, u' '));
-    EXPECT_EQ(GridMomentKey(stored, false, true), QStringLiteral("202612100905"));
-    EXPECT_EQ(GridMomentKey({}, true, false), QStringLiteral("00000000"));
-    EXPECT_EQ(DateDigits(stored), QStringLiteral("10122026"));
-    EXPECT_EQ(TimeDigits(stored), QStringLiteral("0905"));
-}
-
 TEST(OccurrenceSql, TheWalkBetweenCompaniesJoinsTheKeyAsEachProductDoes)
 {
     const struct {

@@ -1,4 +1,4 @@
-#include "queries/PrintFrame.h"
+#include "parts/PrintFrame.h"
 #include "core/ReportJob.h"
 #include "support/CapturingReport.h"
 

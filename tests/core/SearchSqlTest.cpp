@@ -1,6 +1,6 @@
 #include "core/DbKind.h"
-#include "dialogs/CompanySearchSql.h"
-#include "dialogs/ContractSearchSql.h"
+#include "parts/CompanySearchSql.h"
+#include "parts/ContractSearchSql.h"
 
 #include <gtest/gtest.h>
 

@@ -9,23 +9,6 @@
 
 namespace {
 
-TEST(Values, ExpandShortDate)
-{
-    EXPECT_EQ(ExpandShortDate(QStringLiteral("050189")), QStringLiteral("05012089"));
-    EXPECT_EQ(ExpandShortDate(QStringLiteral("050190")), QStringLiteral("05011990"));
-    EXPECT_EQ(ExpandShortDate(QStringLiteral("311299")), QStringLiteral("31121999"));
-    EXPECT_EQ(ExpandShortDate(QStringLiteral("05012024")), QStringLiteral("05012024"));
-    EXPECT_EQ(ExpandShortDate(QStringLiteral("0501")), QStringLiteral("0501"));
-}
-
-TEST(Values, DateFromDigitsAcceptsOnlyCalendarDates)
-{
-    EXPECT_EQ(DateFromDigits(QStringLiteral("29022024")), QDate(2024, 2, 29));
-    EXPECT_EQ(DateFromDigits(QStringLiteral("050124")), QDate(2024, 1, 5));
-    for (const char* bad : {"29022023", "31042024", "00012024", "01132024", "", "12ab2024", "123456789"})
-        EXPECT_FALSE(DateFromDigits(QString::fromLatin1(bad)).has_value()) << bad;
-}
-
 struct AmountCase {
     const char* text;
     const char* separator;

@@ -1,6 +1,6 @@
 #include "core/SqlDialect.h"
 #include "db/Database.h"
-#include "occurrences/CodeLookupsSql.h"
+#include "parts/CodeLookupsSql.h"
 #include "queries/StatisticsRules.h"
 #include "support/TestDatabase.h"
 

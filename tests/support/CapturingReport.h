@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ReportDevice.h"
-#include "queries/ReportPrinterService.h"
+#include "parts/ReportPrinterService.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
 #include "core/ReportError.h"
-#include "dialogs/frmGridAll.h"
-#include "dialogs/frmGridAplicacao.h"
+#include "parts/frmGridAll.h"
+#include "parts/frmGridAplicacao.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"
 

@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
 #include "core/SqlDialect.h"
-#include "queries/GridExport.h"
+#include "parts/GridExport.h"
 #include "queries/frmConXaApB.h"
 #include "support/CapturingReport.h"
 #include "widgets/FlexGrid.h"

@@ -1,5 +1,5 @@
 #include "ScreenTestBase.h"
-#include "occurrences/CodeLookups.h"
+#include "parts/CodeLookups.h"
 
 namespace {
 

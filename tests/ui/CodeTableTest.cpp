@@ -1,7 +1,7 @@
 #include "ScreenTestBase.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
-#include "dialogs/frmGridAll.h"
+#include "parts/frmGridAll.h"
 #include "mainwindow/MenuTree.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"

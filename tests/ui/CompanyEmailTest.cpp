@@ -2,7 +2,7 @@
 #include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
-#include "dialogs/frmBuscaCFT.h"
+#include "parts/frmBuscaCFT.h"
 #include "mainwindow/MenuTree.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"

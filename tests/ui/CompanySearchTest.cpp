@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
-#include "dialogs/frmBuscaCFT.h"
+#include "parts/frmBuscaCFT.h"
 #include "widgets/FlexGrid.h"
 
 #include <QApplication>

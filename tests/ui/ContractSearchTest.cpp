@@ -1,7 +1,7 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
-#include "dialogs/frmGridAplicacao.h"
-#include "dialogs/frmGridAplicacaoDet.h"
+#include "parts/frmGridAplicacao.h"
+#include "parts/frmGridAplicacaoDet.h"
 #include "widgets/FlexGrid.h"
 
 #include <QApplication>

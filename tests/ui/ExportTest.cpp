@@ -1,9 +1,9 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
-#include "queries/GridExport.h"
-#include "queries/UserFolders.h"
-#include "queries/UserFoldersSql.h"
-#include "queries/frmTabExpGrid.h"
+#include "parts/GridExport.h"
+#include "parts/UserFolders.h"
+#include "parts/UserFoldersSql.h"
+#include "parts/frmTabExpGrid.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/FlexGrid.h"
 

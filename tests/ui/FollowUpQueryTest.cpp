@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
 #include "core/SqlDialect.h"
-#include "queries/PrintFrame.h"
+#include "parts/PrintFrame.h"
 #include "queries/frmConXaAco.h"
 #include "support/CapturingReport.h"
 #include "widgets/FlexGrid.h"

@@ -1,5 +1,5 @@
 #include "EntryScreenTestBase.h"
-#include "dialogs/frmGridAll.h"
+#include "parts/frmGridAll.h"
 #include "support/WaitUntil.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "core/DatabaseStep.h"
 #include "support/WaitUntil.h"
 #include "mainwindow/MenuTree.h"
-#include "mainwindow/ScreenRegistry.h"
+#include "parts/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "widgets/ChildScreen.h"
 

@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
 #include "login/frmGridCNoti.h"
-#include "queries/ReportPrinterService.h"
+#include "parts/ReportPrinterService.h"
 #include "support/CapturingReport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WaitUntil.h"

@@ -2,7 +2,7 @@
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
 #include "db/DbError.h"
-#include "dialogs/frmGridAll.h"
+#include "parts/frmGridAll.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/MaskedEdit.h"

@@ -1,7 +1,7 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
 #include "db/ResultSet.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 #include "core/ReportJob.h"
 #include "support/CapturingReport.h"
 #include "widgets/GridHelpers.h"

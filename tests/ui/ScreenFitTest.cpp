@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
 #include "mainwindow/MenuTree.h"
-#include "mainwindow/ScreenRegistry.h"
+#include "parts/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
 #include "widgets/ChildScreen.h"
 

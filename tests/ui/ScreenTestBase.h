@@ -4,7 +4,7 @@
 #include "core/Services.h"
 #include "core/SessionValues.h"
 #include "db/Database.h"
-#include "mainwindow/ScreenRegistry.h"
+#include "mainwindow/AllScreens.h"
 #include "mainwindow/mdiMain.h"
 #include "support/FakeDesktop.h"
 #include "support/RecordingMessageService.h"
@@ -74,7 +74,7 @@ protected:
         if (IsSkipped())
             return;
         openSessionDatabase();
-        ScreenRegistry::RegisterAll();
+        AllScreens::Register();
         window = std::make_unique<mdiMain>(AppServices());
         window->resize(1000, 700);
         window->show();

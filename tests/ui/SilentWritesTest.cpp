@@ -1,10 +1,10 @@
 #include "EntryScreenTestBase.h"
 #include "RealFileDialog.h"
 #include "db/ConnectOptions.h"
-#include "queries/QueryScreen.h"
-#include "queries/UserFolders.h"
-#include "queries/UserFoldersSql.h"
-#include "queries/frmTabExpGrid.h"
+#include "parts/QueryScreen.h"
+#include "parts/UserFolders.h"
+#include "parts/UserFoldersSql.h"
+#include "parts/frmTabExpGrid.h"
 #include "widgets/QtFileDialogService.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ScreenTestBase.h"
-#include "dialogs/frmConsHist.h"
-#include "dialogs/frmConsTextoVar.h"
+#include "parts/frmConsHist.h"
+#include "parts/frmConsTextoVar.h"
 #include "widgets/FlexGrid.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "ScreenTestBase.h"
 #include "core/SqlDialect.h"
 #include "occurrences/frmMovXaApo.h"
-#include "dialogs/frmGridAll.h"
+#include "parts/frmGridAll.h"
 #include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"

@@ -1,9 +1,10 @@
-#include "ScreenRegistry.h"
+#include "AllScreens.h"
 
 #include "MenuTree.h"
 #include "commercial/frmMovXaAcc.h"
 #include "email/frmConEMLGer.h"
 #include "email/frmMovEMLEn.h"
+#include "email/frmMovXaEmail.h"
 #include "email/frmTabImpEmail.h"
 #include "email/frmTabXaEEm.h"
 #include "frmGridConFun.h"
@@ -14,6 +15,7 @@
 #include "occurrences/frmMovXaApo.h"
 #include "occurrences/frmMovXaOcor.h"
 #include "occurrences/frmMovXaRes.h"
+#include "parts/ScreenRegistry.h"
 #include "queries/frmConXaAco.h"
 #include "queries/frmConXaApB.h"
 #include "queries/frmConXaStO.h"
@@ -22,36 +24,9 @@
 #include "tables/CodeTableScreens.h"
 #include "tables/frmTabXaApT.h"
 
-#include <QHash>
-
-namespace {
-
-QHash<QString, ScreenRegistry::Factory>& factories()
+void AllScreens::Register()
 {
-    static QHash<QString, ScreenRegistry::Factory> map;
-    return map;
-}
-
-}  // namespace
-
-void ScreenRegistry::Register(const QString& formName, Factory factory)
-{
-    factories().insert(formName, std::move(factory));
-}
-
-bool ScreenRegistry::Has(const QString& formName)
-{
-    return factories().contains(formName);
-}
-
-ChildScreen* ScreenRegistry::Create(const QString& formName, Services& services)
-{
-    const auto it = factories().constFind(formName);
-    return it == factories().constEnd() ? nullptr : (*it)(services);
-}
-
-void ScreenRegistry::RegisterAll()
-{
+    using ScreenRegistry::Register;
     Register(QStringLiteral("frmTabAmb"), [](Services& s) { return new frmTabAmb(s); });
     Register(QStringLiteral("frmGridConFun"), [](Services& s) { return new frmGridConFun(s); });
     Register(QStringLiteral("frmGridCNoti"), [](Services& s) { return new frmGridCNoti(s); });
@@ -76,4 +51,7 @@ void ScreenRegistry::RegisterAll()
     Register(QStringLiteral("frmConXaStO"), [](Services& s) { return new frmConXaStO(s); });
     Register(QStringLiteral("frmConEMLGer"), [](Services& s) { return new frmConEMLGer(s); });
     Register(QStringLiteral("frmMovEMLEn"), [](Services& s) { return new frmMovEMLEn(s); });
+    // Opened by the occurrence register and the response screens.
+    Register(QStringLiteral("frmMovXaEmail"), [](Services& s) { return new frmMovXaEmail(s); });
+    Register(QStringLiteral("frmMovXaEmaiR"), [](Services& s) { return new frmMovXaEmaiR(s); });
 }

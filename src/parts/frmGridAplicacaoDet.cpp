@@ -8,7 +8,7 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"

@@ -10,7 +10,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "platform/KeyInjection.h"
-#include "queries/QueryScreen.h"
+#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
