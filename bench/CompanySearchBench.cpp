@@ -11,8 +11,8 @@
 #include "core/Services.h"
 #include "core/SessionValues.h"
 #include "db/Database.h"
-#include "dialogs/CompanySearchSql.h"
-#include "dialogs/frmBuscaCFT.h"
+#include "parts/CompanySearchSql.h"
+#include "parts/frmBuscaCFT.h"
 #include "widgets/FlexGrid.h"
 #include "platform/LocalTimeZone.h"
 

@@ -12,7 +12,7 @@
 #include "OccurrenceListing.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "queries/GridExport.h"
+#include "parts/GridExport.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "platform/LocalTimeZone.h"

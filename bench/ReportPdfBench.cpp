@@ -3,8 +3,8 @@
 //
 //   report_pdf_bench [lines] [output.pdf]
 
-#include "queries/PrintFrame.h"
-#include "queries/PrinterReportDevice.h"
+#include "parts/PrintFrame.h"
+#include "parts/PrinterReportDevice.h"
 #include "core/ReportJob.h"
 #include "platform/LocalTimeZone.h"
 

@@ -12,7 +12,7 @@
 #include "core/SqlDialect.h"
 #include "queries/StatisticsRules.h"
 #include "db/Database.h"
-#include "occurrences/CodeLookupsSql.h"
+#include "parts/CodeLookupsSql.h"
 #include "queries/FollowUpQuerySql.h"
 #include "queries/StatisticsSql.h"
 #include "queries/frmConXaAco.h"
