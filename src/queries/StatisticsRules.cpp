@@ -90,6 +90,8 @@ namespace {
 
 // One list (clients or contracts): runs of rows with the same key make one row each.
 struct ListBuilder {
+    ListBuilder(std::vector<ListRow>& rows, int& withPending, int& late) : rows(rows), withPending(withPending), late(late) {}
+
     std::vector<ListRow>& rows;
     int& withPending;
     int& late;

@@ -109,8 +109,9 @@ TEST_F(ConfigFileTest, FaultyFilesAreRefusedWithAMessageAndYieldNoValues)
         const ConfigReadResult read = ConfigFile::Read(c.path);
         EXPECT_EQ(read.status, c.status);
         EXPECT_FALSE(read.message.isEmpty());
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(read.message, c.message);
+        }
         EXPECT_FALSE(read.values.DbKind || read.values.ConnectString);
     }
 }

@@ -123,8 +123,9 @@ TEST_P(CommercialActionRulesTest, PeriodsOfOneKeyShareNoDay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CheckStart(*db, key(), QString::fromLatin1(c.start)), c.startAnswer);
-        if (c.end)
+        if (c.end) {
             EXPECT_EQ(CheckPeriod(*db, key(), QString::fromLatin1(c.start), QString::fromLatin1(c.end)), c.periodAnswer);
+        }
     }
 
     // Another action type, promoter, company or unit overlaps freely.

@@ -219,8 +219,9 @@ TEST_P(EmailQueryRulesTest, TheBodyIsReadBackByTheStoredValues)
             continue;
         }
         EXPECT_EQ(body.value(0, 0).trimmed(), isWaiting ? waiting.body : delivered.body);
-        if (!isWaiting)
+        if (!isWaiting) {
             EXPECT_EQ(cells[8], QStringLiteral("\"C:\\anexos\\relatorio.txt\""));
+        }
     }
 
     // A user without a row in the register has no address.

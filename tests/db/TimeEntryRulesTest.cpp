@@ -187,8 +187,9 @@ TEST_P(TimeEntryRulesTest, OverlapsAtTheStartAndAtTheEnd)
         SCOPED_TRACE(std::string(c.start) + "-" + c.end);
         EXPECT_EQ(OriginAtStart(*db, e, kind()), QString::fromLatin1(c.originAtStart));
         EXPECT_EQ(OccurrenceEntryAtStart(*db, e, kind()), QString::fromLatin1(c.ownStart));
-        if (TimeEntrySql::IsTimeRange(e))
+        if (TimeEntrySql::IsTimeRange(e)) {
             EXPECT_EQ(EndOverlaps(*db, e, false, kind()), c.endOverlaps);
+        }
     }
     // The entry being changed does not overlap itself; another one still does.
     EXPECT_FALSE(EndOverlaps(*db, entry(QStringLiteral("1000"), QStringLiteral("1100")), true, kind()));

@@ -209,8 +209,9 @@ TEST_P(FollowUpQueryTest, SyntheticReportWithConcludedResponsesDatedByDelivery)
         printer.linesPerPage = perPage;
         click("cmdImprimir");
         EXPECT_EQ(printer.lines.contains(QStringLiteral("<nova página>")), extraPage) << perPage;
-        if (extraPage)
+        if (extraPage) {
             EXPECT_EQ(printer.lines.mid(printer.lines.indexOf(QStringLiteral("<nova página>")) + 1).size(), 11);
+        }
     }
 }
 

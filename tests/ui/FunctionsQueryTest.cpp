@@ -133,8 +133,9 @@ TEST_P(FunctionsQueryTest, StatusListsTheSubmenuRowAndItsTwoEntriesInRed)
         EXPECT_EQ(shown[i].text, QString::fromUtf8(expected[i].text));
         EXPECT_EQ(shown[i].underlined, expected[i].underlined) << expected[i].text;
         EXPECT_EQ(shown[i].red, expected[i].red) << expected[i].text;
-        if (!expected[i].red)  // the grid's own text colour, as enabled
+        if (!expected[i].red) {  // the grid's own text colour, as enabled
             EXPECT_EQ(grid.cellForeColor(i + 1, 0), grid.palette().color(QPalette::Active, QPalette::Text));
+        }
     }
     EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("MirtXat"));
     EXPECT_EQ(grid.textMatrix(1, 2), QStringLiteral("D1"));

@@ -79,8 +79,9 @@ TEST_P(StatisticsScreenTest, AnEmptyRegisterShowsZerosAndOneEmptyRowPerList)
                               "Total em 11/2026", "Total em 12/2026", "Total em 10/12/2026"};
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(table.textMatrix(0, c), headers[c]);
-        if (c > 0)
+        if (c > 0) {
             EXPECT_EQ(column(table, c), QStringList(7, QStringLiteral("0"))) << c;
+        }
     }
     for (const FlexGrid* list : {&screen->clients(), &screen->contracts()}) {
         ASSERT_EQ(list->rows(), 2);

@@ -64,13 +64,15 @@ bool SessionCode(long code)
 }  // namespace
 
 struct SmtpClient::Impl {
+    explicit Impl(const MailerSettings& settings) : settings(settings) {}
+
     MailerSettings settings;
     CURL* curl = nullptr;
     char error[CURL_ERROR_SIZE] = {};
     Conversation talk;
 };
 
-SmtpClient::SmtpClient(const MailerSettings& settings) : d(new Impl{settings})
+SmtpClient::SmtpClient(const MailerSettings& settings) : d(new Impl(settings))
 {
     GlobalInit();
 }
