@@ -78,14 +78,14 @@ QString ConnectOptions::Value(const QString& connectString, QLatin1String key)
     return {};
 }
 
-QString ConnectOptions::Complete(const QString& connectString, Database::Engine engine)
+QString ConnectOptions::Complete(const QString& connectString, Database::Engine engine, std::chrono::milliseconds lockWait)
 {
     QList<Attribute> attributes = parse(connectString);
     switch (engine) {
     case Database::Engine::Sqlite:
         force(attributes, QLatin1String("NoCreat"), QStringLiteral("1"));
         // The driver retries a busy write for about twice this many milliseconds (200 s when unset).
-        addUnlessSet(attributes, QLatin1String("Timeout"), QString::number(Database::LockWaitMilliseconds));
+        addUnlessSet(attributes, QLatin1String("Timeout"), QString::number(lockWait.count()));
         // Rows are stepped as they are fetched; otherwise the driver builds the whole result first, even
         // for a read that wants one row or streams them into a grid.
         addUnlessSet(attributes, QLatin1String("StepAPI"), QStringLiteral("1"));

@@ -20,6 +20,7 @@ QString Value(const QString& connectString, QLatin1String key);
 // - PostgreSQL: no communication log whatever the driver's system settings say (the log holds the
 //   statements and the login), and TCP keepalives that notice a server gone from the network (unless
 //   the string sets them).
-QString Complete(const QString& connectString, Database::Engine engine);
+QString Complete(const QString& connectString, Database::Engine engine,
+                 std::chrono::milliseconds lockWait = Database::DefaultLockWait);
 
 }  // namespace ConnectOptions

@@ -384,6 +384,7 @@ struct Database::Impl {
     QString dbmsName;
     std::unique_ptr<StatementWatchdog> watchdog;
     std::chrono::milliseconds statementTimeout{Database::StatementTimeoutMilliseconds};
+    std::chrono::milliseconds lockWait{Database::DefaultLockWait};
     mutable std::mutex callLock;
     mutable std::atomic<bool> lost{false};
     quint64 number = 0;  // of this open, for the errors of a lost connection
@@ -426,16 +427,16 @@ void Database::open(const QString& connectString)
             throw DbError(DbErrorNumber::ConnectionFailed, QStringLiteral("08001"), 0,
                           QStringLiteral("O banco de dados %1 não existe.").arg(file), {});
     }
-    connect(ConnectOptions::Complete(connectString, named));
+    connect(ConnectOptions::Complete(connectString, named, d->lockWait));
     // A data source name tells its engine only once connected.
     if (const Engine connected = d->engine; connected != named && connected != Engine::Other) {
         close();
-        connect(ConnectOptions::Complete(connectString, connected));
+        connect(ConnectOptions::Complete(connectString, connected, d->lockWait));
     }
     try {
         if (d->engine == Engine::Sqlite) {
             execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-            execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMilliseconds));
+            execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(d->lockWait.count()));
             // The driver opens the file only when first read: a file that is no database, or cannot be
             // read, is told here, once, instead of by every statement after.
             try {
@@ -448,7 +449,7 @@ void Database::open(const QString& connectString)
             }
             gatherPlannerStatistics(false);
         } else if (d->engine == Engine::Postgresql) {
-            execute(QStringLiteral("SET lock_timeout = %1").arg(LockWaitMilliseconds));
+            execute(QStringLiteral("SET lock_timeout = %1").arg(d->lockWait.count()));
             execute(QStringLiteral("SET statement_timeout = %1").arg(d->statementTimeout.count()));
             execute(QStringLiteral("SET standard_conforming_strings = on"));
             execute(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
@@ -457,6 +458,11 @@ void Database::open(const QString& connectString)
         close();
         throw;
     }
+}
+
+void Database::setLockWait(std::chrono::milliseconds wait)
+{
+    d->lockWait = wait;
 }
 
 void Database::setStatementTimeout(std::chrono::milliseconds timeout)

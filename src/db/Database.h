@@ -52,8 +52,10 @@ public:
     void write(const QString& sql);
     void write(const QStringList& statements);
 
-    // How long a write waits for another connection's lock before it reports RecordLocked.
-    static constexpr int LockWaitMilliseconds = 2000;
+    // How long a write waits for another connection's lock before it reports RecordLocked: the
+    // program's wait unless changed before open().
+    static constexpr std::chrono::milliseconds DefaultLockWait{2000};
+    void setLockWait(std::chrono::milliseconds wait);
 
     // How long a statement may run on a database server before it is reported as a lost connection
     // (ConnectionFailed), the server having rolled back what it began.

@@ -74,6 +74,7 @@ void TestDatabase::loadSchema(Database& db) const
 std::unique_ptr<Database> TestDatabase::connect() const
 {
     auto db = std::make_unique<Database>();
+    db->setLockWait(TestLockWait);
     db->open(connectString_);
     return db;
 }

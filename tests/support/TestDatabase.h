@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 
@@ -15,6 +16,10 @@ enum class TestEngine { Sqlite, Postgresql };
 
 std::string EngineName(TestEngine engine);
 inline void PrintTo(TestEngine engine, std::ostream* os) { *os << EngineName(engine); }
+
+// The tests' wait for another connection's lock: long enough for a write that holds a lock for a
+// moment (several workstations saving at once), short enough for the tests of a lock held throughout.
+inline constexpr std::chrono::milliseconds TestLockWait{300};
 
 // A fresh, empty database of the engine, dropped again at the end of the test. PostgreSQL tests reach
 // the throwaway server started by the test command through MIRT_TEST_PG (a connect string without
@@ -31,7 +36,7 @@ public:
     // Creates the suite's tables from the schema file of the engine.
     void loadSchema(Database& db) const;
 
-    // A new connection to this database.
+    // A new connection to this database, which waits TestLockWait for another connection's lock.
     std::unique_ptr<Database> connect() const;
 
     // Connect string of the PostgreSQL maintenance database (to create, drop or watch databases).

@@ -454,7 +454,8 @@ TEST_P(OccurrenceRegisterTest, ANumberTakenByAnotherWorkstationWhileSavingTakesT
         "CodigoMatricula) VALUES ('C', '00001', '0000000001', 'Da outra estacao', ' ', 'SUP       ', 'AB', NULL, NULL, "
         "NULL, 'X', 'CTR1', '01', '0001', 'OUTRO', ' ', NULL, 'OUTRO')"));
     std::thread committer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // Within this workstation's wait for the lock.
+        std::this_thread::sleep_for(TestLockWait / 2);
         holding->commit();
     });
     click(QStringLiteral("cmdIncluir"));

@@ -50,7 +50,11 @@ protected:
         AppServices() = saved;
     }
 
-    void openSessionDatabase() { SessionDatabase().open(target->connectString()); }
+    void openSessionDatabase()
+    {
+        SessionDatabase().setLockWait(TestLockWait);
+        SessionDatabase().open(target->connectString());
+    }
 
     long long count(const QString& sql)
     {
