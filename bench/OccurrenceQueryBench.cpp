@@ -156,7 +156,7 @@ int main(int argc, char** argv)
             int gridRows = 0;
         } query{"frmConXaTap (occurrence query)"}, situation{"frmConXaTad (occurrence situation)"};
         for (int run = 0; run < 3; ++run) {
-            const QDateTime now = ServerNow();
+            const QDateTime now = ServerNow(AppServices());
             query.raw = std::min(query.raw, TimePlainRead(db, queryStatement(now, kind), query.rows));
             query.screen = std::min(query.screen, timeScreen<frmConXaTap>(2, query.gridRows));
             situation.raw = std::min(situation.raw, TimePlainRead(db, situationStatement(now, kind), situation.rows));

@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
     DesktopPlatform desktop;
     QtFileDialogService fileDialogs;
     QtPrintDialogService printDialog;
-    QtReportPrinterService reportPrinter(printDialog);
     Services& services = AppServices();
+    QtReportPrinterService reportPrinter(printDialog, services);
     services.messages = &messages;
     services.clock = &clock;
     services.desktop = &desktop;
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     QString error;
     const auto keys = ProgramKeys::Load(QDir(ProgramFolder()).filePath(ProgramKeys::FileName()), &error);
     if (!keys) {
-        ShowMessage(error, MessageIcon::Critical);
+        ShowMessage(services, error, MessageIcon::Critical);
         return 1;
     }
     ProgramKeys::Install(*keys);

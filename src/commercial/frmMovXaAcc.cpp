@@ -62,7 +62,7 @@ MaskedEdit* DateField(QWidget* parent, const QString& name, const QString& label
 frmMovXaAcc::frmMovXaAcc(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaAcc"), QStringLiteral("Atualiza Ação Comercial no Cliente"), 1026, services,
                   parent),
-      lookups_(database(), [this] { emit mainWindowCloseRequested(); }),
+      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
     buildControls();

@@ -3,7 +3,8 @@
 #include "ReportError.h"
 #include "db/DbError.h"
 
-DbStep RunDatabaseStep(const std::function<void()>& step, const std::function<void()>& endProgram, DbStepRules rules)
+DbStep RunDatabaseStep(const Services& services, const std::function<void()>& step,
+                       const std::function<void()>& endProgram, DbStepRules rules)
 {
     try {
         step();
@@ -12,7 +13,7 @@ DbStep RunDatabaseStep(const std::function<void()>& step, const std::function<vo
         switch (e.number()) {
         case DbErrorNumber::RecordLocked:
             if (rules.warnOfLock)
-                ShowLockWarning();
+                ShowLockWarning(services);
             return DbStep::Locked;
         case DbErrorNumber::OdbcCallFailed:
         case DbErrorNumber::DeleteRefused:
@@ -22,14 +23,18 @@ DbStep RunDatabaseStep(const std::function<void()>& step, const std::function<vo
         default:
             break;
         }
-        EndOnDatabaseError(e, endProgram);
+        ReportError(services, e, rules.complement);
+        if (!rules.errorEndsProgram)
+            return DbStep::Reported;
+        if (endProgram)
+            endProgram();
         return DbStep::Ended;
     }
 }
 
-void EndOnDatabaseError(const DbError& error, const std::function<void()>& endProgram)
+void EndOnDatabaseError(const Services& services, const DbError& error, const std::function<void()>& endProgram)
 {
-    ReportError(error);
+    ReportError(services, error);
     if (endProgram)
         endProgram();
 }

@@ -9,7 +9,7 @@ ErrorInfo ErrorInfo::From(const DbError& error)
     return ErrorInfo{error.number(), error.message(), error.source(), error.lostConnection()};
 }
 
-QString ReportError(const ErrorInfo& error, const QString& complement)
+QString ReportError(const Services& services, const ErrorInfo& error, const QString& complement)
 {
     QString text = QStringLiteral("Error #  %1\r").arg(error.number);
     text += QStringLiteral("    %1\r").arg(error.description);
@@ -25,14 +25,13 @@ QString ReportError(const ErrorInfo& error, const QString& complement)
             return text;
         toldLostConnection = error.lostConnection;
     }
-    if (MessageService* messages = AppServices().messages)
-        messages->show(text, MessageIcon::None, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
+    ShowMessage(services, text);
     return text;
 }
 
-QString ReportError(const DbError& error, const QString& complement)
+QString ReportError(const Services& services, const DbError& error, const QString& complement)
 {
-    return ReportError(ErrorInfo::From(error), complement);
+    return ReportError(services, ErrorInfo::From(error), complement);
 }
 
 RunningScreen::RunningScreen(const QString& formName) : previous_(Session().ActiveScreenName)
@@ -45,8 +44,7 @@ RunningScreen::~RunningScreen()
     Session().ActiveScreenName = previous_;
 }
 
-void ShowLockWarning()
+void ShowLockWarning(const Services& services)
 {
-    if (MessageService* messages = AppServices().messages)
-        messages->show(LockWarningText, MessageIcon::Warning, MessageButtons::Ok, ProgramInfo::ApplicationTitle);
+    ShowMessage(services, LockWarningText, MessageIcon::Warning);
 }

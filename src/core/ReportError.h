@@ -3,6 +3,7 @@
 #include <QString>
 
 class DbError;
+struct Services;
 
 // What the standard error message shows of an error.
 struct ErrorInfo {
@@ -14,9 +15,10 @@ struct ErrorInfo {
     static ErrorInfo From(const DbError& error);
 };
 
-// Builds the standard error message, shows it with only an OK button and no icon, and returns it.
-QString ReportError(const ErrorInfo& error, const QString& complement = {});
-QString ReportError(const DbError& error, const QString& complement = {});
+// Builds the standard error message, shows it through the services' message boxes with only an OK
+// button and no icon, and returns it.
+QString ReportError(const Services& services, const ErrorInfo& error, const QString& complement = {});
+QString ReportError(const Services& services, const DbError& error, const QString& complement = {});
 
 // Names the screen whose statements run while it lives (the standard error message shows it as the
 // program), and gives the name back to the screen that was active before.
@@ -32,5 +34,5 @@ private:
 };
 
 // The lock warning shown when another user's lock refused a write.
-void ShowLockWarning();
+void ShowLockWarning(const Services& services);
 inline const QString LockWarningText = QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário");

@@ -32,9 +32,9 @@ QDateTime parseServerDateTime(const QString& text)
 
 }  // namespace
 
-QDateTime ServerNow(Database& db, const QString& dbKind)
+QDateTime ServerNow(Database& db, const QString& dbKind, const Clock* clock)
 {
-    const QDateTime workstation = AppServices().clock->now();
+    const QDateTime workstation = clock ? clock->now() : QDateTime::currentDateTime();
     const QString sql = serverNowStatement(dbKind);
     if (sql.isEmpty() || !db.isOpen())
         return workstation;
@@ -49,9 +49,9 @@ QDateTime ServerNow(Database& db, const QString& dbKind)
     }
 }
 
-QDateTime ServerNow()
+QDateTime ServerNow(const Services& services)
 {
-    return ServerNow(SessionDatabase(), Session().DbKind);
+    return ServerNow(DatabaseOf(services), Session().DbKind, services.clock);
 }
 
 Database& SessionDatabase()

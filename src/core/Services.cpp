@@ -24,11 +24,6 @@ MessageAnswer ShowMessage(const Services& services, const QString& text, Message
     return messages->show(text, icon, buttons, title.isEmpty() ? ProgramInfo::ApplicationTitle : title);
 }
 
-MessageAnswer ShowMessage(const QString& text, MessageIcon icon, MessageButtons buttons, const QString& title)
-{
-    return ShowMessage(AppServices(), text, icon, buttons, title);
-}
-
 Database& DatabaseOf(const Services& services)
 {
     return services.database ? *services.database : SessionDatabase();

@@ -81,6 +81,3 @@ Database& DatabaseOf(const Services& services);
 MessageAnswer ShowMessage(const Services& services, const QString& text, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok, const QString& title = {});
 
-// The same through the installed services, for code that is given none.
-MessageAnswer ShowMessage(const QString& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok, const QString& title = {});

@@ -16,7 +16,7 @@ QString firstValueOr(Database& db, const QString& sql, const QString& fallback)
 
 }  // namespace
 
-SessionStart::LoadResult SessionStart::LoadSessionParameters(Database& db)
+SessionStart::LoadResult SessionStart::LoadSessionParameters(const Services& services, Database& db)
 {
     SessionValues& s = Session();
     try {
@@ -28,12 +28,12 @@ SessionStart::LoadResult SessionStart::LoadSessionParameters(Database& db)
         s.AdjustedResolution = firstValueOr(db, StartupSql::AdjustedResolution(s.UserId), QStringLiteral("S"));
         return LoadResult::Loaded;
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services, e);
         return LoadResult::Failed;
     }
 }
 
-void SessionStart::StampVersion(Database& db)
+void SessionStart::StampVersion(const Services& services, Database& db)
 {
     const QString company = Session().CompanyCode;
     try {
@@ -42,6 +42,6 @@ void SessionStart::StampVersion(Database& db)
     } catch (const DbError& e) {
         // Another workstation's lock on the stamp skips it quietly: the next start writes it.
         if (e.number() != DbErrorNumber::RecordLocked)
-            ReportError(e);
+            ReportError(services, e);
     }
 }

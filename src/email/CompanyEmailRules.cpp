@@ -1,6 +1,5 @@
 #include "CompanyEmailRules.h"
 
-#include "core/ReportError.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -11,13 +10,8 @@ bool CompanyKindAllowed(Database& db, const QString& user, const QString& kind)
     const QString sql = CompanyEmailSql::KindRight(user, kind);
     if (sql.isEmpty())
         return false;
-    try {
-        const ResultSet rows = db.readFirst(sql);
-        return !rows.isEmpty() && rows.value(0, 0) == QLatin1String("1");
-    } catch (const DbError& e) {
-        ReportError(e, RightsErrorContext);
-        return false;
-    }
+    const ResultSet rows = db.readFirst(sql);
+    return !rows.isEmpty() && rows.value(0, 0) == QLatin1String("1");
 }
 
 Saving Save(Database& db, const CompanyEmailSql::AddressRow& row, bool inserting, const QDate& today,

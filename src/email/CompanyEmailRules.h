@@ -14,8 +14,8 @@ inline const QString RightsErrorContext =
     QStringLiteral("Erro na verificação de permissão ao Tipo de Empresa da matrícula do usuário");
 
 // Whether the user may change the addresses of the kind's companies: the user's rights column of the
-// kind holds "1". No row, any other value or a kind without a rights column answer no; so does a
-// database error, after the standard error message with RightsErrorContext.
+// kind holds "1". No row, any other value or a kind without a rights column answer no. A database
+// error is thrown: the screen shows it with RightsErrorContext and answers no.
 bool CompanyKindAllowed(Database& db, const QString& user, const QString& kind);
 
 enum class Saving { Saved, AlreadyStored, Missing };

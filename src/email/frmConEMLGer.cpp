@@ -177,7 +177,7 @@ bool frmConEMLGer::load()
     const SessionValues& s = Session();
     setWindowTitle(designCaption() + QStringLiteral(" - ") + TrimmedRight(s.UserId).toString() + QStringLiteral(" (") +
                    TrimmedRight(s.CompanyName).toString() + QStringLiteral(") - ") +
-                   ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+                   serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     fitCaption();
     return true;
 }
@@ -388,7 +388,7 @@ void frmConEMLGer::openAttachment(const QString& cell)
         return;
     }
     if (!services().desktop || !services().desktop->openWithDefaultProgram(path))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
+        reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 
@@ -520,7 +520,7 @@ void frmConEMLGer::Imprimir()
             job.PrintLine(1, PrintFrame::InterruptedLine);
         device->end();
         if (!device->ok())
-            ReportError(ErrorInfo{482, QStringLiteral("Erro de impressora"), QStringLiteral("Impressora")});
+            reportError(ErrorInfo{482, QStringLiteral("Erro de impressora"), QStringLiteral("Impressora")});
         if (!alive)
             return;
         printing_ = false;

@@ -126,7 +126,7 @@ bool frmMovEMLEn::load()
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral("Envio de E-mails - %1 (%2) - %3")
                        .arg(s.UserId.trimmed(), s.CompanyName.trimmed(),
-                            ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     fitCaption();
     setSendButtons(false);
     txtPara->setFocus();
@@ -321,7 +321,7 @@ void frmMovEMLEn::cmdAlterar_Click()
     EmailRules::Queued outcome = EmailRules::Queued::Queued;
     const DbStep step = RunDbStep([&] {
         BusyCursor busy;
-        row.queuedAt = ServerNow();
+        row.queuedAt = serverNow();
         outcome = EmailRules::Queue(database(), row, Session().DbKind);
     });
     if (step == DbStep::Ended)

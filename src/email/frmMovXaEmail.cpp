@@ -398,7 +398,7 @@ bool OccurrenceEmailScreen::readOccurrence(SummaryFileRules::Occurrence& o)
                o.clientResponsible = row.value(0, u"RespOcor");
                o.description = row.value(0, u"Descricao");
                o.statusCode = row.value(0, u"Status");
-               CodeLookups lookups(db, [this] { emit mainWindowCloseRequested(); });
+               CodeLookups lookups(services(), [this] { emit mainWindowCloseRequested(); });
                o.statusName = lookups.OccurrenceStatusName(o.statusCode);
                o.typeText = row.value(0, u"TipoOcor");
                const int registered = row.columnIndex(u"CADASTRO");
@@ -426,7 +426,7 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
         return;
     facts.responsibleName = senderName_;
 
-    const QDateTime now = ServerNow();
+    const QDateTime now = serverNow();
     const QTime workstation = services().clock ? services().clock->now().time() : QTime::currentTime();
     const QStringList lines = occurrenceMail ? SummaryFileRules::OccurrenceLines(facts)
                                              : SummaryFileRules::ResponseLines(facts, request_.response);

@@ -126,7 +126,7 @@ void frmTabImpEmail::f1Pressed()
     const QString topic = QStringLiteral("C") + QString::number(HelpContext).mid(2);
     const QString file = HelpFiles::Find(services().desktop->programFolder(), topic);
     if (!file.isEmpty() && !services().desktop->openWithDefaultProgram(file))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+        reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 

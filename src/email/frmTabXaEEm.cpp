@@ -252,7 +252,7 @@ void frmTabXaEEm::f1Pressed()
         return;
     const QString file = HelpFiles::Find(services().desktop->programFolder(), QString::number(HelpContext));
     if (!file.isEmpty() && !services().desktop->openWithDefaultProgram(file))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+        reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 

@@ -48,7 +48,12 @@ bool isDigits(const QString& text)
 
 bool frmTabXaEEm::ReadRights()
 {
-    rights_ = CompanyEmailRules::CompanyKindAllowed(database(), Session().UserId, kind().trimmed());
+    rights_ = false;
+    DbStepRules rules;
+    rules.errorEndsProgram = false;
+    rules.complement = CompanyEmailRules::RightsErrorContext;
+    RunDbStep([&] { rights_ = CompanyEmailRules::CompanyKindAllowed(database(), Session().UserId, kind().trimmed()); },
+              rules);
     return rights_;
 }
 
@@ -188,7 +193,7 @@ void frmTabXaEEm::Save(bool inserting)
     CompanyEmailRules::Saving outcome = CompanyEmailRules::Saving::Saved;
     const DbStep step = RunDbStep([&] {
         BusyCursor busy;
-        const QDate today = ServerNow(database(), Session().DbKind).date();
+        const QDate today = serverNow().date();
         outcome = CompanyEmailRules::Save(database(), fieldsRow(), inserting, today, Session().UserId, Session().DbKind);
     });
     if (step == DbStep::Ended)

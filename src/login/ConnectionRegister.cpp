@@ -22,11 +22,11 @@ QString trimmedRight(QStringView text)
 // The row is the module's own bookkeeping: another workstation's lock on it must not end the
 // program. The write is skipped quietly; the next activation writes it again. Any other error is
 // shown, and the caller ends the program.
-bool toleratedLock(const DbError& error)
+bool toleratedLock(const Services& services, const DbError& error)
 {
     if (error.number() == DbErrorNumber::RecordLocked)
         return true;
-    ReportError(error);
+    ReportError(services, error);
     return false;
 }
 
@@ -40,10 +40,10 @@ QString ConnectionRegister::WorkstationAddress(const QStringList& sortedAddresse
     return {};
 }
 
-bool ConnectionRegister::RegisterConnection(Database& db, const QString& address)
+bool ConnectionRegister::RegisterConnection(const Services& services, Database& db, const QString& address)
 {
     const SessionValues& s = Session();
-    const QString when = SqlDateTime(ServerNow(db, s.DbKind).toString(QStringLiteral("ddMMyyyyHHmm")) +
+    const QString when = SqlDateTime(ServerNow(db, s.DbKind, services.clock).toString(QStringLiteral("ddMMyyyyHHmm")) +
                                      QStringLiteral("00"), s.DbKind);
     try {
         const bool exists = !db.read(LoginSql::FindConnection(s.UserId)).isEmpty();
@@ -51,17 +51,17 @@ bool ConnectionRegister::RegisterConnection(Database& db, const QString& address
                         : LoginSql::InsertConnection(s.UserId, address, when));
         return true;
     } catch (const DbError& e) {
-        return toleratedLock(e);
+        return toleratedLock(services, e);
     }
 }
 
-bool ConnectionRegister::UnregisterConnection(Database& db)
+bool ConnectionRegister::UnregisterConnection(const Services& services, Database& db)
 {
     try {
         db.write(LoginSql::DeleteConnection(Session().UserId));
         return true;
     } catch (const DbError& e) {
-        return toleratedLock(e);
+        return toleratedLock(services, e);
     }
 }
 
@@ -75,13 +75,13 @@ QString ConnectionRegister::NotificationText(Database& db)
     return text;
 }
 
-void ConnectionRegister::ShowNotifications(Database& db)
+void ConnectionRegister::ShowNotifications(const Services& services, Database& db)
 {
     try {
         const QString text = NotificationText(db);
         if (!text.isEmpty())
-            ShowMessage(text, MessageIcon::Warning);
+            ShowMessage(services, text, MessageIcon::Warning);
     } catch (const DbError& e) {
-        ReportError(e, QStringLiteral("Erro na obtenção de Notificações do usuario"));
+        ReportError(services, e, QStringLiteral("Erro na obtenção de Notificações do usuario"));
     }
 }

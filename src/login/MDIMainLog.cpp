@@ -144,7 +144,7 @@ MDIMainLog::~MDIMainLog() = default;
 
 void MDIMainLog::warn(const QString& message)
 {
-    ShowMessage(message, MessageIcon::Warning);
+    ShowMessage(services_, message, MessageIcon::Warning);
 }
 
 void MDIMainLog::EnterConnectionList()
@@ -158,7 +158,7 @@ void MDIMainLog::EnterConnectionList()
         item->setData(Qt::UserRole, file.path);
     }
     if (files.isEmpty()) {
-        ShowMessage(QStringLiteral("Não existem opções de Conexão. Contacte o Suporte do Aplicativo"),
+        ShowMessage(services_, QStringLiteral("Não existem opções de Conexão. Contacte o Suporte do Aplicativo"),
                     MessageIcon::Critical);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
@@ -189,7 +189,7 @@ void MDIMainLog::OpenSelectedConnection()
             // Refused before the box shows: the box's own event loop may run an entry into the list.
             refusedFile_ = openedFile_;
             // An empty file has no values: nothing of a file read before may be used in its place.
-            ShowMessage(config.message, config.status == ConfigReadResult::Status::Empty ? MessageIcon::None
+            ShowMessage(services_, config.message, config.status == ConfigReadResult::Status::Empty ? MessageIcon::None
                                                                                           : MessageIcon::Critical);
             return;
         }
@@ -201,7 +201,7 @@ void MDIMainLog::OpenSelectedConnection()
     if (s.ConnectString.isEmpty()) {
         // After a command line nothing is read here: the file is refused as it stands.
         refusedFile_ = selected->data(Qt::UserRole).toString();
-        ShowMessage(ConfigFile::EmptyFileMessage);
+        ShowMessage(services_, ConfigFile::EmptyFileMessage);
         return;
     }
     flConexao->setEnabled(false);
@@ -215,9 +215,9 @@ void MDIMainLog::OpenSelectedConnection()
                        static_cast<QWidget*>(cmdAlterarSenha)})
         w->setEnabled(true);
     try {
-        SessionDatabase().open(s.ConnectString);
+        DatabaseOf(services_).open(s.ConnectString);
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
@@ -259,7 +259,7 @@ void MDIMainLog::txtSenha_Enter()
     }
     const RunningScreen running(QStringLiteral("MDIMainLog"));
     try {
-        const ResultSet companies = SessionDatabase().read(LoginSql::UserCompanies(txtNome->text()));
+        const ResultSet companies = DatabaseOf(services_).read(LoginSql::UserCompanies(txtNome->text()));
         setWindowTitle(QStringLiteral("%1 %2").arg(ProgramInfo::ProductTitle, ProgramInfo::VersionText()));
         if (companies.isEmpty()) {
             warn(QStringLiteral("Usuário não possui permissão de acesso cadastrada."));
@@ -268,7 +268,7 @@ void MDIMainLog::txtSenha_Enter()
             return;
         }
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
         close();
         return;
     }
@@ -283,7 +283,7 @@ void MDIMainLog::txtSenha_Enter()
 void MDIMainLog::failAttempt()
 {
     if (++failedAttempts_ >= 3) {
-        ShowMessage(QStringLiteral("Usuário não autorizado, número de tentativas excedido."), MessageIcon::Critical,
+        ShowMessage(services_, QStringLiteral("Usuário não autorizado, número de tentativas excedido."), MessageIcon::Critical,
                     MessageButtons::Ok, QStringLiteral("Sinto muito!!!"));
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
@@ -304,7 +304,7 @@ bool MDIMainLog::checkUser()
         return refuse(QStringLiteral("Nome não pode estar em branco"), false);
     const QString name = preparedName(txtNome->text());
     const QString password = preparedPassword(txtSenha->text());
-    Database& db = SessionDatabase();
+    Database& db = DatabaseOf(services_);
     SessionValues& s = Session();
     const RunningScreen running(QStringLiteral("MDIMainLog"));
     try {
@@ -319,7 +319,7 @@ bool MDIMainLog::checkUser()
         const QDate renewed = QDate::fromString(renewal, QStringLiteral("yyyyMMdd"));
         // A renewal date that is no date is treated as a forced change, like "00000000".
         if (renewal == QLatin1String("00000000") || !renewed.isValid() ||
-            ServerNow().date() > renewed.addMonths(3))
+            ServerNow(services_).date() > renewed.addMonths(3))
             return refuse(QStringLiteral("Senha expirou e deverá ser alterada "), false);
         const ResultSet companies = db.read(LoginSql::PermittedCompaniesByPriority(name));
         if (companies.isEmpty())
@@ -329,11 +329,11 @@ bool MDIMainLog::checkUser()
         const ResultSet arrangement = db.read(StartupSql::CascadeWindows(s.UserId));
         s.CascadeWindows = arrangement.isEmpty() ? QStringLiteral("S") : arrangement.value(0, 0);
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
         close();
         return false;
     }
-    SessionStart::StampVersion(db);
+    SessionStart::StampVersion(services_, db);
     s.CompanyCode.clear();
     return true;
 }
@@ -439,7 +439,7 @@ void MDIMainLog::closeEvent(QCloseEvent* event)
     if (closeMainWindow)
         closeMainWindow();
     if (connected_)
-        SessionDatabase().close();
+        DatabaseOf(services_).close();
     event->accept();
     QCoreApplication::quit();
 }

@@ -134,19 +134,19 @@ bool frmAltSen::checkCurrentPassword()
 {
     txtSenhaAnterior->setText(preparedPassword(txtSenhaAnterior->text()));
     auto fail = [this](const char* message) {
-        ShowMessage(QString::fromUtf8(message), MessageIcon::Warning);
+        ShowMessage(services_, QString::fromUtf8(message), MessageIcon::Warning);
         txtSenhaAnterior->setFocus();
         return false;
     };
     try {
-        const ResultSet rows = SessionDatabase().read(LoginSql::CurrentPassword(name_));
+        const ResultSet rows = DatabaseOf(services_).read(LoginSql::CurrentPassword(name_));
         if (rows.isEmpty())
             return fail("Matrícula não cadastrada, verifique e corrija.");
         const QString stored = PasswordCipher(rows.value(0, 0), QStringLiteral("2"));
         if (Characters::PadRight(stored, 8) != txtSenhaAnterior->text())
             return fail("Senha atual não confere");
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
         reject();
         return false;
     }
@@ -183,21 +183,21 @@ bool frmAltSen::checkNewPassword()
     else if (kind == QLatin1String("XXXXXX") && !(password.at(0) >= QLatin1Char('A') && password.at(0) <= QLatin1Char('Z')))
         rule = QStringLiteral("A primeira posição deverá ser alfabética e maiúscula.");
     if (!rule.isEmpty()) {
-        ShowMessage(rule);
+        ShowMessage(services_, rule);
         refuseNewPassword();
         return false;
     }
     const QString characters = CheckPasswordCharacters(password, kind);
     if (!characters.isEmpty()) {
-        ShowMessage(characters, MessageIcon::Warning);
-        ShowMessage(QStringLiteral("Senha inválida, favor informe a senha de oito(8) posições usando (%1)")
+        ShowMessage(services_, characters, MessageIcon::Warning);
+        ShowMessage(services_, QStringLiteral("Senha inválida, favor informe a senha de oito(8) posições usando (%1)")
                         .arg(ProgramKeys::Installed().PasswordAlphabet),
                     MessageIcon::Warning);
         refuseNewPassword();
         return false;
     }
     if (password == txtSenhaAnterior->text()) {
-        ShowMessage(QStringLiteral("A nova senha deverá ser diferente a atual, verifique e corrija"));
+        ShowMessage(services_, QStringLiteral("A nova senha deverá ser diferente a atual, verifique e corrija"));
         txtSenhaAtual->clear();
         refuseNewPassword();
         return false;
@@ -224,15 +224,15 @@ void frmAltSen::cmdConfirma_Click()
     if (!passed)
         return;
     BusyCursor busy;
-    const QString renewal = ServerNow().date().toString(QStringLiteral("yyyyMMdd"));
+    const QString renewal = ServerNow(services_).date().toString(QStringLiteral("yyyyMMdd"));
     try {
-        SessionDatabase().write(
+        DatabaseOf(services_).write(
             LoginSql::ChangePassword(name_, PasswordCipher(txtSenhaAtual->text(), QStringLiteral("1")), renewal));
     } catch (const DbError& e) {
         if (e.number() == DbErrorNumber::RecordLocked)
-            ShowLockWarning();
+            ShowLockWarning(services_);
         else
-            ReportError(e);
+            ReportError(services_, e);
     }
     accept();
 }

@@ -142,7 +142,7 @@ void frmConfiguracao::SetFolder(const QString& folder)
     if (folder.isEmpty() || folder == folder_)
         return;
     if (!QDir(folder).exists()) {
-        ReportError(ErrorInfo{76, QStringLiteral("Caminho não encontrado"), QStringLiteral("Configurações")},
+        ReportError(services_, ErrorInfo{76, QStringLiteral("Caminho não encontrado"), QStringLiteral("Configurações")},
                     QStringLiteral("Dispositivo não esta pronto: %1").arg(folder));
         return;
     }
@@ -181,11 +181,11 @@ void frmConfiguracao::FileLocal_DblClick()
     const ConfigReadResult read = ConfigFile::Read(keptFile_, ConfigFile::ProductCheck::Off);
     using Status = ConfigReadResult::Status;
     if (read.status == Status::Missing || read.status == Status::Unreadable) {
-        ReportError(ErrorInfo{read.status == Status::Missing ? 53 : 75, read.message, QStringLiteral("Configurações")});
+        ReportError(services_, ErrorInfo{read.status == Status::Missing ? 53 : 75, read.message, QStringLiteral("Configurações")});
         return;
     }
     if (!read.ok()) {
-        ShowMessage(read.message, read.status == Status::Empty ? MessageIcon::None : MessageIcon::Warning);
+        ShowMessage(services_, read.message, read.status == Status::Empty ? MessageIcon::None : MessageIcon::Warning);
         return;
     }
     txtServidor->setText(read.values.DbKind.value_or(QString()));
@@ -204,7 +204,7 @@ void frmConfiguracao::cmdAltera_Click()
         {txtIndicativo, "Informe o símbolo de separação decimal do Banco de Dados."}};
     for (const auto& [edit, message] : required) {
         if (edit->text().trimmed().isEmpty()) {
-            ShowMessage(QString::fromUtf8(message));
+            ShowMessage(services_, QString::fromUtf8(message));
             edit->setFocus();
             return;
         }
@@ -212,7 +212,7 @@ void frmConfiguracao::cmdAltera_Click()
     const QString failure = ConfigFile::Write(keptFile_, txtServidor->text(), txtConexao->text(),
                                               txtIndicativo->text(), txtRotEsp->text());
     if (!failure.isEmpty()) {
-        ReportError(ErrorInfo{75, failure, QStringLiteral("Configurações")});
+        ReportError(services_, ErrorInfo{75, failure, QStringLiteral("Configurações")});
         return;
     }
     cmdAltera->setEnabled(false);

@@ -25,12 +25,12 @@ Startup::Result end()
     return Startup::Result{Next::End, nullptr};
 }
 
-bool userExists(Database& db, const QString& userId)
+bool userExists(const Services& services, Database& db, const QString& userId)
 {
     try {
         return !db.read(LoginSql::UserExists(userId)).isEmpty();
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services, e);
         return false;
     }
 }
@@ -56,10 +56,10 @@ Startup::Result Startup::Start(const QString& commandLine, const QStringList& co
         const QString path = ConfigFolders::Locate(configFolders, line.ConfigFileName);
         const ConfigReadResult config = ConfigFile::Read(path);
         if (config.status == ConfigReadResult::Status::Empty) {
-            ShowMessage(config.message);  // "Arquivo inválido": no values; the login window follows
+            ShowMessage(services, config.message);  // "Arquivo inválido": no values; the login window follows
             refused = path;
         } else if (!config.ok()) {
-            ShowMessage(config.message, MessageIcon::Critical);
+            ShowMessage(services, config.message, MessageIcon::Critical);
             return end();
         } else {
             ConfigFile::ApplyToSession(config.values);
@@ -70,24 +70,24 @@ Startup::Result Startup::Start(const QString& commandLine, const QStringList& co
 
     BusyCursor busy;
     const RunningScreen running(QStringLiteral("mdiMain"));
-    Database& db = SessionDatabase();
+    Database& db = DatabaseOf(services);
     try {
         db.open(s.ConnectString);
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services, e);
         return end();
     }
-    switch (SessionStart::LoadSessionParameters(db)) {
+    switch (SessionStart::LoadSessionParameters(services, db)) {
     case SessionStart::LoadResult::NoPermission:
-        ShowMessage(QString::fromUtf8(SessionStart::NoPermissionMessage));
+        ShowMessage(services, QString::fromUtf8(SessionStart::NoPermissionMessage));
         db.close();
         return end();
     case SessionStart::LoadResult::Failed:
         break;
     case SessionStart::LoadResult::Loaded:
         // The launcher's user is trusted by the contract, but must at least be a user of the suite.
-        if (!userExists(db, s.UserId)) {
-            ShowMessage(QStringLiteral("O usuário \"%1\" informado pelo lançador não está cadastrado.")
+        if (!userExists(services, db, s.UserId)) {
+            ShowMessage(services, QStringLiteral("O usuário \"%1\" informado pelo lançador não está cadastrado.")
                             .arg(s.UserId.trimmed()),
                         MessageIcon::Critical);
             db.close();
@@ -95,7 +95,7 @@ Startup::Result Startup::Start(const QString& commandLine, const QStringList& co
         }
         break;
     }
-    SessionStart::StampVersion(db);
+    SessionStart::StampVersion(services, db);
     s.CompanyCode.clear();
     return Result{Next::MainWindow, std::make_unique<mdiMain>(services)};
 }

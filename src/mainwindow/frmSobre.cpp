@@ -102,7 +102,7 @@ frmSobre::frmSobre(Services& services, QList<FunctionsRules::MenuControl> menuCo
 
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4")
                        .arg(CaptionPrefix, s.UserId.trimmed(), s.CompanyShortName,
-                            ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     connect(cmdCarga, &QPushButton::clicked, this, &frmSobre::cmdCarga_Click);
     connect(cmdok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -137,7 +137,7 @@ void frmSobre::cmdCarga_Click()
         BusyCursor busy;
         result = FunctionsRules::LoadFunctions(database(), functions, ProgramInfo::ApplicationTitle);
     } catch (const DbError& e) {
-        ReportError(e);
+        reportError(e);
         reject();
         return;
     }

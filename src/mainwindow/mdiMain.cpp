@@ -202,7 +202,7 @@ void mdiMain::Activate()
     const RunningScreen running(QStringLiteral("mdiMain"));
     const QString address =
         ConnectionRegister::WorkstationAddress(services_.desktop ? services_.desktop->ipv4Addresses() : QStringList());
-    if (!ConnectionRegister::RegisterConnection(DatabaseOf(services_), address)) {
+    if (!ConnectionRegister::RegisterConnection(services_, DatabaseOf(services_), address)) {
         activating_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
@@ -226,7 +226,7 @@ void mdiMain::Activate()
     }
     if (firstActivation_) {
         firstActivation_ = false;
-        ConnectionRegister::ShowNotifications(DatabaseOf(services_));
+        ConnectionRegister::ShowNotifications(services_, DatabaseOf(services_));
     }
     activating_ = false;
 }
@@ -235,7 +235,7 @@ void mdiMain::mnuCalculadora_Click()
 {
     const QString program = services_.desktop ? services_.desktop->calculatorProgram() : QString();
     if (program.isEmpty() || !services_.desktop->startProgram(program, {}))
-        ReportError(ErrorInfo{53, QStringLiteral("Calculadora não encontrada"), QStringLiteral("Calculadora")},
+        ReportError(services_, ErrorInfo{53, QStringLiteral("Calculadora não encontrada"), QStringLiteral("Calculadora")},
                     InstallationError);
 }
 
@@ -247,7 +247,7 @@ void mdiMain::mnuAjudaAjuda_Click()
     if (file.isEmpty())
         return;
     if (!services_.desktop->openWithDefaultProgram(file))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+        ReportError(services_, ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
                     InstallationError);
 }
 
@@ -292,6 +292,6 @@ QAction* mdiMain::FindMenuControl(const QString& name) const
 void mdiMain::closeEvent(QCloseEvent* event)
 {
     const RunningScreen running(QStringLiteral("mdiMain"));
-    ConnectionRegister::UnregisterConnection(DatabaseOf(services_));
+    ConnectionRegister::UnregisterConnection(services_, DatabaseOf(services_));
     event->accept();
 }

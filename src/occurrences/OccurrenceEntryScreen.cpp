@@ -249,7 +249,7 @@ bool OccurrenceEntryScreen::load()
     BusyCursor busy;
     ApplyStandardCaption();
     setEditButtons(EditButtons::Off);
-    attachmentFolder_ = ReadUsableUserFolder(Session().UserId, family_.attachmentOption);
+    attachmentFolder_ = ReadUsableUserFolder(services(), Session().UserId, family_.attachmentOption);
     clearDateAndTime();
     RunDbStep([this] { reloadGrid(); });
     return true;
@@ -268,7 +268,7 @@ OccurrenceEntrySql::Key OccurrenceEntryScreen::key() const
 
 QString OccurrenceEntryScreen::today() const
 {
-    return ServerNow().toString(QStringLiteral("ddMMyyyy"));
+    return serverNow().toString(QStringLiteral("ddMMyyyy"));
 }
 
 QString OccurrenceEntryScreen::historyText() const
@@ -585,7 +585,7 @@ bool OccurrenceEntryScreen::checkAttachment()
     if (!QFileInfo(path).isFile())
         return warn(txtArqLog, MissingFileText);
     attachmentFolder_ = QFileInfo(path).absolutePath();
-    SaveUserFolder(Session().UserId, family_.attachmentOption, attachmentFolder_);
+    SaveUserFolder(services(), Session().UserId, family_.attachmentOption, attachmentFolder_);
     return true;
 }
 
@@ -598,7 +598,7 @@ void OccurrenceEntryScreen::openAttachmentCell(int row)
     }
     const QString local = LocalPath(path);
     if (!services().desktop || !QFileInfo(local).isFile() || !services().desktop->openWithDefaultProgram(local))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
+        reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 

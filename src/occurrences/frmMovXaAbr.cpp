@@ -201,7 +201,7 @@ void frmMovXaAbr::cmdCalcular_Click()
         cmdCalcular->setEnabled(false);
         statusLabel()->setText(QStringLiteral("Reabrindo"));
         BusyCursor busy;
-        const QString today = ServerNow(database(), Session().DbKind).toString(QStringLiteral("ddMMyyyy"));
+        const QString today = serverNow().toString(QStringLiteral("ddMMyyyy"));
         switch (ReopenRules::Reopen(database(), txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text(),
                                     txtOcorrencia->text(), today, Session().UserId, Session().DbKind)) {
         case ReopenRules::Reopened::Done:

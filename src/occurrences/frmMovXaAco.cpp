@@ -113,7 +113,7 @@ bool frmMovXaAco::checkDate()
     if (!date)
         return fail(QStringLiteral("Data inválida. Corrija e tente novamente."));
     txtDataIni->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
-    if (*date > ServerNow().date())
+    if (*date > serverNow().date())
         return fail(QStringLiteral("Data futura. Corrija e tente novamente."));
     const std::optional<QDate> registered = DateFromDigits(registrationDate());
     if (registered && *date < *registered)

@@ -31,7 +31,7 @@
 frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaApo"), QStringLiteral("Apontamentos do Contrato/Projeto"), 1024, services,
                   parent),
-      lookups_(database(), [this] { emit mainWindowCloseRequested(); }),
+      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
     buildControls();

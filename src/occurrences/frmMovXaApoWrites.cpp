@@ -221,7 +221,7 @@ void frmMovXaApo::save(bool inserting)
         BusyCursor busy;
         const QString dbKind = Session().DbKind;
         TimeEntrySql::Entry e = entry();
-        e.today = ServerNow(database(), dbKind).toString(QStringLiteral("ddMMyyyy"));
+        e.today = serverNow().toString(QStringLiteral("ddMMyyyy"));
         using TimeEntryRules::Written;
         const Written outcome = inserting ? TimeEntryRules::Insert(database(), e, dbKind)
                                           : TimeEntryRules::Update(database(), e, dbKind);

@@ -42,7 +42,7 @@
 
 frmMovXaOcor::frmMovXaOcor(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaOcor"), QStringLiteral("Cadastro de Ocorrências"), 1021, services, parent),
-      lookups_(database(), [this] { emit mainWindowCloseRequested(); }),
+      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
     buildControls();
@@ -392,7 +392,7 @@ bool frmMovXaOcor::f2Pressed(QWidget* field)
         auto* date = static_cast<MaskedEdit*>(field);
         if (date->isBlank() && date != txtConclusao) {
             MaskedEdit* time = date == txtCadastro ? txtInicio : txtFim;
-            time->setDigits(ServerNow().toString(QStringLiteral("HHmm")));
+            time->setDigits(serverNow().toString(QStringLiteral("HHmm")));
         }
         PickDate(s, date);
     } else if (field == grdconsulta) {

@@ -108,7 +108,7 @@ bool frmMovXaOcor::assignNewNumber()
 void frmMovXaOcor::prepareNewOccurrence()
 {
     setButtons(Buttons::NewOccurrence);
-    const QDate today = ServerNow().date();
+    const QDate today = serverNow().date();
     txtCadastro->setDigits(today.toString(QStringLiteral("ddMMyyyy")));
     txtPrevista->setDigits(today.addDays(2).toString(QStringLiteral("ddMMyyyy")));
     txtResponsavel->setText(Session().UserId);
@@ -178,7 +178,7 @@ bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& 
     } catch (const DbError& e) {
         ErrorInfo info = ErrorInfo::From(e);
         info.source = QStringLiteral("Erro verificando apontamentos");
-        ReportError(info);
+        reportError(info);
         return true;
     }
 }

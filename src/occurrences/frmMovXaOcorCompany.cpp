@@ -106,7 +106,7 @@ void frmMovXaOcor::fillHeader(const ResultSet& c)
     const ResultSet described = db.read(OccurrenceSql::CompanyStatus(status));
     lblStatus->setText(described.isEmpty() ? status : described.value(0, 0).trimmed() + QStringLiteral(" - ") + status);
 
-    const QString today = ServerNow().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = serverNow().toString(QStringLiteral("yyyyMMdd"));
     const ResultSet actions = db.read(OccurrenceSql::ActiveCommercialActions(type, code, today));
     lblAcaoComercial->setText(!actions.isEmpty() && actions.value(0, 0).toLongLong() > 0
                                   ? QStringLiteral("Cliente possui Ação Comercial Ativa no momento")
@@ -130,7 +130,7 @@ void frmMovXaOcor::clearOccurrence()
         label->clear();
     txtConclusao->clear();
     txtObservacoes->clear();
-    const QDateTime now = ServerNow();
+    const QDateTime now = serverNow();
     txtCadastro->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
     txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
     txtPrevista->setDigits(now.date().addDays(2).toString(QStringLiteral("ddMMyyyy")));
@@ -158,7 +158,7 @@ void frmMovXaOcor::refreshCounters()
 {
     const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
-    const QString now = SqlDateTime(ServerNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
+    const QString now = SqlDateTime(serverNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
     const auto count = [&](OccurrenceSql::Counter counter) {
         const ResultSet rows = database().read(OccurrenceSql::Count(counter, type, code, now));
         return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();

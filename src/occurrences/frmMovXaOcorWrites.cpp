@@ -58,7 +58,7 @@ OccurrenceSql::Record frmMovXaOcor::record() const
     r.servingCompany = txtEmpresa->text();
     r.unit = txtUnidade->text();
     r.userId = Session().UserId;
-    r.today = ServerNow().toString(QStringLiteral("ddMMyyyy"));
+    r.today = serverNow().toString(QStringLiteral("ddMMyyyy"));
     return r;
 }
 
@@ -79,7 +79,7 @@ bool frmMovXaOcor::written(OccurrenceRules::Written outcome)
     case Written::Saved:
         return true;
     case Written::Locked:
-        ShowLockWarning();
+        lockWarning();
         break;
     case Written::NumberTaken:
         message(NumberTakenMessage, MessageIcon::Warning);
@@ -167,7 +167,7 @@ void frmMovXaOcor::cmdExcluir_Click()
             message(QStringLiteral("Ocorrência não pode ser excluida, há registros associados."), MessageIcon::Warning);
             break;
         case OccurrenceRules::Deletion::Locked:
-            ShowLockWarning();
+            lockWarning();
             txtCodigoEmpresaInicial->setFocus();
             break;
         }

@@ -91,7 +91,7 @@ QList<QWidget*> frmMovXaRes::buildFields(QGridLayout* block)
 
 void frmMovXaRes::clearDateAndTime()
 {
-    const QDateTime now = ServerNow();
+    const QDateTime now = serverNow();
     txtDataIni->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
     txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
 }
@@ -111,7 +111,7 @@ bool frmMovXaRes::checkDate()
         return fail(InvalidDate);
     txtDataIni->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
     const std::optional<QDate> registered = DateFromDigits(registrationDate());
-    if (*date > ServerNow().date() || (registered && *date < *registered))
+    if (*date > serverNow().date() || (registered && *date < *registered))
         return fail(OutOfPeriod);
     lblRegistro->setStyleSheet(QStringLiteral("color: red;"));
     moveAfter(txtDataIni);

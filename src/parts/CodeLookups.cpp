@@ -4,6 +4,7 @@
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
+#include "core/Services.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -16,7 +17,10 @@ QString Fixed(const QString& text, int width) { return Characters::PadRight(text
 
 }  // namespace
 
-CodeLookups::CodeLookups(Database& db, std::function<void()> endProgram) : db_(db), endProgram_(std::move(endProgram)) {}
+CodeLookups::CodeLookups(const Services& services, std::function<void()> endProgram)
+    : db_(DatabaseOf(services)), services_(services), endProgram_(std::move(endProgram))
+{
+}
 
 CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& errorSource, bool endsProgram, int column)
 {
@@ -32,7 +36,7 @@ CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& erro
     } catch (const DbError& e) {
         ErrorInfo info = ErrorInfo::From(e);
         info.source = errorSource;
-        ReportError(info);
+        ReportError(services_, info);
         if (endsProgram) {
             ended_ = true;
             if (endProgram_)

@@ -7,15 +7,17 @@
 #include <functional>
 
 class Database;
+struct Services;
 
 // The descriptions shown beside typed codes and the checks of contracts, asked of the suite's tables
-// and the module's code tables. Each answer is one read; a failed read shows the standard error box
+// and the module's code tables through the services' database. Each answer is one read; a failed read
+// shows the standard error box
 // with the routine's own source text and gives the answer for a missing row. After an error in the
 // occurrence type or status name the program cannot go on: `endProgram` runs (the screen closes the
 // main window) and no further read is made.
 class CodeLookups {
 public:
-    explicit CodeLookups(Database& db, std::function<void()> endProgram = {});
+    explicit CodeLookups(const Services& services, std::function<void()> endProgram = {});
 
     // The name (kind "N") or short name of a suite company; a single blank when it is not registered.
     QString SuiteCompanyName(const QString& code, const QString& kind);
@@ -73,6 +75,7 @@ private:
     QString remembered(Memo memo, const QString& key, Ask ask);
 
     Database& db_;
+    const Services& services_;
     std::function<void()> endProgram_;
     bool ended_ = false;
     bool memoOn_ = false;

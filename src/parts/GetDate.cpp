@@ -12,11 +12,6 @@ const QString DateDigits = QStringLiteral("ddMMyyyy");
 
 }  // namespace
 
-bool GetDate(QDate& date, QWidget* caller, const QString& title)
-{
-    return GetDate(AppServices(), date, caller, title);
-}
-
 bool GetDate(Services& services, QDate& date, QWidget* caller, const QString& title)
 {
     frmCalendar dialog(services, date, caller ? caller->window() : nullptr);
@@ -32,15 +27,10 @@ bool GetDate(Services& services, QDate& date, QWidget* caller, const QString& ti
     return true;
 }
 
-void PickDate(MaskedEdit* field)
-{
-    PickDate(AppServices(), field);
-}
-
 void PickDate(Services& services, MaskedEdit* field)
 {
     if (field->isBlank())
-        field->setDigits(ServerNow().date().toString(DateDigits));
+        field->setDigits(ServerNow(services).date().toString(DateDigits));
     QDate date = QDate::fromString(field->digits(), DateDigits);
     if (date.isValid() && GetDate(services, date, field))
         field->setDigits(date.toString(DateDigits));

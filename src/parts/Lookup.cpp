@@ -21,11 +21,6 @@ QString& Sql()
     return sql;
 }
 
-bool Show(QWidget* field, const QString& title, const QString& sql)
-{
-    return Show(AppServices(), field, title, sql);
-}
-
 bool Show(Services& services, QWidget* field, const QString& title, const QString& sql)
 {
     Title() = title;

@@ -16,7 +16,6 @@ QString& Sql();
 // Sets Title and Sql, shows frmGridAll modally and, when the user picks a row, writes its code into
 // `field` and posts Enter to it, so that the field's own Enter handling checks the code as if it had
 // been typed. Answers whether a code was chosen.
-bool Show(QWidget* field, const QString& title, const QString& sql);
 bool Show(Services& services, QWidget* field, const QString& title, const QString& sql);
 
 }  // namespace Lookup

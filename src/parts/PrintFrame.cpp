@@ -8,7 +8,7 @@
 
 #include <QPrinter>
 
-bool PrintFrame::PreparePrinter(QPrinter& printer, int wanted)
+bool PrintFrame::PreparePrinter(const Services& services, QPrinter& printer, int wanted)
 {
     if (wanted == Either)
         return true;
@@ -22,7 +22,7 @@ bool PrintFrame::PreparePrinter(QPrinter& printer, int wanted)
                              : QStringLiteral("A impressora esta configurada para imprimir no modo paisagem.\n\r"
                                               "No entanto é possível imprimir este relatorio no modo retrato.\n\r"
                                               "Deseja prosseguir?");
-    return ShowMessage(text, MessageIcon::Warning, MessageButtons::YesNo, QStringLiteral("ATENÇÃO!")) ==
+    return ShowMessage(services, text, MessageIcon::Warning, MessageButtons::YesNo, QStringLiteral("ATENÇÃO!")) ==
            MessageAnswer::Yes;
 }
 

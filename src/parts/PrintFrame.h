@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPrinter;
+struct Services;
 class ReportJob;
 
 // The shared pieces of every printed report.
@@ -15,7 +16,7 @@ enum Orientation { Portrait = 1, Landscape = 2, Either = 3 };
 
 // Checks the orientation chosen in the print dialog against the report's; asks before printing a
 // landscape report in portrait (or the reverse). The orientation itself is never changed.
-bool PreparePrinter(QPrinter& printer, int wanted);
+bool PreparePrinter(const Services& services, QPrinter& printer, int wanted);
 
 // "XAT -" followed by the caption up to its first "-" and a blank: "XAT -10.3.1- ".
 QString ReportTitlePrefix(const QString& menuCaption);

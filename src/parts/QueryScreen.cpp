@@ -121,7 +121,7 @@ void QueryScreen::Consultar()
             SetNavigationButtons(true, false);
         return;
     }
-    queryNow_ = ServerNow();
+    queryNow_ = serverNow();
     if (!printingRefresh_) {
         SetQueryButtons(false);
         setOptionBoxesEnabled(false);
@@ -235,7 +235,7 @@ void QueryScreen::Imprimir()
         PrintRows(job);
         device->end();  // the end of the print job
         if (!device->ok())
-            ReportError(ErrorInfo{482, QStringLiteral("Erro de impressora"), QStringLiteral("Impressora")});
+            reportError(ErrorInfo{482, QStringLiteral("Erro de impressora"), QStringLiteral("Impressora")});
     }
     SetQueryButtons(true);
     setOptionBoxesEnabled(true);

@@ -4,7 +4,8 @@
 #include "PrinterReportDevice.h"
 #include "widgets/PrintDialogService.h"
 
-QtReportPrinterService::QtReportPrinterService(PrintDialogService& dialog) : dialog_(dialog)
+QtReportPrinterService::QtReportPrinterService(PrintDialogService& dialog, const Services& services)
+    : dialog_(dialog), services_(services)
 {
     printer_.setCopyCount(1);
 }
@@ -13,7 +14,7 @@ std::unique_ptr<ReportDevice> QtReportPrinterService::Begin(QWidget* parent, int
 {
     if (!dialog_.choosePrinter(printer_, parent))
         return nullptr;
-    if (!PrintFrame::PreparePrinter(printer_, wantedOrientation))
+    if (!PrintFrame::PreparePrinter(services_, printer_, wantedOrientation))
         return nullptr;
     return std::make_unique<PrinterReportDevice>(printer_);
 }

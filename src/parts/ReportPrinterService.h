@@ -5,6 +5,7 @@
 #include <memory>
 
 class PrintDialogService;
+struct Services;
 class QWidget;
 class ReportDevice;
 
@@ -20,10 +21,12 @@ public:
 // main window's print dialog.
 class QtReportPrinterService : public ReportPrinterService {
 public:
-    explicit QtReportPrinterService(PrintDialogService& dialog);
+    // The orientation question is asked through the services' message boxes.
+    QtReportPrinterService(PrintDialogService& dialog, const Services& services);
     std::unique_ptr<ReportDevice> Begin(QWidget* parent, int wantedOrientation) override;
 
 private:
     PrintDialogService& dialog_;
+    const Services& services_;
     QPrinter printer_{QPrinter::HighResolution};
 };

@@ -16,9 +16,9 @@
 
 namespace {
 
-QString ProgramFolder()
+QString ProgramFolder(const Services& services)
 {
-    if (Desktop* desktop = AppServices().desktop)
+    if (Desktop* desktop = services.desktop)
         return desktop->programFolder();
     return QCoreApplication::applicationDirPath();
 }
@@ -38,25 +38,25 @@ std::optional<QString> FolderPart(const QString& path)
 
 }  // namespace
 
-QString ReadUserFolder(const QString& user, const QString& option)
+QString ReadUserFolder(const Services& services, const QString& user, const QString& option)
 {
     const SessionValues& s = Session();
     try {
-        const ResultSet rows = SessionDatabase().read(UserFoldersSql::Read(s.CompanyCode, user, option));
+        const ResultSet rows = DatabaseOf(services).read(UserFoldersSql::Read(s.CompanyCode, user, option));
         if (rows.isEmpty())
             return {};
         return TrimmedRight(CollapseBackslashes(rows.value(0, 0))).toString();
     } catch (const DbError& e) {
-        ReportError(e, QStringLiteral("Erro na obtenção do Diretório padrão do usuário"));
+        ReportError(services, e, QStringLiteral("Erro na obtenção do Diretório padrão do usuário"));
         return {};
     }
 }
 
-bool SaveUserFolder(const QString& user, const QString& option, const QString& folder)
+bool SaveUserFolder(const Services& services, const QString& user, const QString& option, const QString& folder)
 {
     const SessionValues& s = Session();
     try {
-        Database& db = SessionDatabase();
+        Database& db = DatabaseOf(services);
         const bool found = !db.read(UserFoldersSql::Find(s.CompanyCode, user, option)).isEmpty();
         db.write(found ? UserFoldersSql::Update(s.CompanyCode, user, option, folder, s.DbKind)
                        : UserFoldersSql::Insert(s.CompanyCode, user, option, folder, s.DbKind));
@@ -68,24 +68,24 @@ bool SaveUserFolder(const QString& user, const QString& option, const QString& f
         case DbErrorNumber::RecordLocked:  // ignored: no message, and the folder was not stored
             return false;
         default:
-            ReportError(e);
+            ReportError(services, e);
             return false;
         }
     }
 }
 
-QString ReadUsableUserFolder(const QString& user, const QString& option)
+QString ReadUsableUserFolder(const Services& services, const QString& user, const QString& option)
 {
     // On Windows a usable folder began with a drive (":" after its first character); here it has to be
     // an absolute path.
-    const QString folder = ReadUserFolder(user, option);
+    const QString folder = ReadUserFolder(services, user, option);
     return folder.startsWith(QLatin1Char('/')) && PathExists(folder) ? folder : QString();
 }
 
-QString FolderOfPath(const QString& path)
+QString FolderOfPath(const Services& services, const QString& path)
 {
     const std::optional<QString> folder = FolderPart(path);
-    return folder && PathExists(*folder) ? *folder : ProgramFolder();
+    return folder && PathExists(*folder) ? *folder : ProgramFolder(services);
 }
 
 bool IsFolderInvalid(const QString& path)

@@ -268,7 +268,7 @@ void frmBuscaCFT::fillGrid(const QString& sql)
             grid.setRowTexts(r, texts);
         });
     } catch (const DbError& e) {
-        ReportError(e);
+        reportError(e);
         return;
     }
     if (!result.any)

@@ -37,7 +37,7 @@ frmCalendar::frmCalendar(Services& services, const QDate& date, QWidget* parent)
     : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       selected_(date),
-      today_(ServerNow().date())
+      today_(serverNow().date())
 {
     NameControl(this, QStringLiteral("frmCalendar"));
     setWindowTitle(QStringLiteral("Calendário"));

@@ -313,7 +313,7 @@ void frmConsEmpDetalhe::showEvent(QShowEvent* event)
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral(" Consulta Dados Cadastrais da Empresa - %1 (%2) - %3")
                        .arg(s.UserId.trimmed(), s.CompanyShortName,
-                            ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     if (services_.desktop) {
         const int screenHeight = services_.desktop->screenSize().height();
         move((screenHeight - height()) / 16, (screenHeight - height()) / 2);
@@ -373,7 +373,7 @@ bool frmConsEmpDetalhe::runStep(const std::function<void()>& step)
 {
     if (stopped_)
         return false;
-    if (RunDatabaseStep(step, [this] { fatalError(); }) == DbStep::Ended)
+    if (RunDatabaseStep(services_, step, [this] { fatalError(); }) == DbStep::Ended)
         return false;
     return !stopped_;
 }
@@ -660,7 +660,7 @@ QString frmConsEmpDetalhe::defaultAccount(const QString& company, const QString&
             return NoDefaultAccount;
         return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"CodigoConta");
     } catch (const DbError& e) {
-        ReportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
+        reportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
         fatal = true;
         return NoDefaultAccount;
     }
@@ -686,7 +686,7 @@ QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString&
     } catch (const DbError& e) {
         const int n = e.number();
         if (n != DbErrorNumber::OdbcCallFailed && n != DbErrorNumber::DeleteRefused && n != DbErrorNumber::RecordLocked)
-            ReportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
+            reportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
         return {};
     }
 }
@@ -696,7 +696,7 @@ void frmConsEmpDetalhe::Imprimir()
     QPrinter printer(QPrinter::HighResolution);
     if (!services_.printDialog || !services_.printDialog->choosePrinter(printer, this))
         return;
-    if (PrintFrame::PreparePrinter(printer, PrintFrame::Portrait)) {
+    if (PrintFrame::PreparePrinter(services_, printer, PrintFrame::Portrait)) {
         QPainter painter;
         if (painter.begin(&printer)) {
             // The window's image, scaled to the page and keeping its proportions.

@@ -75,10 +75,10 @@ void frmConsHist::load()
             PutGridCell(grid, row, 0, FlexGrid::Align::Left, line);
         }
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
     }
     if (full)
-        ShowMessage(QStringLiteral(
+        ShowMessage(services_, QStringLiteral(
             "Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação"));
     if (grid.rows() == 0)
         grid.addRow();

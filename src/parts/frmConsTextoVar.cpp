@@ -77,7 +77,7 @@ void frmConsTextoVar::load()
             txtObservacoes->setPlainText(blankControlChars_ ? BlankControlChars(text) : text);
         }
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services_, e);
     }
 }
 

@@ -172,7 +172,7 @@ void frmGridAll::Fill()
         });
     } catch (const DbError& e) {
         busy.reset();
-        ReportError(e);
+        reportError(e);
         return;  // the dialog stays open with what it holds
     }
     if (!any)

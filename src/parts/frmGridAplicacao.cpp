@@ -204,7 +204,7 @@ void frmGridAplicacao::fillGrid(const QString& sql)
             put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
         });
     } catch (const DbError& e) {
-        ReportError(e);
+        reportError(e);
         return;
     }
     if (!result.any)

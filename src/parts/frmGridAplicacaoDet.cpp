@@ -93,7 +93,7 @@ void frmGridAplicacaoDet::fill()
             }
         });
     } catch (const DbError& e) {
-        ReportError(e);
+        reportError(e);
         return;
     }
     if (!result.any)

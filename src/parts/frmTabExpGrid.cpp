@@ -122,8 +122,8 @@ bool frmTabExpGrid::load()
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4")
                        .arg(designCaption(), s.UserId.trimmed(), s.CompanyName.trimmed().left(15),
-                            ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
-    startFolder_ = ReadUsableUserFolder(s.UserId, UserFoldersSql::ExportOption);
+                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+    startFolder_ = ReadUsableUserFolder(services(), s.UserId, UserFoldersSql::ExportOption);
     txtArqLog->setText(startFolder_.isEmpty() ? QString() : startFolder_ + QLatin1Char('/'));
     cmdIncluir->setEnabled(false);
     return true;
@@ -194,7 +194,7 @@ void frmTabExpGrid::cmdIncluir_Click()
     }
     const QString fileName = txtArqLog->text();
     // The folder is kept even when the check below refuses it: the user's next export starts there.
-    SaveUserFolder(Session().UserId, UserFoldersSql::ExportOption, FolderOfPath(fileName));
+    SaveUserFolder(services(), Session().UserId, UserFoldersSql::ExportOption, FolderOfPath(services(), fileName));
     if (IsFolderInvalid(fileName)) {
         message(QStringLiteral("Diretório ou Arquivo inválido"));
         SetNavigationButtons(true, false);

@@ -509,7 +509,7 @@ void frmConXaAco::grdconsulta_Click(int row, int col)
         return;
     const QString local = LocalPath(path);
     if (!services().desktop || !QFileInfo(local).isFile() || !services().desktop->openWithDefaultProgram(local))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
+        reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo %1").arg(path), formName()},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 

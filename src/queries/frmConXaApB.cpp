@@ -188,7 +188,7 @@ void frmConXaApB::groupRow(FlexGrid& grid, const QString& contract)
 {
     const int r = grid.addRow();
     const QString code = Trimmed(contract);
-    CodeLookups lookups(database());
+    CodeLookups lookups(services());
     const QString description = lookups.ApplicationName(contract, QStringLiteral("N"));
     const QString pad(10, QLatin1Char(' '));
     FitGridCell(grid, r, 0, Align::Left, code + pad);

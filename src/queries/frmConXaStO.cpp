@@ -210,14 +210,14 @@ void frmConXaStO::Consultar()
     {
         BusyCursor busy;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const QDateTime now = ServerNow(database(), Session().DbKind);
+        const QDateTime now = serverNow();
         hideGrids();
         prepareSituationTable();
         prepareList(*grdclientes, QStringLiteral("CLIENTE"));
         prepareList(*grdaplicacao, QStringLiteral("APLICAÇÃO"));
 
         Statistics::Result result;
-        CodeLookups lookups(database());
+        CodeLookups lookups(services());
         CodeLookups::MemoScope memo(lookups);
         const auto contractName = [&](const QString& contract) { return lookups.ApplicationName(contract, QStringLiteral("N")); };
         if (RunDbStep([&] { result = Statistics::Count(database(), now, contractName, reading_, Session().DbKind); }) == DbStep::Ended)

@@ -154,7 +154,7 @@ void frmConXaTap::grdconsulta_DblClick(int row, int col)
         if (path.isEmpty())
             return;
         if (!services().desktop || !services().desktop->openWithDefaultProgram(path))
-            ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo ") + path, formName()},
+            reportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir o anexo ") + path, formName()},
                         QStringLiteral("Erro na Instalação do Aplicativo"));
         return;
     }

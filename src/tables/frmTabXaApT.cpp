@@ -68,7 +68,7 @@ const QString ObservationHint = QStringLiteral("Observação (até 30 caracteres
 frmTabXaApT::frmTabXaApT(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmTabXaApT"), QStringLiteral("Aplicação x Tipo da Ocorrência"), 1016, services,
                   parent),
-      lookups_(database(), [this] { emit mainWindowCloseRequested(); })
+      lookups_(services, [this] { emit mainWindowCloseRequested(); })
 {
     buildControls();
     layOutControls();
@@ -425,7 +425,7 @@ void frmTabXaApT::Save(bool inserting)
         return;
     }
     DisableEditButtons();
-    const QDate today = ServerNow().date();
+    const QDate today = serverNow().date();
     const QString& user = Session().UserId;
     const QString observation = txtObservacao->text();
     const QString sql =
@@ -458,6 +458,7 @@ void frmTabXaApT::cmdExcluir_Click()
         case DbStep::Ended:
             return;
         case DbStep::Done:
+        case DbStep::Reported:
             break;
         }
     }

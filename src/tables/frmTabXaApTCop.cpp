@@ -186,7 +186,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
         if (end == CopyEnd::ProgramEnded)
             return;
         if (end == CopyEnd::Locked)
-            ShowLockWarning();
+            lockWarning();
     }
     cmdIncluir->setEnabled(true);
     SetNavigationButtons(true, false);
@@ -195,7 +195,7 @@ void frmTabXaApTCop::cmdIncluir_Click()
 
 frmTabXaApTCop::CopyEnd frmTabXaApTCop::CopyToTargets(const QStringList& targets)
 {
-    const QDate today = ServerNow().date();
+    const QDate today = serverNow().date();
     const QString& user = Session().UserId;
     const QString& kind = Session().DbKind;
     const QString source = txtCodigo->text();

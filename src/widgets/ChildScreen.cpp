@@ -45,6 +45,26 @@ MessageAnswer ChildScreen::message(const QString& text, MessageIcon icon, Messag
     return ShowMessage(services_, text, icon, buttons);
 }
 
+QDateTime ChildScreen::serverNow() const
+{
+    return ServerNow(services_);
+}
+
+QString ChildScreen::reportError(const DbError& error, const QString& complement) const
+{
+    return ReportError(services_, error, complement);
+}
+
+QString ChildScreen::reportError(const ErrorInfo& error, const QString& complement) const
+{
+    return ReportError(services_, error, complement);
+}
+
+void ChildScreen::lockWarning() const
+{
+    ShowLockWarning(services_);
+}
+
 QLabel* ChildScreen::createStatusLabel()
 {
     lblComentario_ = CreateStatusLabel(this);
@@ -65,19 +85,19 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
 void ChildScreen::ApplyStandardCaption()
 {
     const SessionValues& s = Session();
-    const QString now = ServerNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString now = serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4").arg(designCaption_, s.UserId.trimmed(), s.CompanyShortName, now));
     fitCaption();
 }
 
 DbStep ChildScreen::RunDbStep(const std::function<void()>& step, DbStepRules rules)
 {
-    return RunDatabaseStep(step, [this] { emit mainWindowCloseRequested(); }, rules);
+    return RunDatabaseStep(services_, step, [this] { emit mainWindowCloseRequested(); }, rules);
 }
 
 void ChildScreen::EndProgram(const DbError& error)
 {
-    EndOnDatabaseError(error, [this] { emit mainWindowCloseRequested(); });
+    EndOnDatabaseError(services_, error, [this] { emit mainWindowCloseRequested(); });
 }
 
 // A narrow screen is widened until its caption shows whole in the child window's title bar.
@@ -201,7 +221,7 @@ void ChildScreen::f1Pressed()
         return;
     const QString file = HelpFiles::Find(services_.desktop->programFolder(), HelpFiles::TopicOfHelpContext(helpContext_));
     if (!file.isEmpty() && !services_.desktop->openWithDefaultProgram(file))
-        ReportError(ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
+        ReportError(services_, ErrorInfo{53, QStringLiteral("Não foi possível abrir %1").arg(file), QStringLiteral("Ajuda")},
                     QStringLiteral("Erro na Instalação do Aplicativo"));
 }
 

@@ -10,6 +10,7 @@
 
 class Database;
 class DbError;
+struct ErrorInfo;
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
@@ -30,6 +31,12 @@ public:
     Database& database() const;
     MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok) const;
+    // The database server's date and time (the clock's where the product gives none).
+    QDateTime serverNow() const;
+    // The standard error message and the lock warning, through the message boxes given.
+    QString reportError(const DbError& error, const QString& complement = {}) const;
+    QString reportError(const ErrorInfo& error, const QString& complement = {}) const;
+    void lockWarning() const;
 
     // Reads what the screen shows at load. False when the screen must not be shown after all.
     virtual bool load() { return true; }

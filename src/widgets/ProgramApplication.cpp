@@ -1,6 +1,7 @@
 #include "ProgramApplication.h"
 
 #include "core/ReportError.h"
+#include "core/Services.h"
 #include "db/DbError.h"
 
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -21,14 +22,16 @@ bool ProgramApplication::ReportEscaped(std::exception_ptr failure)
     if (reporting)
         return false;
     reporting = true;
+    // The last resort of the whole program, which no screen owns: the installed services tell it.
+    const Services& services = AppServices();
     try {
         std::rethrow_exception(failure);
     } catch (const DbError& e) {
-        ReportError(e);
+        ReportError(services, e);
     } catch (const std::exception& e) {
-        ReportError(ErrorInfo{0, QString::fromLocal8Bit(e.what()), QStringLiteral("Programa")});
+        ReportError(services, ErrorInfo{0, QString::fromLocal8Bit(e.what()), QStringLiteral("Programa")});
     } catch (...) {
-        ReportError(ErrorInfo{0, QStringLiteral("Falha inesperada."), QStringLiteral("Programa")});
+        ReportError(services, ErrorInfo{0, QStringLiteral("Falha inesperada."), QStringLiteral("Programa")});
     }
     QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
     reporting = false;

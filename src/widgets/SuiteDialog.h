@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/DatabaseStep.h"
 #include "core/Services.h"
 
 #include <QDialog>
 
 class Database;
+class DbError;
+struct ErrorInfo;
 
 // The base of the module's modal dialogs: what they are given (the services), the one-time rescale and,
 // for the dialogs the standard error message names, the active-screen values. Each dialog places
@@ -14,6 +17,10 @@ class SuiteDialog : public QDialog {
 
 public:
     SuiteDialog(Services& services, QWidget* parent, Qt::WindowFlags flags);
+
+signals:
+    // The dialog met an error after which the program cannot go on.
+    void mainWindowCloseRequested();
 
 protected:
     // Rescales the dialog the first time it is shown, when the desktop is known; answers whether the
@@ -25,6 +32,16 @@ protected:
     Database& database() const;
     MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok) const;
+    // The database server's date and time (the clock's where the product gives none).
+    QDateTime serverNow() const;
+    // The standard error message and the lock warning, through the message boxes given.
+    QString reportError(const DbError& error, const QString& complement = {}) const;
+    QString reportError(const ErrorInfo& error, const QString& complement = {}) const;
+    void lockWarning() const;
+
+    // The module's error policy for a database step of the dialog (see DatabaseStep.h): when the error
+    // ends the program, the dialog closes and asks the main window to close.
+    DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
 
     Services& services_;
 

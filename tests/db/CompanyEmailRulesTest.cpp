@@ -56,13 +56,11 @@ TEST_P(CompanyEmailRulesTest, EachKindAnswersFromItsOwnRightsColumn)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_P(CompanyEmailRulesTest, DatabaseErrorWhileReadingRightsAnswersNoWithTheMessage)
+TEST_P(CompanyEmailRulesTest, ADatabaseErrorWhileReadingRightsIsLeftToTheScreen)
 {
     db->write(QStringLiteral("DROP TABLE GRLAMATR"));
-    EXPECT_FALSE(CompanyKindAllowed(*db, QStringLiteral("ANA"), QStringLiteral("C")));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown[0].text.contains(CompanyEmailRules::RightsErrorContext)) << messages.shown[0].text.toStdString();
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #")));
+    EXPECT_THROW(CompanyKindAllowed(*db, QStringLiteral("ANA"), QStringLiteral("C")), DbError);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_P(CompanyEmailRulesTest, InsertRefusesAStoredAddressAndUpdateAMissingOne)

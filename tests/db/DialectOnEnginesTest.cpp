@@ -114,13 +114,10 @@ TEST_P(DialectOnEnginesTest, LikeComparesWithoutPaddingAndTakesABackslashAsAChar
 
 TEST_P(DialectOnEnginesTest, ServerNowIsTheWorkstationClockOnTheseEngines)
 {
-    FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
-    Clock* previous = AppServices().clock;
-    AppServices().clock = &clock;
-    EXPECT_EQ(ServerNow(*db, kind), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    const FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    EXPECT_EQ(ServerNow(*db, kind, &clock), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
     // A product that asks the server falls back to the clock when the statement fails.
-    EXPECT_EQ(ServerNow(*db, QStringLiteral("SQLSERVER")), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
-    AppServices().clock = previous;
+    EXPECT_EQ(ServerNow(*db, QStringLiteral("SQLSERVER"), &clock), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DialectOnEnginesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),

@@ -40,7 +40,7 @@ protected:
         openSessionDatabase();
     }
 
-    CodeLookups lookups{SessionDatabase(), [this] { ++programEnds; }};
+    CodeLookups lookups{AppServices(), [this] { ++programEnds; }};
     int programEnds = 0;
 };
 

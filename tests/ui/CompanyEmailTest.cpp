@@ -2,6 +2,7 @@
 #include "support/ModalDialog.h"
 #include "support/Typing.h"
 #include "support/WaitUntil.h"
+#include "email/CompanyEmailRules.h"
 #include "parts/frmBuscaCFT.h"
 #include "mainwindow/MenuTree.h"
 #include "widgets/ChildScreen.h"
@@ -183,6 +184,20 @@ TEST_P(CompanyEmailTest, EachKindWithAndWithoutTheRight)
             }
         }
     }
+}
+
+TEST_P(CompanyEmailTest, AnErrorReadingTheRightsIsToldAndTheScreenGoesOnWithoutThem)
+{
+    ASSERT_TRUE(open());
+    write({QStringLiteral("DROP TABLE GRLAMATR")});
+    messages.shown.clear();
+    typeIn(kind(), QStringLiteral("C"));
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(CompanyEmailRules::RightsErrorContext));
+    EXPECT_EQ(messages.shown.last().text, NoRight);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(screen->isVisible());
 }
 
 TEST_P(CompanyEmailTest, KeyChecksRefuseBadInputWithTheirMessages)

@@ -417,14 +417,14 @@ TEST_P(LoginTest, TwoInstancesOfOneUserShareOneConnectionRowAndClosingRemovesOnl
     EXPECT_EQ(ConnectionRegister::WorkstationAddress({QStringLiteral("127.0.0.1"), QStringLiteral("10.1.2.3"),
                                                       QStringLiteral("192.168.0.2")}),
               QStringLiteral("10.1.2.3"));
-    ASSERT_TRUE(ConnectionRegister::RegisterConnection(*first, QString()));
-    ASSERT_TRUE(ConnectionRegister::RegisterConnection(*second, QStringLiteral("10.1.2.3")));
+    ASSERT_TRUE(ConnectionRegister::RegisterConnection(AppServices(), *first, QString()));
+    ASSERT_TRUE(ConnectionRegister::RegisterConnection(AppServices(), *second, QStringLiteral("10.1.2.3")));
     const ResultSet rows = db->read(QStringLiteral(
         "SELECT Conexao, DataAtual FROM InfoConex WHERE Aplicacao = 'MIRTXAT        ' AND CodigoMatricula = 'DEMO           '"));
     ASSERT_EQ(rows.rowCount(), 1);
     EXPECT_EQ(rows.value(0, 0), QStringLiteral("10.1.2.3       "));
     EXPECT_EQ(rows.value(0, 1), QStringLiteral("2026-12-10 09:30:00"));
-    ASSERT_TRUE(ConnectionRegister::UnregisterConnection(*first));
+    ASSERT_TRUE(ConnectionRegister::UnregisterConnection(AppServices(), *first));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex WHERE Aplicacao = 'MIRTFIN        '")), 1);
 }
@@ -439,12 +439,12 @@ TEST_P(LoginTest, NotificationsStopPastTenTenCharacters)
     const QString text = ConnectionRegister::NotificationText(*db);
     EXPECT_EQ(text.size(), 3 * 502);
     EXPECT_TRUE(text.startsWith(QString(500, QLatin1Char('a')) + QStringLiteral("\n\r")));
-    ConnectionRegister::ShowNotifications(*db);
+    ConnectionRegister::ShowNotifications(AppServices(), *db);
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().icon, MessageIcon::Warning);
     Session().UserId = QStringLiteral("NINGUEM        ");
     messages.shown.clear();
-    ConnectionRegister::ShowNotifications(*db);
+    ConnectionRegister::ShowNotifications(AppServices(), *db);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 

@@ -145,7 +145,7 @@ TEST_P(NotificationsQueryTest, ARealPdfHoldsTheReportText)
     ScriptedPrintDialog dialog;
     dialog.pdfFile = dir.filePath(QStringLiteral("notificacoes.pdf"));
     dialog.orientation = QPageLayout::Portrait;
-    QtReportPrinterService realPrinter(dialog);
+    QtReportPrinterService realPrinter(dialog, AppServices());
     AppServices().reportPrinter = &realPrinter;
     frmGridCNoti* screen = open();
     ASSERT_TRUE(screen);

@@ -105,7 +105,7 @@ TEST_P(SilentWritesTest, EveryDefaultFolderReachesTheDatabaseAndSoDoesTheNextWri
     };
     for (const auto& place : places) {
         // The dialog opens on the folder of the database.
-        ASSERT_TRUE(SaveUserFolder(Session().UserId, place.option, databaseFolder));
+        ASSERT_TRUE(SaveUserFolder(AppServices(), Session().UserId, place.option, databaseFolder));
         place.save();
         EXPECT_EQ(folderSeenOutside(place.option), out.path()) << place.option.toStdString();
         SessionDatabase().write(QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = 'depois' WHERE OPCAO = '%1'")
