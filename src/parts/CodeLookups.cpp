@@ -18,8 +18,13 @@ QString Fixed(const QString& text, int width) { return Characters::PadRight(text
 }  // namespace
 
 CodeLookups::CodeLookups(const Services& services, std::function<void()> endProgram)
-    : db_(DatabaseOf(services)), services_(services), endProgram_(std::move(endProgram))
+    : services_(services), endProgram_(std::move(endProgram))
 {
+}
+
+Database& CodeLookups::db() const
+{
+    return DatabaseOf(services_);
 }
 
 CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& errorSource, bool endsProgram, int column)
@@ -28,7 +33,7 @@ CodeLookups::Read CodeLookups::readFirst(const QString& sql, const QString& erro
     if (ended_)
         return answer;
     try {
-        const ResultSet rows = db_.readFirst(sql);
+        const ResultSet rows = db().readFirst(sql);
         if (!rows.isEmpty()) {
             answer.found = true;
             answer.value = rows.value(0, column);
@@ -120,7 +125,7 @@ void CodeLookups::PreloadTypeAndStatusNames()
     const auto preload = [&](Memo memo, const QString& sql) {
         QHash<QString, QString> names;
         try {
-            db_.readEach(sql, [&](const RowView& row) {
+            db().readEach(sql, [&](const RowView& row) {
                 names.insert(row.view(0).toString(), Fixed(row.view(1).toString(), 20));
                 return true;
             });

@@ -74,7 +74,7 @@ private:
     template <typename Ask>
     QString remembered(Memo memo, const QString& key, Ask ask);
 
-    Database& db_;
+    Database& db() const;
     const Services& services_;
     std::function<void()> endProgram_;
     bool ended_ = false;

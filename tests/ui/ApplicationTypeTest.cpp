@@ -123,7 +123,7 @@ protected:
                            QString::fromLatin1(user).leftJustified(15)}
             .join(QLatin1Char('|'));
     }
-    static QString today() { return ServerNow(AppServices()).date().toString(QStringLiteral("yyyy-MM-dd")); }
+    QString today() { return ServerNow(services).date().toString(QStringLiteral("yyyy-MM-dd")); }
 
     static QStringList column(const FlexGrid& grid, int col)
     {
@@ -268,7 +268,7 @@ TEST_P(ApplicationTypeTest, InsertUpdateAndDeleteStoreThePaddedRowWithTodayAndTh
     const FlexGrid& grid = gridOf(screen);
     EXPECT_EQ(column(grid, 0), (QStringList{"A", "C", "X"}));
     EXPECT_EQ(grid.textMatrix(2, 3), QStringLiteral("it s  ok"));
-    EXPECT_EQ(grid.textMatrix(2, 4), ServerNow(AppServices()).date().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(grid.textMatrix(2, 4), ServerNow(services).date().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(grid.textMatrix(2, 5), QStringLiteral("DEMO"));
     EXPECT_TRUE(child(screen, "txtAplicação")->hasFocus());
     EXPECT_FALSE(enabled(screen, "cmdIncluir") || enabled(screen, "cmdAlterar") || enabled(screen, "cmdExcluir"));

@@ -75,7 +75,7 @@ protected:
                                    "('01', '%1', '%2', %3)")
                         .arg(QString::fromLatin1(m.number), contract(m.contract), at(m.moved));
         target->connect()->write(rows);
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         screen = qobject_cast<frmConXaApB*>(window->OpenScreen(QStringLiteral("frmConXaApB")));
         ASSERT_TRUE(screen);
         messages.shown.clear();

@@ -57,21 +57,19 @@ class CalendarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = AppServices();
-        AppServices().messages = &messages;
-        AppServices().clock = &clock;
-        AppServices().desktop = &desktop;
+        services.messages = &messages;
+        services.clock = &clock;
+        services.desktop = &desktop;
         Session() = SessionValues{};
         Session().DbKind = QStringLiteral("SQLITE");
         Session().AdjustedResolution = QStringLiteral("N");
         RegionalSettings::Apply();  // as the program does at start: month names in Portuguese
     }
-    void TearDown() override { AppServices() = saved; }
 
     // A calendar shown without waiting for it, on `date`.
     std::unique_ptr<frmCalendar> open(const QDate& date)
     {
-        auto calendar = std::make_unique<frmCalendar>(AppServices(), date);
+        auto calendar = std::make_unique<frmCalendar>(services, date);
         calendar->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
         return calendar;
@@ -100,7 +98,7 @@ protected:
     RecordingMessageService messages;
     FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30))};
     FakeDesktop desktop;
-    Services saved;
+    Services services;
 };
 
 // The suite places the calendar from the child window's top within the main window, the field's top and
@@ -109,12 +107,12 @@ TEST_F(CalendarTest, TheCalendarOpensBelowTheFieldAsTheSuitePlacesIt)
 {
     QMdiArea area;
     area.resize(900, 700);
-    auto* screen = new DateScreen(AppServices());
+    auto* screen = new DateScreen(services);
     QMdiSubWindow* child = area.addSubWindow(screen);
     area.show();
     child->move(40, 30);
     QDate date(2026, 12, 10);
-    frmCalendar dialog(AppServices(), date, &area);
+    frmCalendar dialog(services, date, &area);
     dialog.placeBelow(screen->txtData);
     const QPoint inForm = screen->txtData->mapTo(screen, QPoint(0, 0));
     EXPECT_EQ(dialog.pos().y(), 30 + inForm.y() + screen->txtData->height() + screen->logicalDpiY() * 1000 / 1440);
@@ -193,7 +191,7 @@ TEST_F(CalendarTest, TodayIsBoldOnlyInTheServersMonthAndYear)
 
 TEST_F(CalendarTest, EnterConfirmsAndEscapeKeepsTheDateButBothPressEnterInTheField)
 {
-    DateScreen screen(AppServices());
+    DateScreen screen(services);
     screen.show();
     screen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
@@ -242,7 +240,7 @@ TEST_F(CalendarTest, ATitleReplacesTheCaptionAndClosingTheWindowChoosesNothing)
         QTest::keyClick(month(*qobject_cast<frmCalendar*>(QApplication::activeModalWidget())), Qt::Key_Right);
         QApplication::activeModalWidget()->close();
     });
-    EXPECT_FALSE(GetDate(AppServices(), date, nullptr, QStringLiteral("Data de Entrega")));
+    EXPECT_FALSE(GetDate(services, date, nullptr, QStringLiteral("Data de Entrega")));
     EXPECT_EQ(date, QDate(2024, 5, 20));
     EXPECT_EQ(caption, QStringLiteral("Data de Entrega"));
 }

@@ -1,9 +1,12 @@
 #include "ScreenTestBase.h"
+#include "db/DbError.h"
 #include "widgets/ChildScreen.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/RescaleScreen.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -107,7 +110,7 @@ class ChildScreenTest : public ScreenTestBase {};
 
 TEST_P(ChildScreenTest, KeysReachTheScreenOnceAndFocusShowsTheHint)
 {
-    SampleScreen screen(AppServices());
+    SampleScreen screen(services);
     screen.show();
     screen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
@@ -140,6 +143,17 @@ TEST_P(ChildScreenTest, KeysReachTheScreenOnceAndFocusShowsTheHint)
     EXPECT_TRUE(desktop.opened[0].endsWith(QStringLiteral("HELP/D12.DOC")));
 }
 
+// The screens are given the test's services; the program's installed ones fail a test that reaches
+// them, so a screen that goes past what it was given cannot pass unnoticed.
+TEST_P(ChildScreenTest, TheInstalledServicesAreNotTheScreensOnes)
+{
+    openSessionDatabase();
+    EXPECT_NONFATAL_FAILURE(ShowMessage(AppServices(), QStringLiteral("perdida")), "went past the screen's services");
+    EXPECT_THROW(DatabaseOf(AppServices()).read(QStringLiteral("SELECT 1")), DbError);
+    EXPECT_NO_THROW(DatabaseOf(services).read(QStringLiteral("SELECT 1")));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_P(ChildScreenTest, ActivationSetsTheActiveScreenAndTheStandardCaption)
 {
     openSessionDatabase();
@@ -151,7 +165,7 @@ TEST_P(ChildScreenTest, ActivationSetsTheActiveScreenAndTheStandardCaption)
             ApplyStandardCaption();
             return true;
         }
-    } screen(AppServices());
+    } screen(services);
     screen.load();
     screen.activated();
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Amostra - DEMO () - 10/12/2026 09:30:00"));

@@ -40,7 +40,7 @@ protected:
         openSessionDatabase();
     }
 
-    CodeLookups lookups{AppServices(), [this] { ++programEnds; }};
+    CodeLookups lookups{services, [this] { ++programEnds; }};
     int programEnds = 0;
 };
 

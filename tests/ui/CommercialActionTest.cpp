@@ -60,7 +60,7 @@ protected:
     void restart()
     {
         screen = nullptr;
-        window = std::make_unique<mdiMain>(AppServices());
+        window = std::make_unique<mdiMain>(services);
         window->resize(1000, 700);
         window->show();
         openScreen();

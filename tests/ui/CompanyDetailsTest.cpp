@@ -155,7 +155,7 @@ protected:
     // `inspect` while the details window is open; Esc then closes it.
     void openDetails(const QString& code, const std::function<void(frmConsEmpDetalhe&)>& inspect)
     {
-        frmBuscaCFT search(AppServices(), nullptr);
+        frmBuscaCFT search(services, nullptr);
         search.show();
         search.findChild<QLineEdit*>(QStringLiteral("txtCódigo"))->setText(code);
         search.Processar();
@@ -338,10 +338,10 @@ TEST_P(CompanyDetailsTest, ASparselyRegisteredCompanyShowsBlanksAndWarnsTwiceOfT
 
 TEST_P(CompanyDetailsTest, ACompanyMissingFromTheRegisterShowsOnlyItsTypeAndCode)
 {
-    frmBuscaCFT search(AppServices(), nullptr);
+    frmBuscaCFT search(services, nullptr);
     search.findChild<QLineEdit*>(QStringLiteral("txtTipoEmpresaInicial"))->setText(QStringLiteral("O"));
     search.findChild<QLineEdit*>(QStringLiteral("txtCódigoEmpresaInicial"))->setText(QStringLiteral("42"));
-    frmConsEmpDetalhe details(AppServices(), &search);
+    frmConsEmpDetalhe details(services, &search);
     details.show();
     EXPECT_EQ(text(details, "lblTipoEmpresa"), QStringLiteral("O"));
     EXPECT_EQ(text(details, "lblCodigoEmpresa"), QStringLiteral("00042"));
@@ -355,10 +355,10 @@ TEST_P(CompanyDetailsTest, AddressesBeyondTheGridCapacityStopWithAMessage)
 {
     addFullCompany();
     Session().CompanyCode = QStringLiteral("01");
-    frmBuscaCFT search(AppServices(), nullptr);
+    frmBuscaCFT search(services, nullptr);
     search.findChild<QLineEdit*>(QStringLiteral("txtTipoEmpresaInicial"))->setText(QStringLiteral("C"));
     search.findChild<QLineEdit*>(QStringLiteral("txtCódigoEmpresaInicial"))->setText(QStringLiteral("00001"));
-    frmConsEmpDetalhe details(AppServices(), &search);
+    frmConsEmpDetalhe details(services, &search);
     details.setGridCellCapacity(24);  // the headers and one address
     details.show();
     ASSERT_EQ(messages.shown.size(), 1);
@@ -380,7 +380,7 @@ TEST_P(CompanyDetailsTest, PrintingWritesTheWindowImageAndReloadsEveryField)
     ScriptedPrintDialog printDialog;
     printDialog.pdfFile = dir.filePath(QStringLiteral("detalhe.pdf"));
     printDialog.orientation = QPageLayout::Portrait;
-    AppServices().printDialog = &printDialog;
+    services.printDialog = &printDialog;
     openDetails(QStringLiteral("00001"), [&](frmConsEmpDetalhe& w) {
         ASSERT_EQ(text(w, "lblChavePIX"), QStringLiteral("financeiro@alfa.com.br"));
         {

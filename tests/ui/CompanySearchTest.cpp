@@ -88,7 +88,7 @@ protected:
 
     std::unique_ptr<frmBuscaCFT> openSearch()
     {
-        auto search = std::make_unique<frmBuscaCFT>(AppServices(), &caller);
+        auto search = std::make_unique<frmBuscaCFT>(services, &caller);
         search->show();
         return search;
     }
@@ -315,7 +315,7 @@ TEST_P(CompanySearchTest, ModalSearchChoosesByDoubleClickAndEscapeLeavesTheField
 {
     caller.field(QStringLiteral("txtCódigoEmpresa"))->setFocus();
     {
-        frmBuscaCFT search(AppServices(), &caller);
+        frmBuscaCFT search(services, &caller);
         QTimer::singleShot(0, &search, [&] {
             search.Processar();
             emit search.grid().cellDoubleClicked(3, 1);  // F00001
@@ -326,7 +326,7 @@ TEST_P(CompanySearchTest, ModalSearchChoosesByDoubleClickAndEscapeLeavesTheField
     EXPECT_EQ(caller.checks, QStringList{QStringLiteral("txtCódigoEmpresa=F00001")});
 
     caller.checks.clear();
-    frmBuscaCFT search(AppServices(), &caller);
+    frmBuscaCFT search(services, &caller);
     QTimer::singleShot(0, &search, [&] {
         search.Processar();
         QTest::keyClick(&search, Qt::Key_Escape);

@@ -17,21 +17,19 @@ protected:
     void SetUp() override
     {
         InstallTestKeys();
-        saved = AppServices();
-        AppServices().messages = &messages;
+        services.messages = &messages;
         ASSERT_EQ(ConfigFile::Write(folder.filePath(QStringLiteral("SUITE.INI")), QStringLiteral("SQLITE"),
                                     QStringLiteral("Driver={SQLite3};Database=/dados/suite.db;"), QStringLiteral("."),
                                     QStringLiteral("ROTINA")),
                   QString());
         QFile(folder.filePath(QStringLiteral("VAZIO.ini"))).open(QIODevice::WriteOnly);
         QFile(folder.filePath(QStringLiteral("NOTAS.TXT"))).open(QIODevice::WriteOnly);
-        screen = std::make_unique<frmConfiguracao>(AppServices(), folder.path());
+        screen = std::make_unique<frmConfiguracao>(services, folder.path());
         screen->show();
     }
     void TearDown() override
     {
         screen.reset();
-        AppServices() = saved;
     }
     template <typename T>
     T* child(const char* name)
@@ -41,7 +39,7 @@ protected:
 
     QTemporaryDir folder;
     RecordingMessageService messages;
-    Services saved;
+    Services services;
     std::unique_ptr<frmConfiguracao> screen;
 };
 

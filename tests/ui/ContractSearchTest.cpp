@@ -90,7 +90,7 @@ protected:
 
     std::unique_ptr<frmGridAplicacao> openSearch()
     {
-        auto search = std::make_unique<frmGridAplicacao>(AppServices(), &caller);
+        auto search = std::make_unique<frmGridAplicacao>(services, &caller);
         search->show();
         return search;
     }

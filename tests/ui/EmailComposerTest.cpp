@@ -39,7 +39,7 @@ protected:
         MainWindowTestBase::SetUp();
         if (IsSkipped())
             return;
-        AppServices().fileDialogs = &dialogs;
+        services.fileDialogs = &dialogs;
         execute(QStringLiteral("INSERT INTO GRLAMATR (AMATR_MATRICULA, AMATR_NOME, AMATR_EMAIL, AMATR_STS_ATIVA) VALUES "
                                "('ANA            ', 'Ana Souza', 'ana@empresa.com.br', 'S')"));
         execute(QStringLiteral("INSERT INTO GRLAMATR (AMATR_MATRICULA, AMATR_NOME, AMATR_EMAIL, AMATR_STS_ATIVA) VALUES "

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->Activate();
         messages.shown.clear();
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         target->connect()->write(QStringLiteral("UPDATE GRLAMATR SET AMATR_EMAIL = 'ana@empresa.com.br' WHERE "
                                                 "AMATR_MATRICULA = 'DEMO           '"));
     }
@@ -297,7 +297,7 @@ TEST_P(EmailQueryTest, ClosingWhilePrintingEndsTheReportWithTheInterruptionLine)
     click(screen, "cmdConsultar");
     ClosingPrinter closing;
     closing.screen = screen;
-    AppServices().reportPrinter = &closing;
+    services.reportPrinter = &closing;
     click(screen, "cmdImprimir");
     ASSERT_GE(closing.lines.size(), 3);
     EXPECT_EQ(closing.lines[closing.lines.size() - 2], PrintFrame::InterruptedLine);

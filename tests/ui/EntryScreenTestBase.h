@@ -27,7 +27,7 @@ protected:
         if (IsSkipped())
             return;
         Session().DecimalSeparator = QStringLiteral(".");
-        AppServices().fileDialogs = &dialogs;
+        services.fileDialogs = &dialogs;
         auto db = target->connect();
         db->write(QStringList{
             QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES "

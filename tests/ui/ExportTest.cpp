@@ -211,18 +211,13 @@ TEST(UserFoldersSql, StatementsKeepTheSuiteTextAndTheFolderAsNamed)
         EXPECT_EQ(c.sql, c.expected);
 }
 
-// The program's folder of the test desktop, and the session left as the tests found it.
+// The program's folder of the test desktop.
 class FolderOfPathTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = AppServices();
-        AppServices().desktop = &desktop;
-    }
-    void TearDown() override { AppServices() = saved; }
+    void SetUp() override { services.desktop = &desktop; }
 
     FakeDesktop desktop;
-    Services saved;
+    Services services;
 };
 
 TEST_F(FolderOfPathTest, TheFolderPartWhenItExistsOtherwiseTheProgramFolder)
@@ -245,7 +240,7 @@ TEST_F(FolderOfPathTest, TheFolderPartWhenItExistsOtherwiseTheProgramFolder)
         {QStringLiteral("/saida.txt"), QStringLiteral("/"), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FolderOfPath(AppServices(), c.path), c.folder) << c.path.toStdString();
+        EXPECT_EQ(FolderOfPath(services, c.path), c.folder) << c.path.toStdString();
         EXPECT_EQ(IsFolderInvalid(c.path), c.invalid) << c.path.toStdString();
     }
 }
@@ -272,10 +267,10 @@ protected:
 TEST_P(UserFoldersTest, StoredPaddedPerUserAndOptionAndUpdatedInPlace)
 {
     const QString user = Session().UserId;
-    EXPECT_EQ(ReadUserFolder(AppServices(), user, UserFoldersSql::ExportOption), QString());
-    EXPECT_TRUE(SaveUserFolder(AppServices(), user, UserFoldersSql::ExportOption, QStringLiteral("/srv/dados")));
-    EXPECT_TRUE(SaveUserFolder(AppServices(), user, UserFoldersSql::FollowUpAttachmentOption, QStringLiteral("/srv/anexos")));
-    EXPECT_TRUE(SaveUserFolder(AppServices(), user, UserFoldersSql::ExportOption, QStringLiteral("/srv/exportados")));
+    EXPECT_EQ(ReadUserFolder(services, user, UserFoldersSql::ExportOption), QString());
+    EXPECT_TRUE(SaveUserFolder(services, user, UserFoldersSql::ExportOption, QStringLiteral("/srv/dados")));
+    EXPECT_TRUE(SaveUserFolder(services, user, UserFoldersSql::FollowUpAttachmentOption, QStringLiteral("/srv/anexos")));
+    EXPECT_TRUE(SaveUserFolder(services, user, UserFoldersSql::ExportOption, QStringLiteral("/srv/exportados")));
 
     const ResultSet stored = rows();
     ASSERT_EQ(stored.rowCount(), 2);
@@ -285,10 +280,10 @@ TEST_P(UserFoldersTest, StoredPaddedPerUserAndOptionAndUpdatedInPlace)
     EXPECT_EQ(stored.value(0, 3), QStringLiteral("/srv/exportados").leftJustified(150));
     EXPECT_EQ(stored.value(1, 2), QStringLiteral("XATACOOCOR"));
 
-    EXPECT_EQ(ReadUserFolder(AppServices(), user, UserFoldersSql::ExportOption), QStringLiteral("/srv/exportados"));
-    EXPECT_EQ(ReadUserFolder(AppServices(), user, UserFoldersSql::FollowUpAttachmentOption), QStringLiteral("/srv/anexos"));
-    EXPECT_EQ(ReadUserFolder(AppServices(), user, UserFoldersSql::ResponseAttachmentOption), QString());
-    EXPECT_EQ(ReadUserFolder(AppServices(), QStringLiteral("OUTRO"), UserFoldersSql::ExportOption), QString());
+    EXPECT_EQ(ReadUserFolder(services, user, UserFoldersSql::ExportOption), QStringLiteral("/srv/exportados"));
+    EXPECT_EQ(ReadUserFolder(services, user, UserFoldersSql::FollowUpAttachmentOption), QStringLiteral("/srv/anexos"));
+    EXPECT_EQ(ReadUserFolder(services, user, UserFoldersSql::ResponseAttachmentOption), QString());
+    EXPECT_EQ(ReadUserFolder(services, QStringLiteral("OUTRO"), UserFoldersSql::ExportOption), QString());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -309,12 +304,12 @@ TEST_P(UserFoldersTest, BackslashesAreDoubledOnlyOnSybaseAnyAndReadSingleEverywh
     };
     for (const auto& c : cases) {
         Session().DbKind = c.dbKind;
-        ASSERT_TRUE(SaveUserFolder(AppServices(), Session().UserId, UserFoldersSql::ExportOption, c.folder));
+        ASSERT_TRUE(SaveUserFolder(services, Session().UserId, UserFoldersSql::ExportOption, c.folder));
         EXPECT_EQ(rows().value(0, 3), c.stored.leftJustified(150)) << c.dbKind.toStdString();
         // A row written on SYBASEANY is read alike by every kind.
         for (const QString& readingKind : {QStringLiteral("SYBASEANY"), target->dbKind()}) {
             Session().DbKind = readingKind;
-            EXPECT_EQ(ReadUserFolder(AppServices(), Session().UserId, UserFoldersSql::ExportOption), c.read)
+            EXPECT_EQ(ReadUserFolder(services, Session().UserId, UserFoldersSql::ExportOption), c.read)
                 << c.dbKind.toStdString() << " read on " << readingKind.toStdString();
         }
     }
@@ -328,17 +323,17 @@ TEST_P(UserFoldersTest, DatabaseErrors)
         db->write(QStringLiteral("DROP TABLE PARAMIMPINT"));
     }
     // A refused statement (3146): the save answers no quietly, the read tells the user.
-    EXPECT_FALSE(SaveUserFolder(AppServices(), user, UserFoldersSql::ExportOption, QStringLiteral("/srv")));
+    EXPECT_FALSE(SaveUserFolder(services, user, UserFoldersSql::ExportOption, QStringLiteral("/srv")));
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(ReadUserFolder(AppServices(), user, UserFoldersSql::ExportOption), QString());
+    EXPECT_EQ(ReadUserFolder(services, user, UserFoldersSql::ExportOption), QString());
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #  3146\r")));
     EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("  Erro na obtenção do Diretório padrão do usuário \r")));
 
     // Any other error (here the lost connection) is shown by the save too, without a context.
-    SessionDatabase().close();
+    session.close();
     messages.shown.clear();
-    EXPECT_FALSE(SaveUserFolder(AppServices(), user, UserFoldersSql::ExportOption, QStringLiteral("/srv")));
+    EXPECT_FALSE(SaveUserFolder(services, user, UserFoldersSql::ExportOption, QStringLiteral("/srv")));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #  3151\r")));
     EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("(Programa : )\r")));
@@ -350,7 +345,7 @@ protected:
     void SetUp() override
     {
         UserFoldersTest::SetUp();
-        AppServices().fileDialogs = &dialogs;
+        services.fileDialogs = &dialogs;
         FillSmallGrid(grid);
     }
     void TearDown() override
@@ -361,7 +356,7 @@ protected:
 
     void open()
     {
-        window = frmTabExpGrid::OpenFor(AppServices(), grid);
+        window = frmTabExpGrid::OpenFor(services, grid);
         ASSERT_TRUE(window);
         window->show();
         window->activateWindow();
@@ -385,7 +380,7 @@ protected:
     }
     void exportFile() { QTest::mouseClick(button("cmdIncluir"), Qt::LeftButton); }
 
-    QString storedFolder() { return ReadUserFolder(AppServices(), Session().UserId, UserFoldersSql::ExportOption); }
+    QString storedFolder() { return ReadUserFolder(services, Session().UserId, UserFoldersSql::ExportOption); }
 
     FlexGrid grid;
     ScriptedFileDialogs dialogs;
@@ -396,7 +391,7 @@ protected:
 TEST_P(ExportWindowTest, AGridWithoutDataRowsOpensNothing)
 {
     grid.setRows(1);
-    EXPECT_EQ(frmTabExpGrid::OpenFor(AppServices(), grid), nullptr);
+    EXPECT_EQ(frmTabExpGrid::OpenFor(services, grid), nullptr);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Dados insuficientes para gerar arquivo"));
     EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
@@ -415,7 +410,7 @@ TEST_P(ExportWindowTest, LoadShowsTheCaptionAndTheStoredFolderOnlyWhenItExists)
         {QStringLiteral("C:\\dados"), QString(), QString()},  // a Windows folder does not exist here
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(SaveUserFolder(AppServices(), Session().UserId, UserFoldersSql::ExportOption, c.stored));
+        ASSERT_TRUE(SaveUserFolder(services, Session().UserId, UserFoldersSql::ExportOption, c.stored));
         open();
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Gera Arquivo da Consulta - DEMO (Empresa Modelo ) - 10/12/2026 09:30:00"));

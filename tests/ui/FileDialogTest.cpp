@@ -21,7 +21,7 @@ protected:
             return;
         target->connect()->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
         openSessionDatabase();
-        SessionDatabase().write(QStringLiteral("CREATE TABLE T (V VARCHAR(10))"));
+        session.write(QStringLiteral("CREATE TABLE T (V VARCHAR(10))"));
         file = ConnectOptions::Value(target->connectString(), QLatin1String("Database"));
         folder = QFileInfo(file).absolutePath();
     }
@@ -52,12 +52,12 @@ TEST_P(FileDialogTest, WritesAfterTheDialogsReachTheDatabase)
     int n = 0;
     for (const auto& open : dialogs) {
         const QString value = QString::number(++n);
-        SessionDatabase().write(QStringLiteral("DELETE FROM T"));
+        session.write(QStringLiteral("DELETE FROM T"));
         browseDatabaseFolder(open);
         EXPECT_EQ(stored(), QString()) << n;
-        SessionDatabase().write(QStringLiteral("INSERT INTO T (V) VALUES ('%1')").arg(value));
+        session.write(QStringLiteral("INSERT INTO T (V) VALUES ('%1')").arg(value));
         EXPECT_EQ(stored(), value) << n;
-        SessionDatabase().write(QStringLiteral("UPDATE T SET V = 'x%1'").arg(value));
+        session.write(QStringLiteral("UPDATE T SET V = 'x%1'").arg(value));
         EXPECT_EQ(stored(), QStringLiteral("x") + value) << n;
     }
 }

@@ -85,7 +85,7 @@ protected:
                            "DATARESP, RESPOSTA, DOCUMENTO, CONCLUIDO, CODIGOMATRICULA) VALUES (%1, %2, '1500', 'DEMO', "
                            "%3, 'Entregue ao cliente', ' ', 'S', 'DEMO')")
                 .arg(key, at("02122026000000"), at("03122026000000"))});
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         screen = qobject_cast<frmConXaAco*>(window->OpenScreen(QStringLiteral("frmConXaAco")));
         ASSERT_TRUE(screen);
         messages.shown.clear();
@@ -288,7 +288,7 @@ public:
 TEST_P(FollowUpQueryTest, ClosingTheScreenDuringAReportEndsItWithTheInterruptionLine)
 {
     ClosingPrinter closing;
-    AppServices().reportPrinter = &closing;
+    services.reportPrinter = &closing;
     closing.target = screen;
     consultar();
     click("cmdImprimir");

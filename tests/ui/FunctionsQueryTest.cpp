@@ -30,7 +30,7 @@ protected:
             return;
         window->Activate();
         messages.shown.clear();
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         auto db = target->connect();
         FunctionsRules::LoadFunctions(*db, FunctionsRules::ModuleFunctions(window->MenuControls()),
                                       QStringLiteral("MirtXat"));

@@ -40,7 +40,7 @@ protected:
         addUser(QStringLiteral("LIMITE"), QStringLiteral("LIMI2026"), QStringLiteral("20260910"), true);
         addUser(QStringLiteral("PASSOU"), QStringLiteral("PASS2026"), QStringLiteral("20260909"), true);
         addUser(QStringLiteral("SEMEMPRESA"), QStringLiteral("SEMP2026"), today, false);
-        login = std::make_unique<MDIMainLog>(AppServices(), desktop.programFolder(), false);
+        login = std::make_unique<MDIMainLog>(services, desktop.programFolder(), false);
         login->showMainWindow = [this] { ++mainWindowShown; };
         login->show();
         login->activateWindow();
@@ -98,7 +98,7 @@ TEST_P(LoginTest, ASingleConfigurationConnectsAtOnceAndAGoodLoginFillsTheSession
 {
     EXPECT_FALSE(child<QListWidget>("flConexao")->isEnabled());
     EXPECT_TRUE(child<QLineEdit>("txtNome")->isEnabled());
-    EXPECT_TRUE(SessionDatabase().isOpen());
+    EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(Session().ConfigFileName, QStringLiteral("SUITE.INI"));
 
     logIn(QStringLiteral("DEMO"), QStringLiteral("demo2026"));  // the password in lower case
@@ -245,7 +245,7 @@ TEST_P(LoginTest, ANameBeyondTheBasicPlaneIsAnUnknownUserLikeAnyOther)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Usuário não possui permissão de acesso cadastrada."));
     EXPECT_TRUE(login->isVisible());
-    EXPECT_TRUE(SessionDatabase().isOpen());
+    EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(mainWindowShown, 0);
 }
 
@@ -255,7 +255,7 @@ TEST_P(LoginTest, TheThirdFailureAfterVoltarEndsTheProgramWithItsOwnMessageAlone
 {
     logIn(QStringLiteral("DEMO"), QStringLiteral("DEMO2026"));
     ASSERT_EQ(mainWindowShown, 1);
-    mdiMain main(AppServices());
+    mdiMain main(services);
     main.show();
     main.Activate();
     login->closeMainWindow = [&main] { main.close(); };
@@ -301,7 +301,7 @@ TEST_P(LoginFoldersTest, TheUsersFolderIsListedAndItsFilesOpen)
               QString());
     const QStringList folders{program.path(), user.path()};
     {
-        MDIMainLog window(AppServices(), folders, false);
+        MDIMainLog window(services, folders, false);
         window.show();
         window.EnterConnectionList();
         EXPECT_EQ(listed(window), (QStringList{"ALFA.ini", "ZETA.INI"}));
@@ -309,16 +309,16 @@ TEST_P(LoginFoldersTest, TheUsersFolderIsListedAndItsFilesOpen)
         window.OpenSelectedConnection();
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
         EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("mnuConfig"))->isEnabled());  // the program's file
-        EXPECT_FALSE(SessionDatabase().isOpen());
+        EXPECT_FALSE(session.isOpen());
     }
-    MDIMainLog window(AppServices(), folders, false);
+    MDIMainLog window(services, folders, false);
     window.show();
     window.EnterConnectionList();
     window.findChild<QListWidget*>(QStringLiteral("flConexao"))->setCurrentRow(0);
     window.OpenSelectedConnection();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(Session().ConfigFileName, QStringLiteral("ALFA.ini"));
-    EXPECT_TRUE(SessionDatabase().isOpen());
+    EXPECT_TRUE(session.isOpen());
     EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("txtNome"))->isEnabled());
 }
 
@@ -336,7 +336,7 @@ TEST_P(LoginTest, AnOnlyConfigurationFileThatIsRefusedIsToldOnce)
         file.resize(size);
         file.close();
         messages.shown.clear();
-        MDIMainLog other(AppServices(), folder.path(), false);
+        MDIMainLog other(services, folder.path(), false);
         other.show();
         for (int entry = 0; entry < 3; ++entry) {
             other.EnterConnectionList();
@@ -372,7 +372,7 @@ TEST_P(LoginTest, ARefusedOnlyFileIsNotReopenedByTheBoxOrTheFocusComingBack)
     const QString empty = folder.filePath(QStringLiteral("VAZIO.INI"));
     ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     ReenteringMessages boxes;
-    AppServices().messages = &boxes;
+    services.messages = &boxes;
     const struct {
         const char* start;
         bool commandLine, toldAtStart;
@@ -386,7 +386,7 @@ TEST_P(LoginTest, ARefusedOnlyFileIsNotReopenedByTheBoxOrTheFocusComingBack)
         SCOPED_TRACE(c.start);
         Session().ConnectString.clear();
         boxes.shown.clear();
-        MDIMainLog window(AppServices(), folder.path(), c.commandLine);
+        MDIMainLog window(services, folder.path(), c.commandLine);
         boxes.list = window.findChild<QListWidget*>(QStringLiteral("flConexao"));
         if (c.toldAtStart)
             window.SetRefusedFile(empty);
@@ -401,7 +401,7 @@ TEST_P(LoginTest, ARefusedOnlyFileIsNotReopenedByTheBoxOrTheFocusComingBack)
         EXPECT_TRUE(window.isVisible());
         boxes.list = nullptr;
     }
-    AppServices().messages = &messages;
+    services.messages = &messages;
 }
 
 TEST_P(LoginTest, TwoInstancesOfOneUserShareOneConnectionRowAndClosingRemovesOnlyThisModule)
@@ -417,14 +417,14 @@ TEST_P(LoginTest, TwoInstancesOfOneUserShareOneConnectionRowAndClosingRemovesOnl
     EXPECT_EQ(ConnectionRegister::WorkstationAddress({QStringLiteral("127.0.0.1"), QStringLiteral("10.1.2.3"),
                                                       QStringLiteral("192.168.0.2")}),
               QStringLiteral("10.1.2.3"));
-    ASSERT_TRUE(ConnectionRegister::RegisterConnection(AppServices(), *first, QString()));
-    ASSERT_TRUE(ConnectionRegister::RegisterConnection(AppServices(), *second, QStringLiteral("10.1.2.3")));
+    ASSERT_TRUE(ConnectionRegister::RegisterConnection(services, *first, QString()));
+    ASSERT_TRUE(ConnectionRegister::RegisterConnection(services, *second, QStringLiteral("10.1.2.3")));
     const ResultSet rows = db->read(QStringLiteral(
         "SELECT Conexao, DataAtual FROM InfoConex WHERE Aplicacao = 'MIRTXAT        ' AND CodigoMatricula = 'DEMO           '"));
     ASSERT_EQ(rows.rowCount(), 1);
     EXPECT_EQ(rows.value(0, 0), QStringLiteral("10.1.2.3       "));
     EXPECT_EQ(rows.value(0, 1), QStringLiteral("2026-12-10 09:30:00"));
-    ASSERT_TRUE(ConnectionRegister::UnregisterConnection(AppServices(), *first));
+    ASSERT_TRUE(ConnectionRegister::UnregisterConnection(services, *first));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoConex WHERE Aplicacao = 'MIRTFIN        '")), 1);
 }
@@ -439,12 +439,12 @@ TEST_P(LoginTest, NotificationsStopPastTenTenCharacters)
     const QString text = ConnectionRegister::NotificationText(*db);
     EXPECT_EQ(text.size(), 3 * 502);
     EXPECT_TRUE(text.startsWith(QString(500, QLatin1Char('a')) + QStringLiteral("\n\r")));
-    ConnectionRegister::ShowNotifications(AppServices(), *db);
+    ConnectionRegister::ShowNotifications(services, *db);
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().icon, MessageIcon::Warning);
     Session().UserId = QStringLiteral("NINGUEM        ");
     messages.shown.clear();
-    ConnectionRegister::ShowNotifications(AppServices(), *db);
+    ConnectionRegister::ShowNotifications(services, *db);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 

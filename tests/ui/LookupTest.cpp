@@ -95,7 +95,7 @@ protected:
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('04', 'Cancelado', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('09', 'D Agua', 'N')")});
         openSessionDatabase();
-        screen = std::make_unique<StatusScreen>(AppServices());
+        screen = std::make_unique<StatusScreen>(services);
         screen->show();
         screen->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
@@ -261,7 +261,7 @@ TEST_P(LookupTest, AFailingStatementGivesTheStandardMessageAndTheDialogStaysOpen
         if (QWidget* modal = QApplication::activeModalWidget())
             QTest::keyClick(modal, Qt::Key_Escape);
     });
-    Lookup::Show(AppServices(), screen->txtStatus, QStringLiteral("Selecione"),
+    Lookup::Show(services, screen->txtStatus, QStringLiteral("Selecione"),
                  QStringLiteral("SELECT Codigo, Nome FROM TABELA_QUE_NAO_EXISTE"));
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.shown.size(), 1);

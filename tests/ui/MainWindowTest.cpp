@@ -190,10 +190,10 @@ TEST_P(MainWindowTest, ALostConnectionIsToldOnceAndTheMainWindowCloses)
 {
     if (target->engine() != TestEngine::Postgresql)
         GTEST_SKIP() << "only a server has a connection to lose";
-    auto* screen = new ReadingScreen(AppServices());
+    auto* screen = new ReadingScreen(services);
     window->AddScreen(screen);
     messages.shown.clear();
-    const QString pid = SessionDatabase().read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
+    const QString pid = session.read(QStringLiteral("SELECT pg_backend_pid() AS Pid")).value(0, 0);
     Database admin;
     admin.open(TestDatabase::postgresAdminConnectString());
     admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));

@@ -26,7 +26,7 @@ protected:
         MainWindowTestBase::SetUp();
         if (IsSkipped())
             return;
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
     }
 
     void addNotifications(int count)
@@ -145,8 +145,8 @@ TEST_P(NotificationsQueryTest, ARealPdfHoldsTheReportText)
     ScriptedPrintDialog dialog;
     dialog.pdfFile = dir.filePath(QStringLiteral("notificacoes.pdf"));
     dialog.orientation = QPageLayout::Portrait;
-    QtReportPrinterService realPrinter(dialog, AppServices());
-    AppServices().reportPrinter = &realPrinter;
+    QtReportPrinterService realPrinter(dialog, services);
+    services.reportPrinter = &realPrinter;
     frmGridCNoti* screen = open();
     ASSERT_TRUE(screen);
     QTest::mouseClick(child<QPushButton>(screen, "cmdConsultar"), Qt::LeftButton);

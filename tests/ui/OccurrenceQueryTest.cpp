@@ -36,7 +36,7 @@ protected:
         if (IsSkipped())
             return;
         target->connect()->write(OccurrenceQueryFixture::Statements(target->dbKind()));
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         screen = qobject_cast<frmConXaTap*>(window->OpenScreen(QStringLiteral("frmConXaTap")));
         ASSERT_TRUE(screen);
         QApplication::setActiveWindow(window.get());
@@ -273,7 +273,7 @@ TEST_P(OccurrenceQueryTest, TheReportWithFollowUpTextsAloneHasAFourteenLineHeade
 TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
 {
     ScriptedFileDialogs dialogs;
-    AppServices().fileDialogs = &dialogs;
+    services.fileDialogs = &dialogs;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("outra")));
     click("cmdConsultar");
@@ -303,7 +303,7 @@ TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
     EXPECT_EQ(stored(), desktop.programFolder());
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().text, QStringLiteral("Diretório ou Arquivo inválido"));
-    AppServices().fileDialogs = nullptr;
+    services.fileDialogs = nullptr;
 }
 
 // Limpar brings back every default, wherever the focus was and however it was pressed.

@@ -29,7 +29,7 @@ protected:
         if (IsSkipped())
             return;
         target->connect()->write(OccurrenceQueryFixture::Statements(target->dbKind()));
-        AppServices().reportPrinter = &printer;
+        services.reportPrinter = &printer;
         screen = qobject_cast<frmConXaTad*>(window->OpenScreen(QStringLiteral("frmConXaTad")));
         ASSERT_TRUE(screen);
         QApplication::setActiveWindow(window.get());

@@ -90,8 +90,8 @@ protected:
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('02', 'Em análise', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('09', 'Cancelada', 'N')")});
-        AppServices().reportPrinter = &printer;
-        screen = new StatusQuery(AppServices());
+        services.reportPrinter = &printer;
+        screen = new StatusQuery(services);
         ASSERT_TRUE(screen->load());
         window->AddScreen(screen);
         messages.shown.clear();

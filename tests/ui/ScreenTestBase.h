@@ -14,13 +14,29 @@
 
 #include <QDateTime>
 
-// A fresh suite database on the engine of the test, the session's connection open on it, and the
-// services replaced by recording ones. The user DEMO may work for suite company 01.
+// A message service that fails the test it is used in: the program's installed services stand in
+// the place of a screen's own, which a screen must never reach past.
+class StrayMessageService : public MessageService {
+public:
+    MessageAnswer show(const QString& text, MessageIcon, MessageButtons, const QString&) override
+    {
+        ADD_FAILURE() << "a message went past the screen's services: " << text.toStdString();
+        return MessageAnswer::Ok;
+    }
+};
+
+// A fresh suite database on the engine of the test and the services the screens are given: recording
+// ones and the test's own connection. The program's installed services are left without a database and
+// with a message service that fails the test, so that a screen reaching past what it was given fails.
+// The user DEMO may work for suite company 01.
 class ScreenTestBase : public ::testing::TestWithParam<TestEngine> {
 protected:
     void SetUp() override
     {
         saved = AppServices();
+        AppServices() = Services{};
+        AppServices().messages = &strayMessages;
+        AppServices().database = &unopened;
         SKIP_WITHOUT_SERVER(GetParam());
         InstallTestKeys();
         target = std::make_unique<TestDatabase>(GetParam());
@@ -34,9 +50,10 @@ protected:
                 QStringLiteral("INSERT INTO Permissao (Matricula, CodigoEmp, Prioridade) VALUES ('DEMO           ', "
                                "'01', 1)")});
         }
-        AppServices().messages = &messages;
-        AppServices().clock = &clock;
-        AppServices().desktop = &desktop;
+        services.messages = &messages;
+        services.clock = &clock;
+        services.desktop = &desktop;
+        services.database = &session;
         Session() = SessionValues{};
         Session().DbKind = target->dbKind();
         Session().UserId = QStringLiteral("DEMO           ");
@@ -46,14 +63,14 @@ protected:
 
     void TearDown() override
     {
-        SessionDatabase().close();
+        session.close();
         AppServices() = saved;
     }
 
     void openSessionDatabase()
     {
-        SessionDatabase().setLockWait(TestLockWait);
-        SessionDatabase().open(target->connectString());
+        session.setLockWait(TestLockWait);
+        session.open(target->connectString());
     }
 
     long long count(const QString& sql)
@@ -63,9 +80,15 @@ protected:
     }
 
     std::unique_ptr<TestDatabase> target;
+    Database session;  // the session's connection, as the screens are given it
     RecordingMessageService messages;
     FixedClock clock{QDateTime(QDate(2026, 12, 10), QTime(9, 30))};
     FakeDesktop desktop;
+    Services services;
+
+private:
+    StrayMessageService strayMessages;
+    Database unopened;
     Services saved;
 };
 
@@ -79,7 +102,7 @@ protected:
             return;
         openSessionDatabase();
         AllScreens::Register();
-        window = std::make_unique<mdiMain>(AppServices());
+        window = std::make_unique<mdiMain>(services);
         window->resize(1000, 700);
         window->show();
     }

@@ -26,8 +26,8 @@ protected:
         EntryScreenTestBase::SetUp();
         if (IsSkipped())
             return;
-        SessionDatabase().execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-        AppServices().fileDialogs = &realDialogs;
+        session.execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        services.fileDialogs = &realDialogs;
         file = ConnectOptions::Value(target->connectString(), QLatin1String("Database"));
         ASSERT_TRUE(out.isValid());
         attachment = out.filePath(QStringLiteral("anexo.txt"));
@@ -105,10 +105,10 @@ TEST_P(SilentWritesTest, EveryDefaultFolderReachesTheDatabaseAndSoDoesTheNextWri
     };
     for (const auto& place : places) {
         // The dialog opens on the folder of the database.
-        ASSERT_TRUE(SaveUserFolder(AppServices(), Session().UserId, place.option, databaseFolder));
+        ASSERT_TRUE(SaveUserFolder(services, Session().UserId, place.option, databaseFolder));
         place.save();
         EXPECT_EQ(folderSeenOutside(place.option), out.path()) << place.option.toStdString();
-        SessionDatabase().write(QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = 'depois' WHERE OPCAO = '%1'")
+        session.write(QStringLiteral("UPDATE PARAMIMPINT SET LOCALANEXO = 'depois' WHERE OPCAO = '%1'")
                                     .arg(place.option));
         EXPECT_EQ(folderSeenOutside(place.option), QStringLiteral("depois")) << place.option.toStdString();
         if (screen) {

@@ -21,7 +21,7 @@ protected:
                   QString());
     }
 
-    Startup::Result start(const QString& line) { return Startup::Start(line, folder.path(), AppServices()); }
+    Startup::Result start(const QString& line) { return Startup::Start(line, folder.path(), services); }
 
     QTemporaryDir folder;
 };
@@ -48,7 +48,7 @@ TEST_P(StartupTest, FullCommandLineStartsTheMainWindowAndStampsTheVersionOnce)
 
     // A second start updates the same row.
     result.mainWindow.reset();
-    SessionDatabase().close();
+    session.close();
     auto db = target->connect();
     db->write(QStringLiteral("UPDATE DocNumero SET Numero = '6.3 Rev. 1'"));
     db->write(QStringLiteral("INSERT INTO PARAMAMB (USUARIO, AMBTELAS) VALUES ('DEMO           ', 'N')"));
@@ -96,7 +96,7 @@ TEST_P(StartupTest, ShortLinesAndFaultyConfigurationsEndInOrder)
             ASSERT_EQ(messages.shown.size(), 1);
             EXPECT_TRUE(messages.shown[0].text.startsWith(c.message)) << messages.shown[0].text.toStdString();
         }
-        SessionDatabase().close();
+        session.close();
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocNumero")), 0);
 }
@@ -109,18 +109,18 @@ TEST_P(StartupTest, TheLaunchersFileIsFoundInTheUsersFolderAfterTheProgramFolder
                                 QStringLiteral("."), {}),
               QString());
     const QStringList folders{folder.path(), user.path()};
-    Startup::Result result = Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, AppServices());
+    Startup::Result result = Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, services);
     ASSERT_EQ(result.next, Next::MainWindow) << (messages.shown.isEmpty() ? "" : messages.shown[0].text.toStdString());
     EXPECT_EQ(Session().ConfigFileName, QStringLiteral("PESSOAL.INI"));
     result.mainWindow.reset();
-    SessionDatabase().close();
+    session.close();
 
     // The same name in the program folder is the one read: here a file that names no connection.
     writeConfig(QStringLiteral("PESSOAL.INI"), QStringLiteral("MIRT"));
     Session().ConnectString.clear();
-    EXPECT_EQ(Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, AppServices()).next,
+    EXPECT_EQ(Startup::Start(QStringLiteral("PESSOAL.INI         01        DEMO"), folders, services).next,
               Next::LoginWindow);
-    EXPECT_FALSE(SessionDatabase().isOpen());
+    EXPECT_FALSE(session.isOpen());
 }
 
 TEST_P(StartupTest, AShortCommandLineKeepsItsUserPaddedAndNoCallMode)
@@ -150,7 +150,7 @@ TEST_P(StartupTest, ALockOnTheVersionStampAndTheConnectionRowLetsTheUserIn)
     ASSERT_EQ(first.next, Next::MainWindow);
     first.mainWindow->Activate();
     first.mainWindow.reset();
-    SessionDatabase().close();
+    session.close();
 
     auto other = target->connect();
     Transaction holding(*other);
@@ -181,7 +181,7 @@ TEST_P(StartupTest, ADatabaseFileThatIsMissingOrNoDatabaseIsToldOnceByName)
         EXPECT_EQ(start(QStringLiteral("SUITE.INI           01        DEMO")).next, Next::End);
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_TRUE(messages.shown[0].text.contains(database)) << messages.shown[0].text.toStdString();
-        SessionDatabase().close();
+        session.close();
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
@@ -216,7 +216,7 @@ TEST_P(StartupTest, TheLaunchersUserIsCheckedAndStoredAsTyped)
     EXPECT_EQ(target->connect()->read(QStringLiteral("SELECT CodigoMatricula FROM InfoConex")).value(0, 0),
               penguin + QString(7, QLatin1Char(' ')));
     result.mainWindow.reset();
-    SessionDatabase().close();
+    session.close();
 
     // An apostrophe never reaches the statement as one: the user it would name does not exist.
     messages.shown.clear();

@@ -28,7 +28,7 @@ protected:
             QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00002', "
                            "'Mercado Lua')"),
             QStringLiteral("INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_DESCRICAO) VALUES ('CTR1', 'Suporte anual')")});
-        AppServices().fileDialogs = &files;
+        services.fileDialogs = &files;
         screen = qobject_cast<frmConXaStO*>(window->OpenScreen(QStringLiteral("frmConXaStO")));
         ASSERT_TRUE(screen);
     }

@@ -30,22 +30,22 @@ protected:
 TEST_P(TextViewerTest, TheTextViewersShowTheFirstRowAsStoredOrWithBlanks)
 {
     const QString sql = QStringLiteral("SELECT TEXTO FROM TEXTOS ORDER BY CHAVE");
-    frmConsTextoVar plain(AppServices(), QStringLiteral("Observação"), sql);
+    frmConsTextoVar plain(services, QStringLiteral("Observação"), sql);
     plain.load();
     EXPECT_EQ(plain.windowTitle(), QStringLiteral("Observação"));
     EXPECT_EQ(plain.shownText(), QStringLiteral("primeira linha\nsegunda\tlinha"));
 
-    frmConsTextoVarEm blanked(AppServices(), QStringLiteral("Observação"), sql);
+    frmConsTextoVarEm blanked(services, QStringLiteral("Observação"), sql);
     blanked.load();
     EXPECT_EQ(blanked.shownText(), QStringLiteral("primeira linha  segunda linha"));
     EXPECT_EQ(blanked.objectName(), QStringLiteral("frmConsTextoVarEm"));
 
-    frmConsTextoVar none(AppServices(), QStringLiteral("Nada"), QStringLiteral("SELECT TEXTO FROM TEXTOS WHERE CHAVE = '99'"));
+    frmConsTextoVar none(services, QStringLiteral("Nada"), QStringLiteral("SELECT TEXTO FROM TEXTOS WHERE CHAVE = '99'"));
     none.load();
     EXPECT_EQ(none.shownText(), QString());
     EXPECT_TRUE(messages.shown.isEmpty());
 
-    frmConsTextoVar broken(AppServices(), QStringLiteral("Erro"), QStringLiteral("SELECT TEXTO FROM NAOEXISTE"));
+    frmConsTextoVar broken(services, QStringLiteral("Erro"), QStringLiteral("SELECT TEXTO FROM NAOEXISTE"));
     broken.load();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Error #  ")));
@@ -53,7 +53,7 @@ TEST_P(TextViewerTest, TheTextViewersShowTheFirstRowAsStoredOrWithBlanks)
 
 TEST_P(TextViewerTest, TheHistoryViewerShowsOneLinePerRowAndCopiesThem)
 {
-    frmConsHist history(AppServices(), QStringLiteral("Histórico"), QStringLiteral("SELECT OBSERVACAO FROM LINHAS ORDER BY ORDEM"));
+    frmConsHist history(services, QStringLiteral("Histórico"), QStringLiteral("SELECT OBSERVACAO FROM LINHAS ORDER BY ORDEM"));
     history.show();
     history.load();
     FlexGrid& grid = history.grid();
@@ -68,7 +68,7 @@ TEST_P(TextViewerTest, TheHistoryViewerShowsOneLinePerRowAndCopiesThem)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Contato inicial por telefone\t\rCliente retornou a ligação\t\r"));
 
-    frmConsHist empty(AppServices(), QStringLiteral("Histórico"), QStringLiteral("SELECT OBSERVACAO FROM LINHAS WHERE ORDEM = '99'"));
+    frmConsHist empty(services, QStringLiteral("Histórico"), QStringLiteral("SELECT OBSERVACAO FROM LINHAS WHERE ORDEM = '99'"));
     empty.load();
     EXPECT_EQ(empty.grid().rows(), 1);
     EXPECT_EQ(empty.grid().textMatrix(0, 0), QString());

@@ -366,7 +366,7 @@ TEST_P(TimeEntryTest, DeleteRemovesOnlyThisModulesTwin)
 TEST_P(TimeEntryTest, TwoWorkstationsAtTheSameStartTheSecondIsToldAndKeepsWhatItTyped)
 {
     auto otherDb = target->connect();
-    Services other = AppServices();
+    Services other = services;
     other.database = otherDb.get();
     frmMovXaApo second(other);
     second.load();
