@@ -53,9 +53,9 @@ Written Insert(Database& db, const Record& record, const QStringList& observatio
         transaction.commit();
         return Written::Saved;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Written::Locked;
-        if (e.number() == DbErrorNumber::DuplicateKey)
+        if (RefusalOf(e) == Refusal::Duplicate)
             return Written::Exists;
         throw;
     }
@@ -76,7 +76,7 @@ Written Update(Database& db, const Record& record, const QStringList& observatio
         transaction.commit();
         return Written::Saved;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Written::Locked;
         throw;
     }
@@ -88,11 +88,10 @@ Deletion Delete(Database& db, const Key& key, const QString& start)
         db.write(QStringList{DeleteObservations(key, start), CommercialActionSql::Delete(key, start)});
         return Deletion::Deleted;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             return Deletion::Locked;
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::OdbcCallFailed:
+        case Refusal::Referenced:
             return Deletion::Refused;
         default:
             throw;

@@ -10,13 +10,12 @@ DbStep RunDatabaseStep(const Services& services, const std::function<void()>& st
         step();
         return DbStep::Done;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             if (rules.warnOfLock)
                 ShowLockWarning(services);
             return DbStep::Locked;
-        case DbErrorNumber::OdbcCallFailed:
-        case DbErrorNumber::DeleteRefused:
+        case Refusal::Referenced:
             if (rules.refusalIsExpected)
                 return DbStep::Refused;
             break;
@@ -37,4 +36,19 @@ void EndOnDatabaseError(const Services& services, const DbError& error, const st
     ReportError(services, error);
     if (endProgram)
         endProgram();
+}
+
+bool PassedOverQuietly(const DbError& error)
+{
+    const Refusal refusal = RefusalOf(error);
+    return refusal == Refusal::Locked || refusal == Refusal::Referenced;
+}
+
+void PassingOverFailure(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const DbError&) {
+        // Passed over on purpose: what the read would have given stays as it was.
+    }
 }

@@ -23,10 +23,28 @@ struct DbStepRules {
     QString complement = {};         // a line the standard error message adds, telling what failed
 };
 
+// The rules of a step whose error the screen survives: the standard error message, and it goes on.
+inline DbStepRules KeepGoing(QString complement = {})
+{
+    DbStepRules rules;
+    rules.errorEndsProgram = false;
+    rules.complement = std::move(complement);
+    return rules;
+}
+
 // Runs the step under the policy, the messages shown through the services; `endProgram` closes the
 // main window (or the dialog's equivalent).
 DbStep RunDatabaseStep(const Services& services, const std::function<void()>& step,
                        const std::function<void()>& endProgram, DbStepRules rules = {});
+
+// The errors some reads and writes of the module pass over without a word, as their screens are
+// described (a default folder not stored, an advance account not found): another workstation's lock
+// and a refusal by the server or the driver. Any other error is shown.
+bool PassedOverQuietly(const DbError& error);
+
+// Runs a read whose failure the module passes over without a word, as its screen is described (a
+// name that cannot be read is shown empty): the one place where such a failure is dropped.
+void PassingOverFailure(const std::function<void()>& read);
 
 // The standard error message for the error, then `endProgram`.
 void EndOnDatabaseError(const Services& services, const DbError& error, const std::function<void()>& endProgram);

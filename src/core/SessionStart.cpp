@@ -41,7 +41,7 @@ void SessionStart::StampVersion(const Services& services, Database& db)
         db.write(exists ? StartupSql::UpdateVersionStamp(company) : StartupSql::InsertVersionStamp(company));
     } catch (const DbError& e) {
         // Another workstation's lock on the stamp skips it quietly: the next start writes it.
-        if (e.number() != DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) != Refusal::Locked)
             ReportError(services, e);
     }
 }

@@ -1,5 +1,7 @@
 #include "DbError.h"
 
+#include <algorithm>
+
 DbError::DbError(int number, QString sqlState, int nativeCode, QString message, QString statement)
     : number_(number),
       sqlState_(std::move(sqlState)),
@@ -46,4 +48,32 @@ int MapDbError(const QString& sqlState, int nativeCode, const QString& message)
         message.contains(QLatin1String("PRIMARY KEY must be unique")))
         return DuplicateKey;
     return OdbcCallFailed;
+}
+
+Refusal RefusalOf(const DbError& error)
+{
+    switch (error.number()) {
+    case DbErrorNumber::RecordLocked:
+        return Refusal::Locked;
+    case DbErrorNumber::DeleteRefused:
+    case DbErrorNumber::OdbcCallFailed:
+        return Refusal::Referenced;
+    case DbErrorNumber::DuplicateKey:
+        return Refusal::Duplicate;
+    default:
+        return Refusal::None;
+    }
+}
+
+Refusal RunRefusable(const std::function<void()>& write, std::initializer_list<Refusal> expected)
+{
+    try {
+        write();
+        return Refusal::None;
+    } catch (const DbError& e) {
+        const Refusal refusal = RefusalOf(e);
+        if (refusal == Refusal::None || std::find(expected.begin(), expected.end(), refusal) == expected.end())
+            throw;
+        return refusal;
+    }
 }

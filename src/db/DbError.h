@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 // Error numbers with a fixed meaning for the screens.
@@ -48,6 +50,20 @@ private:
 // the session (57P: shut down, restarted, database dropped, idle too long). A statement the server
 // cancelled (57014) leaves the connection usable.
 bool IsConnectionGone(const QString& sqlState);
+
+// What a failed write means to a workflow: the one reading of the error numbers that the rules
+// classes and the screens' error policy share.
+enum class Refusal {
+    None,        // no refusal: a failure of the program or the connection
+    Locked,      // another workstation's lock (3158)
+    Referenced,  // rows refer to the row, or a rule of the server or the driver refused it (3156, 3146)
+    Duplicate,   // the key is stored already (3022)
+};
+Refusal RefusalOf(const DbError& error);
+
+// Runs a write and answers the refusal that stopped it, None when it went through. A failure that is
+// not among the refusals the caller expects is thrown on.
+Refusal RunRefusable(const std::function<void()>& write, std::initializer_list<Refusal> expected);
 
 // Maps the first diagnostic record of a failed call to the module's error number.
 int MapDbError(const QString& sqlState, int nativeCode, const QString& message);

@@ -82,9 +82,9 @@ Queued Queue(Database& db, const EmailQueueSql::Row& row, const QString& dbKind,
         db.write(QStringList{EmailQueueSql::Insert(row, dbKind)} + recording);
         return Queued::Queued;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Queued::Locked;
-        if (e.number() == DbErrorNumber::DuplicateKey && !recording.isEmpty())
+        if (RefusalOf(e) == Refusal::Duplicate && !recording.isEmpty())
             return Queued::EntryTaken;
         throw;
     }

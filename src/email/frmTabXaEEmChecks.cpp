@@ -49,11 +49,8 @@ bool isDigits(const QString& text)
 bool frmTabXaEEm::ReadRights()
 {
     rights_ = false;
-    DbStepRules rules;
-    rules.errorEndsProgram = false;
-    rules.complement = CompanyEmailRules::RightsErrorContext;
     RunDbStep([&] { rights_ = CompanyEmailRules::CompanyKindAllowed(database(), Session().UserId, kind().trimmed()); },
-              rules);
+              KeepGoing(CompanyEmailRules::RightsErrorContext));
     return rights_;
 }
 

@@ -24,7 +24,7 @@ QString trimmedRight(QStringView text)
 // shown, and the caller ends the program.
 bool toleratedLock(const Services& services, const DbError& error)
 {
-    if (error.number() == DbErrorNumber::RecordLocked)
+    if (RefusalOf(error) == Refusal::Locked)
         return true;
     ReportError(services, error);
     return false;

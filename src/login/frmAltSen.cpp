@@ -229,7 +229,7 @@ void frmAltSen::cmdConfirma_Click()
         DatabaseOf(services_).write(
             LoginSql::ChangePassword(name_, PasswordCipher(txtSenhaAtual->text(), QStringLiteral("1")), renewal));
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             ShowLockWarning(services_);
         else
             ReportError(services_, e);

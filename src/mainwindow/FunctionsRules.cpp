@@ -94,10 +94,10 @@ LoadResult LoadFunctions(Database& db, const QList<ModuleFunction>& functions, c
             transaction.commit();
             return result;
         } catch (const DbError& e) {
-            if (e.number() == DbErrorNumber::RecordLocked)
+            if (RefusalOf(e) == Refusal::Locked)
                 return {Loaded::Locked, 0, 0};
             // Another workstation inserted one of the codes meanwhile: it exists now, so start over.
-            if (e.number() != DbErrorNumber::DuplicateKey || attempt == LoadAttempts)
+            if (RefusalOf(e) != Refusal::Duplicate || attempt == LoadAttempts)
                 throw;
         }
     }

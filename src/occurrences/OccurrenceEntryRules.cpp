@@ -20,15 +20,14 @@ Written Run(Database& db, const QString& sql, const QString& findSql, bool mustE
         transaction.commit();
         return Written::Saved;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             return Written::Locked;
-        case DbErrorNumber::DuplicateKey:
+        case Refusal::Duplicate:
             if (!mustExist)
                 return Written::Taken;
             throw;
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::OdbcCallFailed:
+        case Refusal::Referenced:
             if (sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive))
                 return Written::Refused;
             // An insert refused because its occurrence is no more.

@@ -27,9 +27,9 @@ Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& 
             db.write(occurrenceStatements(OccurrenceSql::Insert(record, dbKind), record.key, observationPieces));
             return {Written::Saved, record.key.number};
         } catch (const DbError& e) {
-            if (e.number() == DbErrorNumber::RecordLocked)
+            if (RefusalOf(e) == Refusal::Locked)
                 return {Written::Locked, {}};
-            if (e.number() != DbErrorNumber::DuplicateKey)
+            if (RefusalOf(e) != Refusal::Duplicate)
                 throw;
             if (attempt == NumberingAttempts)
                 return {Written::NumberTaken, {}};
@@ -59,7 +59,7 @@ Written Update(Database& db, const OccurrenceSql::Record& record, bool withAppli
         transaction.commit();
         return Written::Saved;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Written::Locked;
         throw;
     }
@@ -74,11 +74,10 @@ Deletion Delete(Database& db, const OccurrenceSql::Key& key)
         db.write(OccurrenceSql::DeleteOccurrence(key));
         return Deletion::Deleted;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             return Deletion::Locked;
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::OdbcCallFailed:
+        case Refusal::Referenced:
             return Deletion::Refused;
         default:
             throw;

@@ -13,11 +13,10 @@ Reopened Reopen(Database& db, const QString& type, const QString& code, const QS
         db.write(ReopenSql::Reopen(type, code, number, todayDigits, userId, dbKind));
         return Reopened::Done;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             return Reopened::Locked;
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::OdbcCallFailed:
+        case Refusal::Referenced:
             return Reopened::Refused;
         default:
             throw;

@@ -35,9 +35,9 @@ Written Insert(Database& db, const TimeEntrySql::Entry& entry, const QString& db
         db.write(TimeEntrySql::Insert(entry, dbKind));
         return Written::Saved;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Written::Locked;
-        if (e.number() == DbErrorNumber::DuplicateKey)
+        if (RefusalOf(e) == Refusal::Duplicate)
             return Written::Overlap;
         throw;
     }
@@ -54,7 +54,7 @@ Written Update(Database& db, const TimeEntrySql::Entry& entry, const QString& db
         transaction.commit();
         return Written::Saved;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::RecordLocked)
+        if (RefusalOf(e) == Refusal::Locked)
             return Written::Locked;
         throw;
     }
@@ -66,11 +66,10 @@ Deletion Delete(Database& db, const TimeEntrySql::Entry& entry, const QString& d
         db.write(TimeEntrySql::Delete(entry, dbKind));
         return Deletion::Deleted;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::RecordLocked:
+        switch (RefusalOf(e)) {
+        case Refusal::Locked:
             return Deletion::Locked;
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::OdbcCallFailed:
+        case Refusal::Referenced:
             return Deletion::Refused;
         default:
             throw;

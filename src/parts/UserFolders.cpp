@@ -1,6 +1,7 @@
 #include "UserFolders.h"
 
 #include "UserFoldersSql.h"
+#include "core/DatabaseStep.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -62,15 +63,9 @@ bool SaveUserFolder(const Services& services, const QString& user, const QString
                        : UserFoldersSql::Insert(s.CompanyCode, user, option, folder, s.DbKind));
         return true;
     } catch (const DbError& e) {
-        switch (e.number()) {
-        case DbErrorNumber::OdbcCallFailed:
-        case DbErrorNumber::DeleteRefused:
-        case DbErrorNumber::RecordLocked:  // ignored: no message, and the folder was not stored
-            return false;
-        default:
+        if (!PassedOverQuietly(e))
             ReportError(services, e);
-            return false;
-        }
+        return false;
     }
 }
 

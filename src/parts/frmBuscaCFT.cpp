@@ -248,29 +248,31 @@ void frmBuscaCFT::fillGrid(const QString& sql)
     ResetGridToHeader(grid, Columns, Headers);
 
     GridFillResult result;
-    try {
-        // The columns keep the alignment of their headers; a row is written at once.
-        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
-            const QString cnpj = FormatCnpj(row.view(9));
-            const QString cpf = FormatCpf(row.view(10));
-            const QString cnpjKey = TaxNumberKey(row.view(9), 10);
-            const QString cpfKey = TaxNumberKey(row.view(10), 9);
-            std::array<QStringView, Columns> texts;
-            for (int c = 0; c < 9; ++c)
-                texts[size_t(c)] = row.view(c);
-            texts[9] = cnpj;
-            texts[10] = cpf;
-            texts[CnpjKeyCol] = cnpjKey;
-            texts[CpfKeyCol] = cpfKey;
-            const int r = grid.addRow();
-            for (int c = 0; c < 11; ++c)
-                WidenGridColumn(grid, c, texts[size_t(c)]);
-            grid.setRowTexts(r, texts);
-        });
-    } catch (const DbError& e) {
-        reportError(e);
+    // An error is told and the dialog stays open with what it holds.
+    const DbStep step = RunDbStep(
+        [&] {
+            // The columns keep the alignment of their headers; a row is written at once.
+            result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
+                const QString cnpj = FormatCnpj(row.view(9));
+                const QString cpf = FormatCpf(row.view(10));
+                const QString cnpjKey = TaxNumberKey(row.view(9), 10);
+                const QString cpfKey = TaxNumberKey(row.view(10), 9);
+                std::array<QStringView, Columns> texts;
+                for (int c = 0; c < 9; ++c)
+                    texts[size_t(c)] = row.view(c);
+                texts[9] = cnpj;
+                texts[10] = cpf;
+                texts[CnpjKeyCol] = cnpjKey;
+                texts[CpfKeyCol] = cpfKey;
+                const int r = grid.addRow();
+                for (int c = 0; c < 11; ++c)
+                    WidenGridColumn(grid, c, texts[size_t(c)]);
+                grid.setRowTexts(r, texts);
+            });
+        },
+        KeepGoing());
+    if (step != DbStep::Done)
         return;
-    }
     if (!result.any)
         grid.addRow();
     cmdDetEmpresa->setEnabled(true);

@@ -684,8 +684,7 @@ QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString&
             return {};
         return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"Codigo");
     } catch (const DbError& e) {
-        const int n = e.number();
-        if (n != DbErrorNumber::OdbcCallFailed && n != DbErrorNumber::DeleteRefused && n != DbErrorNumber::RecordLocked)
+        if (!PassedOverQuietly(e))
             reportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
         return {};
     }

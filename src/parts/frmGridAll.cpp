@@ -144,37 +144,38 @@ void frmGridAll::Fill()
 
     bool any = false;
     bool full = false;
-    try {
-        int codeCol = -1;
-        int nameCol = -1;
-        database().readEach(Lookup::Sql(), [&](const RowView& row) {
-            if (qint64(grid.rows() + 1) * grid.cols() > CellCapacity) {
-                full = true;
-                return false;
-            }
-            if (!any) {
-                codeCol = columnOf(row.columnNames(), u"Codigo");
-                nameCol = columnOf(row.columnNames(), u"Nome");
-                any = true;
-            }
-            const int r = grid.addRow();
-            const QStringView code = codeCol >= 0 ? row.view(codeCol) : QStringView();
-            FitGridCell(grid, r, 0, FlexGrid::Align::Left, code);
-            const bool nameNull = nameCol < 0 || row.isNull(nameCol);
-            // Names come blank-padded to their column's width (80 for some): shown without the padding,
-            // so that the list is only as wide as its longest name.
-            const QStringView name = nameNull ? QStringView(u" ") : TrimmedRight(row.view(nameCol));
-            if (!nameNull)
-                FitGridCell(grid, r, 1, FlexGrid::Align::Left, name);
-            grid.setTextMatrix(r, 0, code);
-            grid.setTextMatrix(r, 1, name);
-            return true;
-        });
-    } catch (const DbError& e) {
-        busy.reset();
-        reportError(e);
-        return;  // the dialog stays open with what it holds
-    }
+    // An error is told and the dialog stays open with what it holds.
+    const DbStep step = RunDbStep(
+        [&] {
+            int codeCol = -1;
+            int nameCol = -1;
+            database().readEach(Lookup::Sql(), [&](const RowView& row) {
+                if (qint64(grid.rows() + 1) * grid.cols() > CellCapacity) {
+                    full = true;
+                    return false;
+                }
+                if (!any) {
+                    codeCol = columnOf(row.columnNames(), u"Codigo");
+                    nameCol = columnOf(row.columnNames(), u"Nome");
+                    any = true;
+                }
+                const int r = grid.addRow();
+                const QStringView code = codeCol >= 0 ? row.view(codeCol) : QStringView();
+                FitGridCell(grid, r, 0, FlexGrid::Align::Left, code);
+                const bool nameNull = nameCol < 0 || row.isNull(nameCol);
+                // Names come blank-padded to their column's width (80 for some): shown without the padding,
+                // so that the list is only as wide as its longest name.
+                const QStringView name = nameNull ? QStringView(u" ") : TrimmedRight(row.view(nameCol));
+                if (!nameNull)
+                    FitGridCell(grid, r, 1, FlexGrid::Align::Left, name);
+                grid.setTextMatrix(r, 0, code);
+                grid.setTextMatrix(r, 1, name);
+                return true;
+            });
+        },
+        KeepGoing());
+    if (step != DbStep::Done)
+        return;
     if (!any)
         grid.addRow();
     if (full) {

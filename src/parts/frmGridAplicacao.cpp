@@ -185,28 +185,30 @@ void frmGridAplicacao::fillGrid(const QString& sql)
     ResetGridToHeader(grid, Columns, Headers);
 
     GridFillResult result;
-    try {
-        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
-            const int r = grid.addRow();
-            auto put = [&](int col, QStringView text, FlexGrid::Align align) {
-                PutGridCell(grid, r, col, align, text);
-            };
-            put(0, row.view(0), FlexGrid::Align::Left);
-            put(1, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
-            for (int d = 0; d < 4; ++d) {
-                put(2 + d, ShownDate(row.view(3 + d)), FlexGrid::Align::Center);
-                grid.setTextMatrix(r, FirstDateKeyCol + d, row.view(3 + d));
-            }
-            put(6, TrimmedRight(row.view(7)), FlexGrid::Align::Left);
-            put(7, row.view(8), FlexGrid::Align::Center);
-            put(8, row.view(10), FlexGrid::Align::Center);
-            put(9, row.view(11), FlexGrid::Align::Left);
-            put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
-        });
-    } catch (const DbError& e) {
-        reportError(e);
+    // An error is told and the dialog stays open with what it holds.
+    const DbStep step = RunDbStep(
+        [&] {
+            result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
+                const int r = grid.addRow();
+                auto put = [&](int col, QStringView text, FlexGrid::Align align) {
+                    PutGridCell(grid, r, col, align, text);
+                };
+                put(0, row.view(0), FlexGrid::Align::Left);
+                put(1, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
+                for (int d = 0; d < 4; ++d) {
+                    put(2 + d, ShownDate(row.view(3 + d)), FlexGrid::Align::Center);
+                    grid.setTextMatrix(r, FirstDateKeyCol + d, row.view(3 + d));
+                }
+                put(6, TrimmedRight(row.view(7)), FlexGrid::Align::Left);
+                put(7, row.view(8), FlexGrid::Align::Center);
+                put(8, row.view(10), FlexGrid::Align::Center);
+                put(9, row.view(11), FlexGrid::Align::Left);
+                put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
+            });
+        },
+        KeepGoing());
+    if (step != DbStep::Done)
         return;
-    }
     if (!result.any)
         grid.addRow();
     cmdDetUnidade->setEnabled(true);

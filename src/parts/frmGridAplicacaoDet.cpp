@@ -83,19 +83,21 @@ void frmGridAplicacaoDet::fill()
     FlexGrid& grid = *grdconsulta;
     ResetGridToHeader(grid, Columns, Headers);
     GridFillResult result;
-    try {
-        const QString sql = ContractSearchSql::UnitsStatement(application_);
-        result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
-            const int r = grid.addRow();
-            for (int c = 0; c < Columns; ++c) {
-                const QStringView text = c == 1 ? TrimmedRight(row.view(c)) : row.view(c);
-                PutGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
-            }
-        });
-    } catch (const DbError& e) {
-        reportError(e);
+    // An error is told and the dialog stays open with what it holds.
+    const DbStep step = RunDbStep(
+        [&] {
+            const QString sql = ContractSearchSql::UnitsStatement(application_);
+            result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
+                const int r = grid.addRow();
+                for (int c = 0; c < Columns; ++c) {
+                    const QStringView text = c == 1 ? TrimmedRight(row.view(c)) : row.view(c);
+                    PutGridCell(grid, r, c, c < 2 ? FlexGrid::Align::Left : FlexGrid::Align::Center, text);
+                }
+            });
+        },
+        KeepGoing());
+    if (step != DbStep::Done)
         return;
-    }
     if (!result.any)
         grid.addRow();
     if (result.full)

@@ -3,6 +3,7 @@
 #include "StatisticsSql.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "core/DatabaseStep.h"
 #include "core/SqlDialect.h"
 
 #include <QHash>
@@ -199,14 +200,12 @@ Result CountPerMoment(Database& db, const QDateTime& now, const std::function<QS
     clients.Close();
     clients.Label([&](const QString& key) {
         const QString type = key.left(1), code = key.mid(1);
-        QString name;
-        try {
+        QString name;  // shown empty when it cannot be read
+        PassingOverFailure([&] {
             const ResultSet found = db.readFirst(StatisticsSql::ClientName(type, code));
             if (!found.isEmpty())
                 name = TrimmedEnd(found.view(0, 0));
-        } catch (const DbError&) {
-            // A name that cannot be read is shown empty.
-        }
+        });
         return type + code + QLatin1Char('-') + name;
     });
 
@@ -264,8 +263,8 @@ Result CountPerDay(Database& db, const QDateTime& now, const QString& dbKind)
         return true;
     });
     clients.Close();
-    QHash<QString, QString> names;
-    try {
+    QHash<QString, QString> names;  // shown empty when they cannot be read
+    PassingOverFailure([&] {
         db.readEach(StatisticsSql::NamesOfClients(), [&](const RowView& row) {
             QString key = row.view(0).toString();
             key += row.view(1);
@@ -273,9 +272,7 @@ Result CountPerDay(Database& db, const QDateTime& now, const QString& dbKind)
                 names.insert(key, TrimmedEnd(row.view(2)));
             return true;
         });
-    } catch (const DbError&) {
-        // Names that cannot be read are shown empty.
-    }
+    });
     clients.Label([&](const QString& key) { return key + QLatin1Char('-') + names.value(key); });
 
     ListBuilder contracts{result.contracts, result.contractsWithPending, result.contractsLate};

@@ -14,7 +14,7 @@ Removal Delete(Database& db, const CodeTableSchema& schema, const QString& code)
         db.write(CodeTableSql::Delete(schema, code));
         return Removal::Deleted;
     } catch (const DbError& e) {
-        if (e.number() == DbErrorNumber::DeleteRefused || e.number() == DbErrorNumber::OdbcCallFailed)
+        if (RefusalOf(e) == Refusal::Referenced)
             return Removal::InUse;
         throw;
     }
