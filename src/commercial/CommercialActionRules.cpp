@@ -84,19 +84,9 @@ Written Update(Database& db, const Record& record, const QStringList& observatio
 
 Deletion Delete(Database& db, const Key& key, const QString& start)
 {
-    try {
-        db.write(QStringList{DeleteObservations(key, start), CommercialActionSql::Delete(key, start)});
-        return Deletion::Deleted;
-    } catch (const DbError& e) {
-        switch (RefusalOf(e)) {
-        case Refusal::Locked:
-            return Deletion::Locked;
-        case Refusal::Referenced:
-            return Deletion::Refused;
-        default:
-            throw;
-        }
-    }
+    return RunGuarded(
+        [&] { db.write(QStringList{DeleteObservations(key, start), CommercialActionSql::Delete(key, start)}); },
+        Deletion::Deleted, Deletion::Locked, Deletion::Refused);
 }
 
 QString Observation(Database& db, const Key& key, const QString& start)

@@ -65,5 +65,20 @@ Refusal RefusalOf(const DbError& error);
 // not among the refusals the caller expects is thrown on.
 Refusal RunRefusable(const std::function<void()>& write, std::initializer_list<Refusal> expected);
 
+// A write that another workstation's lock or a refusal by the server (rows that refer to the row, a
+// rule of the server) may stop, its outcome in the caller's own names; any other failure is thrown.
+template <typename Outcome>
+Outcome RunGuarded(const std::function<void()>& write, Outcome done, Outcome locked, Outcome refused)
+{
+    switch (RunRefusable(write, {Refusal::Locked, Refusal::Referenced})) {
+    case Refusal::Locked:
+        return locked;
+    case Refusal::Referenced:
+        return refused;
+    default:
+        return done;
+    }
+}
+
 // Maps the first diagnostic record of a failed call to the module's error number.
 int MapDbError(const QString& sqlState, int nativeCode, const QString& message);

@@ -31,10 +31,10 @@ frmTabImpEmail::frmTabImpEmail(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmTabImpEmail"), QStringLiteral("Parâmetros para anexos de Emails"), HelpContext,
                   services, parent)
 {
-    BuildControls();
+    buildControls();
 }
 
-void frmTabImpEmail::BuildControls()
+void frmTabImpEmail::buildControls()
 {
     const int folderWidth = fontMetrics().averageCharWidth() * 60 + 16;
     auto* Label2 = new QLabel(QStringLiteral("Diretório padrão para primeira opção de Anexo"), this);

@@ -19,7 +19,7 @@ protected:
     void f1Pressed() override;
 
 private:
-    void BuildControls();
+    void buildControls();
     bool LoadStored();
     bool CheckFolder(QLineEdit* field);
     bool ValidateSave();

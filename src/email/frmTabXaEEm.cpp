@@ -34,10 +34,10 @@ frmTabXaEEm::frmTabXaEEm(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmTabXaEEm"), QStringLiteral("Emails da Empresa"), HelpContext, services, parent),
       cellCapacity_(QueryScreen::GridCellCapacity)
 {
-    BuildControls();
+    buildControls();
 }
 
-void frmTabXaEEm::BuildControls()
+void frmTabXaEEm::buildControls()
 {
     lblTipoEmpresa = CaptionLabel(this, QStringLiteral("Tipo"), QStringLiteral("lblTipoEmpresa"));
     txtTipoEmpresa = new QComboBox(this);

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
+    void buildControls();
     bool isKindField(QObject* object) const;
     void KeyFieldEntered(int position);  // 0 kind, 1 code, 2 address
 

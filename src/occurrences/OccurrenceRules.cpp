@@ -70,19 +70,8 @@ Deletion Delete(Database& db, const OccurrenceSql::Key& key)
     const ResultSet responses = db.read(OccurrenceSql::ResponseCount(key));
     if (!responses.isEmpty() && responses.value(0, 0).toLongLong() > 0)
         return Deletion::HasResponses;
-    try {
-        db.write(OccurrenceSql::DeleteOccurrence(key));
-        return Deletion::Deleted;
-    } catch (const DbError& e) {
-        switch (RefusalOf(e)) {
-        case Refusal::Locked:
-            return Deletion::Locked;
-        case Refusal::Referenced:
-            return Deletion::Refused;
-        default:
-            throw;
-        }
-    }
+    return RunGuarded([&] { db.write(OccurrenceSql::DeleteOccurrence(key)); }, Deletion::Deleted, Deletion::Locked,
+                      Deletion::Refused);
 }
 
 std::optional<qint64> ResponseHours(Database& db, const QString& application, const QString& occurrenceType)

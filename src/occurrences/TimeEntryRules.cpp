@@ -62,19 +62,8 @@ Written Update(Database& db, const TimeEntrySql::Entry& entry, const QString& db
 
 Deletion Delete(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
 {
-    try {
-        db.write(TimeEntrySql::Delete(entry, dbKind));
-        return Deletion::Deleted;
-    } catch (const DbError& e) {
-        switch (RefusalOf(e)) {
-        case Refusal::Locked:
-            return Deletion::Locked;
-        case Refusal::Referenced:
-            return Deletion::Refused;
-        default:
-            throw;
-        }
-    }
+    return RunGuarded([&] { db.write(TimeEntrySql::Delete(entry, dbKind)); }, Deletion::Deleted, Deletion::Locked,
+                      Deletion::Refused);
 }
 
 int ClockMinutes(const QString& hhmm)

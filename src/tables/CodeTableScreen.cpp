@@ -48,10 +48,10 @@ CodeTableScreen::CodeTableScreen(const CodeTableDefinition& definition, int help
       schema_(*definition.schema)
 {
     setWindowTitle(def_.designCaption);
-    BuildControls();
+    buildControls();
 }
 
-void CodeTableScreen::BuildControls()
+void CodeTableScreen::buildControls()
 {
     auto* fields = new QGridLayout;
     lblCodigo = new QLabel(def_.codeLabel, this);

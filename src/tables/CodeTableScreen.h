@@ -60,7 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
+    void buildControls();
     void txtCodigo_GotFocus();
     bool CheckCode();  // false when the code is empty or the work has to stop
     bool ValidateSave();

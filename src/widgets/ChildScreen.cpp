@@ -20,49 +20,18 @@
 #include <QPushButton>
 #include <QStyle>
 
-
 ChildScreen::ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
                          QWidget* parent)
     : QWidget(parent),
+      GivenServices(services),
       formName_(formName),
       designCaption_(designCaption),
       helpContext_(helpContext),
-      services_(services),
       focusHints_(new FocusHints(this))
 {
     NameControl(this, formName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(designCaption);
-}
-
-Database& ChildScreen::database() const
-{
-    return DatabaseOf(services_);
-}
-
-MessageAnswer ChildScreen::message(const QString& text, MessageIcon icon, MessageButtons buttons) const
-{
-    return ShowMessage(services_, text, icon, buttons);
-}
-
-QDateTime ChildScreen::serverNow() const
-{
-    return ServerNow(services_);
-}
-
-QString ChildScreen::reportError(const DbError& error, const QString& complement) const
-{
-    return ReportError(services_, error, complement);
-}
-
-QString ChildScreen::reportError(const ErrorInfo& error, const QString& complement) const
-{
-    return ReportError(services_, error, complement);
-}
-
-void ChildScreen::lockWarning() const
-{
-    ShowLockWarning(services_);
 }
 
 QLabel* ChildScreen::createStatusLabel()

@@ -2,6 +2,7 @@
 
 #include "FocusHints.h"
 #include "core/DatabaseStep.h"
+#include "GivenServices.h"
 #include "core/Services.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class QLabel;
 // The base of every child window of the main window: the standard caption, the active-screen values,
 // the one-time rescale, the focus colour and status-line hint, key preview (Enter, F1, F2, F3, Esc
 // dispatched to the screen), the button groups and the status label along the bottom.
-class ChildScreen : public QWidget {
+class ChildScreen : public QWidget, public GivenServices {
     Q_OBJECT
 public:
     ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
@@ -26,17 +27,6 @@ public:
 
     const QString& formName() const { return formName_; }
     const QString& designCaption() const { return designCaption_; }
-    Services& services() const { return services_; }
-    // The session's database and the message boxes, as the screen was given them.
-    Database& database() const;
-    MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok) const;
-    // The database server's date and time (the clock's where the product gives none).
-    QDateTime serverNow() const;
-    // The standard error message and the lock warning, through the message boxes given.
-    QString reportError(const DbError& error, const QString& complement = {}) const;
-    QString reportError(const ErrorInfo& error, const QString& complement = {}) const;
-    void lockWarning() const;
 
     // Reads what the screen shows at load. False when the screen must not be shown after all.
     virtual bool load() { return true; }
@@ -105,7 +95,6 @@ private:
     QString formName_;
     QString designCaption_;
     int helpContext_;
-    Services& services_;
     QLabel* lblComentario_ = nullptr;
     FocusHints* focusHints_;
     bool rescaled_ = false;

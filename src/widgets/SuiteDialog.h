@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DatabaseStep.h"
+#include "GivenServices.h"
 #include "core/Services.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ struct ErrorInfo;
 // The base of the module's modal dialogs: what they are given (the services), the one-time rescale and,
 // for the dialogs the standard error message names, the active-screen values. Each dialog places
 // itself as its own description says.
-class SuiteDialog : public QDialog {
+class SuiteDialog : public QDialog, public GivenServices {
     Q_OBJECT
 
 public:
@@ -28,22 +29,11 @@ protected:
     bool RescaleOnce();
     // The dialog becomes the active screen that the standard error message names.
     void MarkActive(const QString& formName);
-    // The session's database and the message boxes, as the dialog was given them.
-    Database& database() const;
-    MessageAnswer message(const QString& text, MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok) const;
-    // The database server's date and time (the clock's where the product gives none).
-    QDateTime serverNow() const;
-    // The standard error message and the lock warning, through the message boxes given.
-    QString reportError(const DbError& error, const QString& complement = {}) const;
-    QString reportError(const ErrorInfo& error, const QString& complement = {}) const;
-    void lockWarning() const;
 
     // The module's error policy for a database step of the dialog (see DatabaseStep.h): when the error
     // ends the program, the dialog closes and asks the main window to close.
     DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
 
-    Services& services_;
 
 private:
     bool rescaled_ = false;
