@@ -45,7 +45,7 @@ std::optional<QDate> DateFromDigits(const QString& digits)
 
 QDateTime Moment(const QString& dateDigits, const QString& timeDigits)
 {
-    const QDate date = QDate::fromString(dateDigits, QStringLiteral("ddMMyyyy"));
+    const QDate date = QDate::fromString(dateDigits, DateFormat::FieldDate);
     if (!date.isValid())
         return {};
     const QString time = PaddedTime(timeDigits);
@@ -95,10 +95,22 @@ QString TimeDigits(QStringView t)
 QDate StoredDay(QStringView stored)
 {
     const QString day = stored.trimmed().left(10).toString();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")}) {
+    for (const QString& format : {DateFormat::Iso, QStringLiteral("yyyy/MM/dd")}) {
         const QDate date = QDate::fromString(day, format);
         if (date.isValid())
             return date;
     }
     return {};
+}
+
+std::optional<QDateTime> StoredMoment(QStringView stored)
+{
+    QString t = stored.trimmed().left(19).toString();
+    t.replace(QLatin1Char('T'), QLatin1Char(' '));
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy/MM/dd HH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
+        if (dt.isValid())
+            return dt;
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "Dates.h"
 #include "DbKind.h"
 #include "Services.h"
 #include "SessionValues.h"
@@ -19,22 +20,11 @@ QString serverNowStatement(const QString& dbKind)
     return {};
 }
 
-QDateTime parseServerDateTime(const QString& text)
-{
-    const QString t = text.trimmed().left(19).replace(QLatin1Char('T'), QLatin1Char(' '));
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss"}) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
-}
-
 }  // namespace
 
 QDateTime ServerNow(Database& db, const QString& dbKind, const Clock* clock)
 {
-    const QDateTime workstation = clock ? clock->now() : QDateTime::currentDateTime();
+    const QDateTime workstation = WorkstationNow(clock);
     const QString sql = serverNowStatement(dbKind);
     if (sql.isEmpty() || !db.isOpen())
         return workstation;
@@ -42,8 +32,7 @@ QDateTime ServerNow(Database& db, const QString& dbKind, const Clock* clock)
         const ResultSet rows = db.read(sql);
         if (rows.isEmpty())
             return workstation;
-        const QDateTime server = parseServerDateTime(rows.value(0, u"Agora"));
-        return server.isValid() ? server : workstation;
+        return StoredMoment(rows.value(0, u"Agora")).value_or(workstation);
     } catch (const DbError&) {
         return workstation;
     }

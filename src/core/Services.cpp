@@ -28,3 +28,8 @@ Database& DatabaseOf(const Services& services)
 {
     return services.database ? *services.database : SessionDatabase();
 }
+
+QDateTime WorkstationNow(const Clock* clock)
+{
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}

@@ -73,6 +73,10 @@ struct Services {
 
 Services& AppServices();
 
+// The workstation's date and time: the clock's, or the system's when none is given. The one reading
+// of the workstation's clock; the server's is ServerNow.
+QDateTime WorkstationNow(const Clock* clock);
+
 // The database the services give, or the session's connection when they give none.
 Database& DatabaseOf(const Services& services);
 

@@ -1,4 +1,5 @@
 #include "SqlDialect.h"
+#include "Dates.h"
 
 #include "DbKind.h"
 #include "SessionValues.h"
@@ -30,7 +31,7 @@ std::optional<QDateTime> readDigits(const QString& digits, bool withTime)
 
 QString iso(const QDateTime& dt)
 {
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dt.toString(DateFormat::IsoSeconds);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ QString SqlDate(const QString& ddmmyyyy, const QString& dbKind)
         return {};
     const QDate d = dt->date();
     if (dbKind == DbKind::Oracle)
-        return QStringLiteral("TO_DATE('%1','DDMMYYYY')").arg(d.toString(QStringLiteral("ddMMyyyy")));
+        return QStringLiteral("TO_DATE('%1','DDMMYYYY')").arg(d.toString(DateFormat::FieldDate));
     if (DbKind::isTransactSql(dbKind))
         return QStringLiteral("'%1'").arg(d.toString(QStringLiteral("yyyy/MM/dd")));
     if (dbKind == DbKind::SybaseAny)

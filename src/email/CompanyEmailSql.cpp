@@ -1,5 +1,6 @@
 #include "CompanyEmailSql.h"
 
+#include "core/Dates.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
@@ -14,7 +15,7 @@ QString flag(bool on) { return on ? QStringLiteral("'S'") : QStringLiteral("'N'"
 
 QString todayLiteral(const QDate& today, const QString& dbKind)
 {
-    return SqlDate(today.toString(QStringLiteral("ddMMyyyy")), dbKind);
+    return SqlDate(today.toString(DateFormat::FieldDate), dbKind);
 }
 
 QString walk(const QString& dbKind, const QString& kind, const QString& code, bool backwards)

@@ -1,5 +1,6 @@
 #include "EmailQuerySql.h"
 
+#include "core/Dates.h"
 #include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
@@ -153,22 +154,10 @@ QString Body(const QStringList& keys, const QString& dbKind)
     return sql;
 }
 
-std::optional<QDateTime> StoredMoment(QStringView stored)
-{
-    QString t = stored.trimmed().left(19).toString();
-    t.replace(QLatin1Char('T'), QLatin1Char(' '));
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy/MM/dd HH:mm:ss", "yyyy-MM-dd"}) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
-        if (dt.isValid())
-            return dt;
-    }
-    return std::nullopt;
-}
-
 QString ShownMoment(QStringView stored)
 {
     const std::optional<QDateTime> dt = MomentOf(stored);
-    return dt ? dt->toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
+    return dt ? dt->toString(DateFormat::ShownMinutes) : QString();
 }
 
 QString SortKey(QStringView stored)
@@ -180,7 +169,7 @@ QString SortKey(QStringView stored)
 QString DeliveryKey(QStringView stored)
 {
     const std::optional<QDateTime> dt = MomentOf(stored);
-    return dt ? dt->toString(QStringLiteral("ddMMyyyyHHmmss")) : NotDelivered;
+    return dt ? dt->toString(DateFormat::FieldMomentSeconds) : NotDelivered;
 }
 
 }  // namespace EmailQuerySql

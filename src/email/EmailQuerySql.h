@@ -48,8 +48,7 @@ QString Headings(bool sent, bool received);
 // The body of the mail whose hidden key columns (grid columns 11 to 22) are `keys`.
 QString Body(const QStringList& keys, const QString& dbKind);
 
-// Dates as the grid keeps them, from a stored date-time ("yyyy-MM-dd HH:mm:ss" and its variants).
-std::optional<QDateTime> StoredMoment(QStringView stored);
+// Dates as the grid keeps them, from a stored date-time (StoredMoment of core/Dates.h).
 QString ShownMoment(QStringView stored);    // "DD/MM/YYYY HH:MM", empty when there is none
 QString SortKey(QStringView stored);        // "YYYYMMDDHHMM", empty when there is none
 QString DeliveryKey(QStringView stored);    // "DDMMYYYYhhmmss", "00000000000000" when there is none

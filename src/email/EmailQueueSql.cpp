@@ -1,5 +1,6 @@
 #include "EmailQueueSql.h"
 
+#include "core/Dates.h"
 #include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
@@ -20,7 +21,7 @@ QString StoredAttachment(const QString& attachment, const QString& dbKind)
 
 QString Insert(const Row& row, const QString& dbKind)
 {
-    const QString queuedAt = SqlDateTime(row.queuedAt.toString(QStringLiteral("ddMMyyyyHHmm")) + QStringLiteral("00"),
+    const QString queuedAt = SqlDateTime(row.queuedAt.toString(DateFormat::FieldMoment) + QStringLiteral("00"),
                                          dbKind);
     const QString blanks10 = Sql::Padded({}, DocumentCharacters);
     return QStringLiteral("INSERT INTO GRLAEVML( DE, DENOME, PARA, PARANOME, DATAENVIO, COPIAESC, COPIA, ASSUNTO, "

@@ -1,5 +1,6 @@
 #include "frmConEMLGer.h"
 
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportDevice.h"
 #include "core/ReportError.h"
@@ -177,7 +178,7 @@ bool frmConEMLGer::load()
     const SessionValues& s = Session();
     setWindowTitle(designCaption() + QStringLiteral(" - ") + TrimmedRight(s.UserId).toString() + QStringLiteral(" (") +
                    TrimmedRight(s.CompanyName).toString() + QStringLiteral(") - ") +
-                   serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+                   serverNow().toString(DateFormat::ShownSeconds));
     fitCaption();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "EmailQueueSql.h"
 #include "EmailRules.h"
 #include "frmMovEMLCx.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -126,7 +127,7 @@ bool frmMovEMLEn::load()
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral("Envio de E-mails - %1 (%2) - %3")
                        .arg(s.UserId.trimmed(), s.CompanyName.trimmed(),
-                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(DateFormat::ShownSeconds)));
     fitCaption();
     setSendButtons(false);
     txtPara->setFocus();

@@ -4,6 +4,7 @@
 #include "EmailRules.h"
 #include "EmailSql.h"
 #include "frmMovEMLCx.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -427,7 +428,7 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
     facts.responsibleName = senderName_;
 
     const QDateTime now = serverNow();
-    const QTime workstation = services().clock ? services().clock->now().time() : QTime::currentTime();
+    const QTime workstation = workstationNow().time();
     const QStringList lines = occurrenceMail ? SummaryFileRules::OccurrenceLines(facts)
                                              : SummaryFileRules::ResponseLines(facts, request_.response);
     const SummaryFileRules::Written file =
@@ -461,8 +462,8 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
     QStringList recording;
     if (chkRegEnvio->isChecked() && request_.recordSending) {
         MailSending sending;
-        sending.date = now.toString(QStringLiteral("ddMMyyyy"));
-        sending.time = now.toString(QStringLiteral("HHmm"));
+        sending.date = now.toString(DateFormat::FieldDate);
+        sending.time = now.toString(DateFormat::FieldTime);
         sending.status = occurrenceMail ? txtStatus->text() : QString();
         sending.subject = subject_;
         sending.attachment = attachment;

@@ -276,9 +276,9 @@ bool frmTabXaEEm::FillGrid()
                                   FitGridCell(grid, r, 3, FlexGrid::Align::Center, u"Resposta");
                                   grid.setTextMatrix(r, 3, row.view(3).toString());
                                   FitGridCell(grid, r, DateColumn, FlexGrid::Align::Center, u"99/99/9999");
-                                  grid.setTextMatrix(r, DateColumn, updated.toString(QStringLiteral("dd/MM/yyyy")));
+                                  grid.setTextMatrix(r, DateColumn, updated.toString(DateFormat::Shown));
                                   PutGridCell(grid, r, UserColumn, FlexGrid::Align::Left, TrimmedRight(row.view(5)));
-                                  grid.setTextMatrix(r, DateKeyColumn, updated.toString(QStringLiteral("yyyyMMdd")));
+                                  grid.setTextMatrix(r, DateKeyColumn, updated.toString(DateFormat::DayKey));
                               });
     });
     if (outcome == DbStep::Ended)

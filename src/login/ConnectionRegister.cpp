@@ -1,6 +1,7 @@
 #include "ConnectionRegister.h"
 
 #include "LoginSql.h"
+#include "core/Dates.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -43,7 +44,7 @@ QString ConnectionRegister::WorkstationAddress(const QStringList& sortedAddresse
 bool ConnectionRegister::RegisterConnection(const Services& services, Database& db, const QString& address)
 {
     const SessionValues& s = Session();
-    const QString when = SqlDateTime(ServerNow(db, s.DbKind, services.clock).toString(QStringLiteral("ddMMyyyyHHmm")) +
+    const QString when = SqlDateTime(ServerNow(db, s.DbKind, services.clock).toString(DateFormat::FieldMoment) +
                                      QStringLiteral("00"), s.DbKind);
     try {
         const bool exists = !db.read(LoginSql::FindConnection(s.UserId)).isEmpty();

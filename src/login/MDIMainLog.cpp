@@ -3,6 +3,7 @@
 #include "LoginSql.h"
 #include "frmAltSen.h"
 #include "frmConfiguracao.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ConfigFile.h"
 #include "core/ConfigFolders.h"
@@ -316,7 +317,7 @@ bool MDIMainLog::checkUser()
         if (password.trimmed().isEmpty() || stored != typed)
             return refuse(QStringLiteral("Senha inválida do usuário "), true);
         const QString renewal = user.value(0, u"DATARENOVA");
-        const QDate renewed = QDate::fromString(renewal, QStringLiteral("yyyyMMdd"));
+        const QDate renewed = QDate::fromString(renewal, DateFormat::DayKey);
         // A renewal date that is no date is treated as a forced change, like "00000000".
         if (renewal == QLatin1String("00000000") || !renewed.isValid() ||
             ServerNow(services_).date() > renewed.addMonths(3))

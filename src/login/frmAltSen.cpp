@@ -1,6 +1,7 @@
 #include "frmAltSen.h"
 
 #include "LoginSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/PasswordCipher.h"
 #include "core/ProgramKeys.h"
@@ -224,7 +225,7 @@ void frmAltSen::cmdConfirma_Click()
     if (!passed)
         return;
     BusyCursor busy;
-    const QString renewal = ServerNow(services_).date().toString(QStringLiteral("yyyyMMdd"));
+    const QString renewal = ServerNow(services_).date().toString(DateFormat::DayKey);
     try {
         DatabaseOf(services_).write(
             LoginSql::ChangePassword(name_, PasswordCipher(txtSenhaAtual->text(), QStringLiteral("1")), renewal));

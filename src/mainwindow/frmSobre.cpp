@@ -1,5 +1,6 @@
 #include "frmSobre.h"
 
+#include "core/Dates.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
@@ -102,7 +103,7 @@ frmSobre::frmSobre(Services& services, QList<FunctionsRules::MenuControl> menuCo
 
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4")
                        .arg(CaptionPrefix, s.UserId.trimmed(), s.CompanyShortName,
-                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(DateFormat::ShownSeconds)));
     connect(cmdCarga, &QPushButton::clicked, this, &frmSobre::cmdCarga_Click);
     connect(cmdok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,6 +1,7 @@
 #include "OccurrenceEntryScreen.h"
 
 #include "CompanyHeader.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -268,7 +269,7 @@ OccurrenceEntrySql::Key OccurrenceEntryScreen::key() const
 
 QString OccurrenceEntryScreen::today() const
 {
-    return serverNow().toString(QStringLiteral("ddMMyyyy"));
+    return serverNow().toString(DateFormat::FieldDate);
 }
 
 QString OccurrenceEntryScreen::historyText() const

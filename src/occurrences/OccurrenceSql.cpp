@@ -1,5 +1,6 @@
 #include "OccurrenceSql.h"
 
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
@@ -20,7 +21,7 @@ QString KeyFilter(const Key& key)
 
 QString DateTimeLiteral(const QDateTime& moment, const QString& dbKind)
 {
-    return SqlDateTime(moment.toString(QStringLiteral("ddMMyyyyHHmm")) + QStringLiteral("00"), dbKind);
+    return SqlDateTime(moment.toString(DateFormat::FieldMoment) + QStringLiteral("00"), dbKind);
 }
 
 QString ConclusionLiteral(const Record& record, const QString& dbKind)

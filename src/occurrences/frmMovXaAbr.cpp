@@ -2,6 +2,7 @@
 
 #include "ReopenRules.h"
 #include "ReopenSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -201,7 +202,7 @@ void frmMovXaAbr::cmdCalcular_Click()
         cmdCalcular->setEnabled(false);
         statusLabel()->setText(QStringLiteral("Reabrindo"));
         BusyCursor busy;
-        const QString today = serverNow().toString(QStringLiteral("ddMMyyyy"));
+        const QString today = serverNow().toString(DateFormat::FieldDate);
         switch (ReopenRules::Reopen(database(), txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text(),
                                     txtOcorrencia->text(), today, Session().UserId, Session().DbKind)) {
         case ReopenRules::Reopened::Done:

@@ -1,6 +1,7 @@
 #include "frmMovXaAco.h"
 
 #include "CompanyHeader.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
@@ -112,7 +113,7 @@ bool frmMovXaAco::checkDate()
     const std::optional<QDate> date = DateFromDigits(txtDataIni->digits());
     if (!date)
         return fail(QStringLiteral("Data inválida. Corrija e tente novamente."));
-    txtDataIni->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    txtDataIni->setDigits(date->toString(DateFormat::FieldDate));
     if (*date > serverNow().date())
         return fail(QStringLiteral("Data futura. Corrija e tente novamente."));
     const std::optional<QDate> registered = DateFromDigits(registrationDate());

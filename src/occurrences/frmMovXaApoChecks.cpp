@@ -3,6 +3,7 @@
 #include "frmMovXaApo.h"
 
 #include "OccurrenceSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
@@ -30,13 +31,13 @@ QString NormaliseCode(QLineEdit* field, int width)
 // "YYYYMMDD" as stored by the suite, when it is a date.
 std::optional<QDate> StoredDate(const QString& ymd)
 {
-    const QDate date = QDate::fromString(ymd.trimmed(), QStringLiteral("yyyyMMdd"));
+    const QDate date = QDate::fromString(ymd.trimmed(), DateFormat::DayKey);
     if (!date.isValid())
         return std::nullopt;
     return date;
 }
 
-QString Shown(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString Shown(const QDate& date) { return date.toString(DateFormat::Shown); }
 QString ShownTime(const QString& hhmm) { return hhmm.left(2) + QLatin1Char(':') + hhmm.mid(2, 2); }
 
 bool IsAmountText(const QString& text)

@@ -3,6 +3,7 @@
 #include "frmMovXaApo.h"
 
 #include "OccurrenceSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -221,7 +222,7 @@ void frmMovXaApo::save(bool inserting)
         BusyCursor busy;
         const QString dbKind = Session().DbKind;
         TimeEntrySql::Entry e = entry();
-        e.today = serverNow().toString(QStringLiteral("ddMMyyyy"));
+        e.today = serverNow().toString(DateFormat::FieldDate);
         using TimeEntryRules::Written;
         const Written outcome = inserting ? TimeEntryRules::Insert(database(), e, dbKind)
                                           : TimeEntryRules::Update(database(), e, dbKind);

@@ -5,6 +5,7 @@
 #include "frmMovXaRes.h"
 
 
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -392,7 +393,7 @@ bool frmMovXaOcor::f2Pressed(QWidget* field)
         auto* date = static_cast<MaskedEdit*>(field);
         if (date->isBlank() && date != txtConclusao) {
             MaskedEdit* time = date == txtCadastro ? txtInicio : txtFim;
-            time->setDigits(serverNow().toString(QStringLiteral("HHmm")));
+            time->setDigits(serverNow().toString(DateFormat::FieldTime));
         }
         PickDate(s, date);
     } else if (field == grdconsulta) {

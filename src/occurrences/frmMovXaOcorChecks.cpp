@@ -2,6 +2,7 @@
 // on Enter and all of them before a save.
 #include "frmMovXaOcor.h"
 
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -109,8 +110,8 @@ void frmMovXaOcor::prepareNewOccurrence()
 {
     setButtons(Buttons::NewOccurrence);
     const QDate today = serverNow().date();
-    txtCadastro->setDigits(today.toString(QStringLiteral("ddMMyyyy")));
-    txtPrevista->setDigits(today.addDays(2).toString(QStringLiteral("ddMMyyyy")));
+    txtCadastro->setDigits(today.toString(DateFormat::FieldDate));
+    txtPrevista->setDigits(today.addDays(2).toString(DateFormat::FieldDate));
     txtResponsavel->setText(Session().UserId);
     txtConclusao->clear();
 }
@@ -189,7 +190,7 @@ QString frmMovXaOcor::storedRegistrationDate() const
 {
     const QDateTime stored = Moment(ExpandShortDate(txtCadastro->digits()),
                                                    PaddedTime(txtInicio->digits()));
-    return stored.isValid() ? stored.date().toString(QStringLiteral("ddMMyyyy")) : txtCadastro->digits();
+    return stored.isValid() ? stored.date().toString(DateFormat::FieldDate) : txtCadastro->digits();
 }
 
 bool frmMovXaOcor::checkRegistrationDate()
@@ -287,7 +288,7 @@ bool frmMovXaOcor::checkApplication()
         if (closing == QLatin1String("00000000"))
             return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada, mas sem data de encerramento. "
                                                      "Verifique e corrija"));
-        const QDate closedOn = QDate::fromString(closing, QStringLiteral("yyyyMMdd"));
+        const QDate closedOn = QDate::fromString(closing, DateFormat::DayKey);
         const std::optional<QDate> registered = DateFromDigits(storedRegistrationDate());
         if (registered && closedOn.isValid() && *registered > closedOn)
             return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada para a data da ocorrencia, data de "
@@ -328,9 +329,9 @@ void frmMovXaOcor::applyResponseDeadline()
     if (!registration.isValid())
         return;
     const OccurrenceRules::Deadline deadline = OccurrenceRules::ResponseDeadline(registration, hours);
-    txtPrevista->setDigits(deadline.date.toString(QStringLiteral("ddMMyyyy")));
+    txtPrevista->setDigits(deadline.date.toString(DateFormat::FieldDate));
     if (deadline.time)
-        txtFim->setDigits(deadline.time->toString(QStringLiteral("HHmm")));
+        txtFim->setDigits(deadline.time->toString(DateFormat::FieldTime));
 }
 
 bool frmMovXaOcor::checkStatus()

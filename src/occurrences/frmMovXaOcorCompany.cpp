@@ -2,6 +2,7 @@
 // occurrences, and the walk from one company to the next.
 #include "frmMovXaOcor.h"
 
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -106,7 +107,7 @@ void frmMovXaOcor::fillHeader(const ResultSet& c)
     const ResultSet described = db.read(OccurrenceSql::CompanyStatus(status));
     lblStatus->setText(described.isEmpty() ? status : described.value(0, 0).trimmed() + QStringLiteral(" - ") + status);
 
-    const QString today = serverNow().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = serverNow().toString(DateFormat::DayKey);
     const ResultSet actions = db.read(OccurrenceSql::ActiveCommercialActions(type, code, today));
     lblAcaoComercial->setText(!actions.isEmpty() && actions.value(0, 0).toLongLong() > 0
                                   ? QStringLiteral("Cliente possui Ação Comercial Ativa no momento")
@@ -131,10 +132,10 @@ void frmMovXaOcor::clearOccurrence()
     txtConclusao->clear();
     txtObservacoes->clear();
     const QDateTime now = serverNow();
-    txtCadastro->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
-    txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
-    txtPrevista->setDigits(now.date().addDays(2).toString(QStringLiteral("ddMMyyyy")));
-    txtFim->setDigits(now.toString(QStringLiteral("HHmm")));
+    txtCadastro->setDigits(now.toString(DateFormat::FieldDate));
+    txtInicio->setDigits(now.toString(DateFormat::FieldTime));
+    txtPrevista->setDigits(now.date().addDays(2).toString(DateFormat::FieldDate));
+    txtFim->setDigits(now.toString(DateFormat::FieldTime));
     txtResponsavel->setText(Session().UserId);
     setButtons(Buttons::NewOccurrence);
 }
@@ -158,7 +159,7 @@ void frmMovXaOcor::refreshCounters()
 {
     const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
     const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
-    const QString now = SqlDateTime(serverNow().toString(QStringLiteral("ddMMyyyyHHmmss")));
+    const QString now = SqlDateTime(serverNow().toString(DateFormat::FieldMomentSeconds));
     const auto count = [&](OccurrenceSql::Counter counter) {
         const ResultSet rows = database().read(OccurrenceSql::Count(counter, type, code, now));
         return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();

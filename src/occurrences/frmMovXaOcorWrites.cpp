@@ -58,7 +58,7 @@ OccurrenceSql::Record frmMovXaOcor::record() const
     r.servingCompany = txtEmpresa->text();
     r.unit = txtUnidade->text();
     r.userId = Session().UserId;
-    r.today = serverNow().toString(QStringLiteral("ddMMyyyy"));
+    r.today = serverNow().toString(DateFormat::FieldDate);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "frmMovXaRes.h"
 
 #include "ResponseSql.h"
+#include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
@@ -92,8 +93,8 @@ QList<QWidget*> frmMovXaRes::buildFields(QGridLayout* block)
 void frmMovXaRes::clearDateAndTime()
 {
     const QDateTime now = serverNow();
-    txtDataIni->setDigits(now.toString(QStringLiteral("ddMMyyyy")));
-    txtInicio->setDigits(now.toString(QStringLiteral("HHmm")));
+    txtDataIni->setDigits(now.toString(DateFormat::FieldDate));
+    txtInicio->setDigits(now.toString(DateFormat::FieldTime));
 }
 
 // --- checks ---
@@ -109,7 +110,7 @@ bool frmMovXaRes::checkDate()
     const std::optional<QDate> date = DateFromDigits(txtDataIni->digits());
     if (!date)
         return fail(InvalidDate);
-    txtDataIni->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    txtDataIni->setDigits(date->toString(DateFormat::FieldDate));
     const std::optional<QDate> registered = DateFromDigits(registrationDate());
     if (*date > serverNow().date() || (registered && *date < *registered))
         return fail(OutOfPeriod);
@@ -136,7 +137,7 @@ bool frmMovXaRes::checkDelivery()
     const std::optional<QDate> delivery = DateFromDigits(txtDataResp->digits());
     if (!delivery)
         return warn(txtDataResp, InvalidDate);
-    txtDataResp->setDigits(delivery->toString(QStringLiteral("ddMMyyyy")));
+    txtDataResp->setDigits(delivery->toString(DateFormat::FieldDate));
     // The registration date first, with its own message when it fails.
     const bool wasValidating = validating_;
     validating_ = true;

@@ -1,5 +1,6 @@
 #include "CompanyDetailsSql.h"
 
+#include "core/Dates.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 
@@ -222,17 +223,17 @@ QString SettlementValue(Side side, const QString& type, const QString& code, con
 
 QString StoredDate(const QString& yyyymmdd)
 {
-    const QDate date = QDate::fromString(yyyymmdd.trimmed(), QStringLiteral("yyyyMMdd"));
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("00/00/0000");
+    const QDate date = QDate::fromString(yyyymmdd.trimmed(), DateFormat::DayKey);
+    return date.isValid() ? date.toString(DateFormat::Shown) : QStringLiteral("00/00/0000");
 }
 
 QString DatabaseDateDigits(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd")}) {
+    for (const QString& format : {DateFormat::Iso, QStringLiteral("yyyy/MM/dd")}) {
         const QDate date = QDate::fromString(trimmed.left(10), format);
         if (date.isValid())
-            return date.toString(QStringLiteral("ddMMyyyy"));
+            return date.toString(DateFormat::FieldDate);
     }
     return {};
 }

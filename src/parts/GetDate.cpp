@@ -1,16 +1,11 @@
 #include "GetDate.h"
 
 #include "frmCalendar.h"
+#include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "platform/KeyInjection.h"
 #include "widgets/MaskedEdit.h"
-
-namespace {
-
-const QString DateDigits = QStringLiteral("ddMMyyyy");
-
-}  // namespace
 
 bool GetDate(Services& services, QDate& date, QWidget* caller, const QString& title)
 {
@@ -30,9 +25,9 @@ bool GetDate(Services& services, QDate& date, QWidget* caller, const QString& ti
 void PickDate(Services& services, MaskedEdit* field)
 {
     if (field->isBlank())
-        field->setDigits(ServerNow(services).date().toString(DateDigits));
-    QDate date = QDate::fromString(field->digits(), DateDigits);
+        field->setDigits(ServerNow(services).date().toString(DateFormat::FieldDate));
+    QDate date = QDate::fromString(field->digits(), DateFormat::FieldDate);
     if (date.isValid() && GetDate(services, date, field))
-        field->setDigits(date.toString(DateDigits));
+        field->setDigits(date.toString(DateFormat::FieldDate));
     field->setFocus();
 }

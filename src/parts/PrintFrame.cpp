@@ -1,5 +1,6 @@
 #include "PrintFrame.h"
 
+#include "core/Dates.h"
 #include "core/ReportJob.h"
 #include "core/Currency.h"
 #include "core/Services.h"
@@ -46,7 +47,7 @@ int PrintFrame::PrintPageHeader(ReportJob& job, int page, const QString& menuCap
     job.EndLine();
     job.Place(1, title);
     job.Place(133, QStringLiteral("DATA :"));
-    job.Place(140, now.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    job.Place(140, now.toString(DateFormat::ShownMinutes));
     job.EndLine();
     job.EndLine();
     if (screenLines)

@@ -200,7 +200,7 @@ void QueryScreen::Limpar()
 
 int QueryScreen::PrintPageHeader(ReportJob& job, int page)
 {
-    return PrintFrame::PrintPageHeader(job, page, MenuCaption(), ReportTitle(), services().clock->now(),
+    return PrintFrame::PrintPageHeader(job, page, MenuCaption(), ReportTitle(), workstationNow(),
                                        [this](ReportJob& j) { PrintHeaderLines(j); });
 }
 

@@ -1,6 +1,7 @@
 #include "frmConsEmpDetalhe.h"
 
 #include "CompanyDetailsSql.h"
+#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/DatabaseStep.h"
 #include "core/ReportError.h"
@@ -313,7 +314,7 @@ void frmConsEmpDetalhe::showEvent(QShowEvent* event)
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral(" Consulta Dados Cadastrais da Empresa - %1 (%2) - %3")
                        .arg(s.UserId.trimmed(), s.CompanyShortName,
-                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(DateFormat::ShownSeconds)));
     if (services_.desktop) {
         const int screenHeight = services_.desktop->screenSize().height();
         move((screenHeight - height()) / 16, (screenHeight - height()) / 2);

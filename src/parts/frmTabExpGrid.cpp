@@ -3,6 +3,7 @@
 #include "GridExport.h"
 #include "UserFolders.h"
 #include "UserFoldersSql.h"
+#include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
@@ -122,7 +123,7 @@ bool frmTabExpGrid::load()
     const SessionValues& s = Session();
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4")
                        .arg(designCaption(), s.UserId.trimmed(), s.CompanyName.trimmed().left(15),
-                            serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                            serverNow().toString(DateFormat::ShownSeconds)));
     startFolder_ = ReadUsableUserFolder(services(), s.UserId, UserFoldersSql::ExportOption);
     txtArqLog->setText(startFolder_.isEmpty() ? QString() : startFolder_ + QLatin1Char('/'));
     cmdIncluir->setEnabled(false);

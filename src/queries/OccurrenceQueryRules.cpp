@@ -1,5 +1,6 @@
 #include "OccurrenceQueryRules.h"
 
+#include "core/Dates.h"
 #include "core/BusinessDays.h"
 #include "core/Characters.h"
 #include "core/ReportDevice.h"
@@ -269,7 +270,7 @@ QString TextReader::ResponseText(const QString& type, const QString& code, const
                                  const QDateTime& registration, const QString& hhmm)
 {
     const ResultSet rows = db_.readFirst(OccurrenceQuerySql::ResponseText(
-        type, code, occurrence, registration.toString(QStringLiteral("ddMMyyyy")), hhmm, dbKind_));
+        type, code, occurrence, registration.toString(DateFormat::FieldDate), hhmm, dbKind_));
     return rows.isEmpty() ? QString() : rows.value(0, 0);
 }
 
@@ -277,7 +278,7 @@ QString TextReader::FollowUpText(const QString& type, const QString& code, const
                                  const QDateTime& registration, const QString& hhmm)
 {
     const ResultSet rows = db_.readFirst(OccurrenceQuerySql::FollowUpText(
-        type, code, occurrence, registration.toString(QStringLiteral("ddMMyyyy")), hhmm, dbKind_));
+        type, code, occurrence, registration.toString(DateFormat::FieldDate), hhmm, dbKind_));
     return rows.isEmpty() ? QString() : rows.value(0, 0);
 }
 

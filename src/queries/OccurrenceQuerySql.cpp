@@ -1,5 +1,6 @@
 #include "OccurrenceQuerySql.h"
 
+#include "core/Dates.h"
 #include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
@@ -15,7 +16,7 @@ QString q(const QString& value)
 
 QString nowDigits(const QDateTime& now)
 {
-    return now.toString(QStringLiteral("ddMMyyyyHHmmss"));
+    return now.toString(DateFormat::FieldMomentSeconds);
 }
 
 // The client key of CADOCOR as one text, compared with type and code together.

@@ -3,6 +3,7 @@
 #include "StatisticsSql.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "core/Dates.h"
 #include "core/DatabaseStep.h"
 #include "core/SqlDialect.h"
 
@@ -24,12 +25,12 @@ const QStringList& SituationLabels()
 
 Periods::Periods(const QDateTime& now)
     : now_(now),
-      nowText_(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+      nowText_(now.toString(DateFormat::IsoSeconds)),
       previousYear_(now.addYears(-1).toString(QStringLiteral("yyyy"))),
       currentYear_(now.toString(QStringLiteral("yyyy"))),
       previousMonth_(now.addMonths(-1).toString(QStringLiteral("yyyyMM"))),
       currentMonth_(now.toString(QStringLiteral("yyyyMM"))),
-      today_(now.toString(QStringLiteral("yyyyMMdd")))
+      today_(now.toString(DateFormat::DayKey))
 {
 }
 
@@ -59,7 +60,7 @@ QStringList Periods::Headers() const
     const QString in = QStringLiteral("Total em ");
     return {QStringLiteral("Total Geral"), in + previousYear_, in + currentYear_,
             in + now_.addMonths(-1).toString(QStringLiteral("MM/yyyy")), in + now_.toString(QStringLiteral("MM/yyyy")),
-            in + now_.toString(QStringLiteral("dd/MM/yyyy"))};
+            in + now_.toString(DateFormat::Shown)};
 }
 
 QString FormatCount(qint64 value)
@@ -227,7 +228,7 @@ Result CountPerDay(Database& db, const QDateTime& now, const QString& dbKind)
     const Periods periods(now);
     result.periodHeaders = periods.Headers();
     auto& s = result.situations;
-    const QString nowLiteral = SqlDateTime(now.toString(QStringLiteral("ddMMyyyyHHmmss")), dbKind);
+    const QString nowLiteral = SqlDateTime(now.toString(DateFormat::FieldMomentSeconds), dbKind);
 
     db.readEach(StatisticsSql::RegisteredPerDay(dbKind), [&](const RowView& row) {
         periods.Add(s[Registered], row.view(0), row.view(1).toLongLong());

@@ -344,7 +344,7 @@ bool frmConXaAco::checkDate(MaskedEdit* field, bool isFinal)
         field->setFocus();
         return false;
     }
-    field->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    field->setDigits(date->toString(DateFormat::FieldDate));
     return true;
 }
 
@@ -568,7 +568,7 @@ void frmConXaAco::AddRows(FlexGrid& grid, const RowView& row)
     putCell(grid, r, 4, contact, contact);
     putCell(grid, r, 5, GridMoment(row.view(4), row.isNull(4), true), MomentSample);
     if (open && !row.isNull(4) &&
-        row.view(4) < queryNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+        row.view(4) < queryNow().toString(DateFormat::IsoSeconds))
         grid.setCellBackColor(r, 5, LateColor);
     putCell(grid, r, 6, GridMoment(row.view(5), open, true), MomentSample);
     for (const auto& [col, field] : {std::pair{7, 6}, std::pair{8, 7}, std::pair{9, 9}}) {

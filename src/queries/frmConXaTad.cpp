@@ -1,5 +1,6 @@
 #include "frmConXaTad.h"
 
+#include "core/Dates.h"
 #include "core/SessionValues.h"
 #include "core/Values.h"
 #include "parts/GetDate.h"
@@ -208,7 +209,7 @@ bool frmConXaTad::checkInitialDate()
         txtInicial->setFocus();
         return false;
     }
-    txtInicial->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    txtInicial->setDigits(date->toString(DateFormat::FieldDate));
     return true;
 }
 
@@ -224,7 +225,7 @@ bool frmConXaTad::checkFinalDate()
         txtFinal->setFocus();
         return false;
     }
-    txtFinal->setDigits(date->toString(QStringLiteral("ddMMyyyy")));
+    txtFinal->setDigits(date->toString(DateFormat::FieldDate));
     if (!checkInitialDate())
         return false;
     if (!txtInicial->isBlank()) {

@@ -34,9 +34,9 @@ void addRow(FlexGrid& grid, const RowView& row)
     put(Description, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
     put(Hours, ApplicationTypeSql::ShownHours(row.view(2).trimmed().toLongLong()), FlexGrid::Align::Right);
     put(Observation, TrimmedRight(row.view(3)), FlexGrid::Align::Left);
-    put(Updated, updated.toString(QStringLiteral("dd/MM/yyyy")), FlexGrid::Align::Center);
+    put(Updated, updated.toString(DateFormat::Shown), FlexGrid::Align::Center);
     put(User, TrimmedRight(row.view(5)), FlexGrid::Align::Left);
-    grid.setTextMatrix(r, UpdatedKey, updated.toString(QStringLiteral("yyyyMMdd")));
+    grid.setTextMatrix(r, UpdatedKey, updated.toString(DateFormat::DayKey));
 }
 
 // When the visible columns leave room, the observation takes the rest of the grid's width.

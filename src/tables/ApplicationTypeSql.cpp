@@ -1,5 +1,6 @@
 #include "ApplicationTypeSql.h"
 
+#include "core/Dates.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
@@ -14,7 +15,7 @@ QString contractLiteral(const QString& contract) { return Sql::Padded(contract, 
 QString typeLiteral(const QString& type) { return Sql::Padded(type, TypeWidth); }
 QString todayLiteral(const QDate& today, const QString& dbKind)
 {
-    return SqlDate(today.toString(QStringLiteral("ddMMyyyy")), dbKind);
+    return SqlDate(today.toString(DateFormat::FieldDate), dbKind);
 }
 
 // Hours are whole numbers: plain digits read the same on every product, whatever its decimal separator.

@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "RescaleScreen.h"
+#include "core/Dates.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -54,7 +55,7 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
 void ChildScreen::ApplyStandardCaption()
 {
     const SessionValues& s = Session();
-    const QString now = serverNow().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString now = serverNow().toString(DateFormat::ShownSeconds);
     setWindowTitle(QStringLiteral("%1 - %2 (%3) - %4").arg(designCaption_, s.UserId.trimmed(), s.CompanyShortName, now));
     fitCaption();
 }

@@ -22,6 +22,7 @@ public:
                           MessageButtons buttons = MessageButtons::Ok) const;
     // The database server's date and time (the clock's where the product gives none).
     QDateTime serverNow() const;
+    QDateTime workstationNow() const { return WorkstationNow(services_.clock); }
     QString reportError(const DbError& error, const QString& complement = {}) const;
     QString reportError(const ErrorInfo& error, const QString& complement = {}) const;
     void lockWarning() const;
