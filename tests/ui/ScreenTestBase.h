@@ -114,7 +114,3 @@ protected:
 
     std::unique_ptr<mdiMain> window;
 };
-
-#define INSTANTIATE_ON_BOTH_ENGINES(Suite)                                                                      \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),     \
-                             [](const auto& info) { return EngineName(info.param); })
