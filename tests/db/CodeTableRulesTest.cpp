@@ -1,6 +1,6 @@
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 #include "tables/CodeTableRules.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +11,13 @@ using CodeTableRules::Removal;
 
 // The occurrence status table with a code in use by an occurrence, one used by another module's table
 // (which the database guards) and one used by nothing.
-class CodeTableRulesTest : public ::testing::TestWithParam<TestEngine> {
+class CodeTableRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('FE', 'Fechada', 'S')"),
@@ -34,11 +33,8 @@ protected:
 
     bool exists(const QString& code)
     {
-        return db->read(QStringLiteral("SELECT COUNT(*) FROM STATUSOCOR WHERE CODIGO = '%1'").arg(code)).value(0, 0).toLongLong() == 1;
+        return count(QStringLiteral("SELECT COUNT(*) FROM STATUSOCOR WHERE CODIGO = '%1'").arg(code)) == 1;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(CodeTableRulesTest, ACodeInUseStaysAndAnUnusedOneGoes)
@@ -65,7 +61,6 @@ TEST_P(CodeTableRulesTest, ACodeInUseStaysAndAnUnusedOneGoes)
     EXPECT_FALSE(exists(QStringLiteral("XX")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CodeTableRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(CodeTableRulesTest);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "commercial/CommercialActionRules.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,13 @@ using CommercialActionSql::Record;
 
 // Client C 00012 with action type A1 through promoter R 00012 at company 01, unit 0001, from 10/01 to
 // 20/01/2027, with one observation line.
-class CommercialActionRulesTest : public ::testing::TestWithParam<TestEngine> {
+class CommercialActionRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO GRLAACCO (ACAO_COMERCIAL, DESC_ACAO_COMER) VALUES ('A1', 'Campanha')"),
             QStringLiteral("INSERT INTO GRLAACCO (ACAO_COMERCIAL, DESC_ACAO_COMER) VALUES ('A2', 'Degustacao')")});
@@ -40,7 +39,6 @@ protected:
         return {k, start, end, QStringLiteral("FAM1")};
     }
 
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
     QStringList rows(const QString& sql)
     {
         const ResultSet r = db->read(sql);
@@ -72,9 +70,6 @@ protected:
                                      "'falha forcada'); END")
                           .arg(event, table, condition));
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(CommercialActionRulesTest, StoresCodesPaddedAndTheObservationInLinesOf55)
@@ -208,7 +203,6 @@ TEST_P(CommercialActionRulesTest, ALockByAnotherWorkstationWritesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM VNDAACOM")) + count(QStringLiteral("SELECT COUNT(*) FROM VNDAACOB")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CommercialActionRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(CommercialActionRulesTest);
 
 }  // namespace

@@ -1,10 +1,8 @@
-#include "core/Services.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "email/AttachmentFolderRules.h"
 #include "email/CompanyEmailRules.h"
-#include "support/RecordingMessageService.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +15,16 @@ using CompanyEmailRules::CompanyKindAllowed;
 
 // A user with rights on clients and carriers only ('1'), an explicit '0' on suppliers and nothing on
 // the other kinds.
-class CompanyEmailRulesTest : public ::testing::TestWithParam<TestEngine> {
+class CompanyEmailRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        saved = AppServices();
-        SKIP_WITHOUT_SERVER(GetParam());
-        AppServices().messages = &messages;
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringLiteral("INSERT INTO GRLAMATR (AMATR_MATRICULA, AMATR_NOME, AMATR_STS_ATIVA, AMATR_EMPRESA_C, "
                                  "AMATR_EMPRESA_F, AMATR_EMPRESA_T) VALUES ('ANA            ', 'Ana', 'S', '1', '0', '1')"));
     }
-    void TearDown() override { AppServices() = saved; }
-
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
-
-    Services saved;
-    RecordingMessageService messages;
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(CompanyEmailRulesTest, EachKindAnswersFromItsOwnRightsColumn)
@@ -67,29 +54,27 @@ TEST_P(CompanyEmailRulesTest, InsertRefusesAStoredAddressAndUpdateAMissingOne)
 {
     using CompanyEmailRules::Saving;
     const QDate today(2026, 12, 10);
-    const QString kind = target->dbKind();
     CompanyEmailSql::AddressRow row{QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("a@x.com"),
                                     QStringLiteral("Ana"), true, false};
-    EXPECT_EQ(CompanyEmailRules::Save(*db, row, false, today, QStringLiteral("ANA"), kind), Saving::Missing);
-    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind), Saving::Saved);
+    EXPECT_EQ(CompanyEmailRules::Save(*db, row, false, today, QStringLiteral("ANA"), kind()), Saving::Missing);
+    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind()), Saving::Saved);
     row.name = QStringLiteral("Outro");
-    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind), Saving::AlreadyStored);
+    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind()), Saving::AlreadyStored);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoEmailCFT")), 1);
-    EXPECT_EQ(db->read(QStringLiteral("SELECT NOME FROM InfoEmailCFT")).value(0, 0).trimmed(), QStringLiteral("Ana"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT NOME FROM InfoEmailCFT")).trimmed(), QStringLiteral("Ana"));
     // The same address for another company is another row.
     row.code = QStringLiteral("00002");
-    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind), Saving::Saved);
+    EXPECT_EQ(CompanyEmailRules::Save(*db, row, true, today, QStringLiteral("ANA"), kind()), Saving::Saved);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM InfoEmailCFT")), 2);
 }
 
 TEST_P(CompanyEmailRulesTest, FoldersKeepOneRowAndComeBackCollapsed)
 {
     using AttachmentFolderRules::Saving;
-    const QString kind = target->dbKind();
     EXPECT_FALSE(AttachmentFolderRules::Load(*db).stored);
-    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/a"), QStringLiteral("/b"), false, kind), Saving::Missing);
-    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/a"), QStringLiteral("/b"), true, kind), Saving::Saved);
-    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/c"), QStringLiteral("/d"), true, kind),
+    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/a"), QStringLiteral("/b"), false, kind()), Saving::Missing);
+    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/a"), QStringLiteral("/b"), true, kind()), Saving::Saved);
+    EXPECT_EQ(AttachmentFolderRules::Save(*db, QStringLiteral("/c"), QStringLiteral("/d"), true, kind()),
               Saving::AlreadyStored);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PARAMIMPEMAIL")), 1);
     // Doubled backslashes, as another product's row holds them, are shown single.
@@ -100,8 +85,7 @@ TEST_P(CompanyEmailRulesTest, FoldersKeepOneRowAndComeBackCollapsed)
     EXPECT_EQ(folders.second.trimmed(), QStringLiteral("/b"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CompanyEmailRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(CompanyEmailRulesTest);
 
 TEST(AttachmentFolderRules, AFolderIsAnAbsolutePathThatExists)
 {

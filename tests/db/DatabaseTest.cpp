@@ -1,7 +1,7 @@
 #include "core/SqlQuote.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,16 @@
 
 namespace {
 
-class DatabaseTest : public ::testing::TestWithParam<TestEngine> {
+// Two tables of its own, not the suite's: the connection is under test, not the schema.
+class DatabaseTest : public DatabaseTestBase {
 protected:
+    DatabaseTest() : DatabaseTestBase(Tables::None) {}
+
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("CREATE TABLE Pai (Codigo VARCHAR(2) NOT NULL PRIMARY KEY, Nome VARCHAR(40))"),
             QStringLiteral("CREATE TABLE Filho (Codigo VARCHAR(5) NOT NULL PRIMARY KEY, Pai VARCHAR(2) NOT NULL "
@@ -34,14 +37,6 @@ protected:
             QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('02', 'Filial')"),
             QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00001', '01', 'primeiro')")});
     }
-
-    long long count(const QString& table)
-    {
-        return db->read(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(table)).value(0, 0).toLongLong();
-    }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(DatabaseTest, EmptyResultIsNoErrorAndNullIsNotEmptyText)
@@ -78,7 +73,7 @@ TEST_P(DatabaseTest, HostileValuesGoThroughTheQuotingHelperUnchangedButForApostr
         db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES (%1, '02', %2)")
                       .arg(Sql::ZeroPadded(QString::number(i + 10), 5), Sql::Text(values[i])));
 
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
     const ResultSet rows = db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Pai = '02' ORDER BY Codigo"));
     ASSERT_EQ(rows.rowCount(), values.size());
     for (int i = 0; i < values.size(); ++i) {
@@ -109,7 +104,7 @@ TEST_P(DatabaseTest, VerbatimValuesKeepTheirApostrophesAndNothingElseChanges)
     for (int i = 0; i < values.size(); ++i)
         db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES (%1, '02', %2)")
                       .arg(Sql::ZeroPadded(QString::number(i + 10), 5), Sql::Verbatim(values[i])));
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
     for (int i = 0; i < values.size(); ++i) {
         const ResultSet found =
             db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Texto = %1").arg(Sql::Verbatim(values[i])));
@@ -142,8 +137,8 @@ TEST_P(DatabaseTest, EveryCharacterMakesTheRoundTripAndNoneChangesTheStatement)
         EXPECT_EQ(rows.value(0, 0), StripQuotes(value));
         EXPECT_EQ(rows.columnIndex(u"CÓDIGO"), 1);
     }
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
-    EXPECT_EQ(db->read(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '02'")).value(0, 0), QStringLiteral("Filial"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '02'")), QStringLiteral("Filial"));
 }
 
 // A cut counted in UTF-16 units left half a pair, which swallowed the closing apostrophe on PostgreSQL.
@@ -179,7 +174,7 @@ TEST_P(DatabaseTest, LongTextsArriveWhole)
     for (int i = 0; i < 5000; ++i)
         penguins += i % 7 ? QStringLiteral("🐧") : QStringLiteral("ã");
     db->write(QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ('00003', '01', %1)").arg(Sql::Text(penguins)));
-    EXPECT_EQ(db->read(QStringLiteral("SELECT Texto FROM Filho WHERE Codigo = '00003'")).value(0, 0), penguins);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Texto FROM Filho WHERE Codigo = '00003'")), penguins);
 }
 
 TEST_P(DatabaseTest, AFailedWriteLeavesNothingOfItsTransaction)
@@ -191,10 +186,10 @@ TEST_P(DatabaseTest, AFailedWriteLeavesNothingOfItsTransaction)
     } catch (const DbError& e) {
         EXPECT_EQ(e.number(), DbErrorNumber::DuplicateKey) << e.what();
     }
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
     // The connection is back in autocommit mode and usable.
     db->write(QStringLiteral("INSERT INTO Pai (Codigo, Nome) VALUES ('05', 'Nova')"));
-    EXPECT_EQ(count(QStringLiteral("Pai")), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 3);
 }
 
 TEST_P(DatabaseTest, DeleteRefusedByAForeignKeyReportsItsNumber)
@@ -205,9 +200,9 @@ TEST_P(DatabaseTest, DeleteRefusedByAForeignKeyReportsItsNumber)
     } catch (const DbError& e) {
         EXPECT_EQ(e.number(), DbErrorNumber::DeleteRefused) << e.what();
     }
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
     db->write(QStringLiteral("DELETE FROM Pai WHERE Codigo = '02'"));  // not referenced
-    EXPECT_EQ(count(QStringLiteral("Pai")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 1);
 }
 
 TEST_P(DatabaseTest, WriteBlockedByAnotherConnectionsLockReportsLockedWithinSeconds)
@@ -228,7 +223,7 @@ TEST_P(DatabaseTest, WriteBlockedByAnotherConnectionsLockReportsLockedWithinSeco
 
     holding.commit();
     db->write(QStringLiteral("UPDATE Pai SET Nome = 'Outra' WHERE Codigo = '01'"));
-    EXPECT_EQ(db->read(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '01'")).value(0, 0), QStringLiteral("Outra"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '01'")), QStringLiteral("Outra"));
 }
 
 TEST_P(DatabaseTest, StatementErrorsKeepTheStatementAndTheDriverMessage)
@@ -316,11 +311,11 @@ TEST_P(ReadAheadTest, AStopOrAFailingCallbackEndsTheReadAndTheConnectionGoesOn)
     int seen = 0;
     db->readEachAhead(listing, [&](const RowView&) { return ++seen < 3; });
     EXPECT_EQ(seen, 3);
-    EXPECT_EQ(count(QStringLiteral("Filho")), Rows + 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Filho")), Rows + 1);
 
     EXPECT_THROW(db->readEachAhead(listing, [&](const RowView&) -> bool { throw std::runtime_error("row refused"); }),
                  std::runtime_error);
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
 }
 
 TEST_P(ReadAheadTest, TheStatementsErrorIsThrownToTheCaller)
@@ -331,14 +326,12 @@ TEST_P(ReadAheadTest, TheStatementsErrorIsThrownToTheCaller)
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains(QLatin1String("tabelaquenaoexiste"), Qt::CaseInsensitive)) << e.what();
     }
-    EXPECT_EQ(count(QStringLiteral("Pai")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Pai")), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ReadAheadTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(ReadAheadTest);
 
-INSTANTIATE_TEST_SUITE_P(Engines, DatabaseTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(DatabaseTest);
 
 // Only a server has a connection to lose.
 TEST(PostgresConnection, ALostConnectionIsAnErrorTheCallerCanReport)

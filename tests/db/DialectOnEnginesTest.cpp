@@ -4,26 +4,16 @@
 #include "core/SqlQuote.h"
 #include "db/Database.h"
 #include "support/RecordingMessageService.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class DialectOnEnginesTest : public ::testing::TestWithParam<TestEngine> {
+// Loading the suite's tables is itself a case here; the other cases make a table of their own.
+class DialectOnEnginesTest : public DatabaseTestBase {
 protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        kind = target->dbKind();
-    }
-    QString one(const QString& sql) { return db->read(sql).value(0, 0); }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
-    QString kind;
+    DialectOnEnginesTest() : DatabaseTestBase(Tables::None) {}
 };
 
 TEST_P(DialectOnEnginesTest, TheSuiteSchemaLoadsAndDateLiteralsCompareAndSort)
@@ -37,9 +27,9 @@ TEST_P(DialectOnEnginesTest, TheSuiteSchemaLoadsAndDateLiteralsCompareAndSort)
                                  "'Teste', 'Cliente', 'SUPORTE   ', '01', %2, %3, %4, 'DEMO           ', "
                                  "'CONTRATO       ', '01', 'MATRIZ  ', 'DEMO           ', '               ', %5, "
                                  "'DEMO           ')")
-                      .arg(Sql::ZeroPadded(number, 10), SqlDateTime(registered, kind), SqlDateTime(forecast, kind),
-                           concluded.isEmpty() ? QStringLiteral("NULL") : SqlDate(concluded, kind),
-                           SqlDate(QStringLiteral("05012024"), kind)));
+                      .arg(Sql::ZeroPadded(number, 10), SqlDateTime(registered, kind()), SqlDateTime(forecast, kind()),
+                           concluded.isEmpty() ? QStringLiteral("NULL") : SqlDate(concluded, kind()),
+                           SqlDate(QStringLiteral("05012024"), kind())));
     };
     db->write(QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('01', 'Aberta', 'S')"));
     db->write(QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUPORTE   ', 'Suporte', 'S')"));
@@ -54,25 +44,23 @@ TEST_P(DialectOnEnginesTest, TheSuiteSchemaLoadsAndDateLiteralsCompareAndSort)
     EXPECT_EQ(order.value(2, u"cadastro"), QStringLiteral("2024-01-05 09:30:00"));
 
     // Equality of a date column with a date literal, ranges, NULL conclusions and "concluded late".
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao = %1").arg(SqlDate("06012024", kind))),
-              QStringLiteral("1"));
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Cadastro >= %1 AND Cadastro < %2")
-                      .arg(SqlDate("05012024", kind), SqlDate("06012024", kind))),
-              QStringLiteral("2"));
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao IS NULL")), QStringLiteral("1"));
-    EXPECT_EQ(one(QStringLiteral("SELECT Ocorrencia FROM CADOCOR WHERE Prevista < Conclusao")), QStringLiteral("0000000003"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao = %1").arg(SqlDate("06012024", kind()))), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Cadastro >= %1 AND Cadastro < %2")
+                      .arg(SqlDate("05012024", kind()), SqlDate("06012024", kind()))), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE Conclusao IS NULL")), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Ocorrencia FROM CADOCOR WHERE Prevista < Conclusao")), QStringLiteral("0000000003"));
 }
 
 TEST_P(DialectOnEnginesTest, DialectFormsRunOnTheEngine)
 {
     db->write(QStringLiteral("CREATE TABLE T (A VARCHAR(5), B VARCHAR(5))"));
     db->write(QStringLiteral("INSERT INTO T (A, B) VALUES ('ab   ', 'cd')"));
-    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Concat(kind, "A", "B"))), QStringLiteral("ab   cd"));
-    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Substring(kind, "A", 2, 1))), QStringLiteral("b"));
-    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::TrimmedLength(kind, "A"))), QStringLiteral("2"));
-    EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Upper(kind, "A"))), QStringLiteral("AB   "));
-    const QDateTime now = QDateTime::fromString(one(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::CurrentDateTime(kind))),
-                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Concat(kind(), "A", "B"))), QStringLiteral("ab   cd"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Substring(kind(), "A", 2, 1))), QStringLiteral("b"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::TrimmedLength(kind(), "A"))), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::Upper(kind(), "A"))), QStringLiteral("AB   "));
+    const QString clock = stored(QStringLiteral("SELECT %1 FROM T").arg(SqlDialect::CurrentDateTime(kind())));
+    const QDateTime now = QDateTime::fromString(clock, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ASSERT_TRUE(now.isValid());
     EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 120);
 }
@@ -101,26 +89,24 @@ TEST_P(DialectOnEnginesTest, LikeComparesWithoutPaddingAndTakesABackslashAsAChar
     };
     for (const auto& c : cases) {
         const ResultSet rows =
-            db->read(QStringLiteral("SELECT RTRIM(V) AS V FROM T WHERE %1 ORDER BY 1").arg(SqlDialect::Like(kind, "V", c.pattern)));
+            db->read(QStringLiteral("SELECT RTRIM(V) AS V FROM T WHERE %1 ORDER BY 1").arg(SqlDialect::Like(kind(), "V", c.pattern)));
         QStringList found;
         for (int r = 0; r < rows.rowCount(); ++r)
             found << rows.value(r, 0);
         EXPECT_EQ(found, c.found) << c.pattern.toStdString();
     }
     // Upper-cased, the same rules.
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM T WHERE %1").arg(SqlDialect::UpperLike(kind, "V", "FIM\\"))),
-              QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T WHERE %1").arg(SqlDialect::UpperLike(kind(), "V", "FIM\\"))), 1);
 }
 
 TEST_P(DialectOnEnginesTest, ServerNowIsTheWorkstationClockOnTheseEngines)
 {
     const FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
-    EXPECT_EQ(ServerNow(*db, kind, &clock), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
+    EXPECT_EQ(ServerNow(*db, kind(), &clock), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
     // A product that asks the server falls back to the clock when the statement fails.
     EXPECT_EQ(ServerNow(*db, QStringLiteral("SQLSERVER"), &clock), QDateTime(QDate(2024, 1, 5), QTime(14, 30)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DialectOnEnginesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(DialectOnEnginesTest);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "email/EmailQueryRules.h"
 #include "email/EmailQuerySql.h"
 #include "support/MailboxRows.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,13 @@ using EmailQuerySql::Filter;
 const QString User = QStringLiteral("DEMO           ");
 
 // The user DEMO, whose address is ana@empresa.com.br, and the mail rows of each test.
-class EmailQueryRulesTest : public ::testing::TestWithParam<TestEngine> {
+class EmailQueryRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringLiteral("INSERT INTO GRLAMATR (AMATR_MATRICULA, AMATR_NOME, AMATR_EMAIL, AMATR_STS_ATIVA) "
                                  "VALUES ('DEMO           ', 'Ana Souza', 'ana@empresa.com.br', 'S')"));
     }
@@ -32,7 +31,7 @@ protected:
     {
         QStringList inserts;
         for (const MailRow& m : rows)
-            inserts << InsertMail(m, target->dbKind());
+            inserts << InsertMail(m, kind());
         db->write(inserts);
     }
 
@@ -41,7 +40,7 @@ protected:
         const std::optional<QString> address = EmailQueryRules::ReadUserAddress(*db, User);
         EXPECT_TRUE(address.has_value());
         QList<GridRow> rows;
-        EmailQueryRules::ReadMailbox(*db, filter, address.value_or(QString()), target->dbKind(),
+        EmailQueryRules::ReadMailbox(*db, filter, address.value_or(QString()), kind(),
                                      [&](const GridRow& cells) {
                                          rows.append(cells);
                                          return true;
@@ -68,9 +67,6 @@ protected:
         m.delivered = QString::fromLatin1(delivered);
         return m;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(EmailQueryRulesTest, DateRangeWithAndWithoutHoursBoundsDeliveredAndWaitingMails)
@@ -211,7 +207,7 @@ TEST_P(EmailQueryRulesTest, TheBodyIsReadBackByTheStoredValues)
         QStringList keys;
         for (int c = 11; c < 23; ++c)
             keys << cells[c];
-        const ResultSet body = db->read(EmailQuerySql::Body(keys, target->dbKind()));
+        const ResultSet body = db->read(EmailQuerySql::Body(keys, kind()));
         ASSERT_EQ(body.rowCount(), 1) << cells[22].toStdString();
         const bool isWaiting = cells[22] == EmailQuerySql::NotDelivered;
         if (cells[2].startsWith(QStringLiteral("Proposta"))) {
@@ -228,8 +224,6 @@ TEST_P(EmailQueryRulesTest, TheBodyIsReadBackByTheStoredValues)
     EXPECT_FALSE(EmailQueryRules::ReadUserAddress(*db, QStringLiteral("NINGUEM        ")).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EmailQueryRulesTest,
-                         ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(EmailQueryRulesTest);
 
 }  // namespace

@@ -2,20 +2,19 @@
 #include "db/DbError.h"
 #include "email/EmailRules.h"
 #include "occurrences/FollowUpSql.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class EmailRulesTest : public ::testing::TestWithParam<TestEngine> {
+class EmailRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'Um')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
@@ -29,8 +28,6 @@ protected:
             QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CT', 'Contato', 'S')")});
     }
 
-    long long count(const QString& table) { return db->read(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0, 0).toLongLong(); }
-
     QString followUp() const
     {
         FollowUpSql::Entry e;
@@ -42,7 +39,7 @@ protected:
         e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
         e.value = QStringLiteral("0");
         e.today = QStringLiteral("10122026");
-        return FollowUpSql::Insert(e, target->dbKind());
+        return FollowUpSql::Insert(e, kind());
     }
 
     EmailQueueSql::Row row() const
@@ -53,32 +50,29 @@ protected:
         r.queuedAt = QDateTime(QDate(2026, 12, 10), QTime(9, 30, 15));
         return r;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 // The queued mail and the follow-up that records it are written together or not at all.
 TEST_P(EmailRulesTest, TheMailAndItsRecordingAreOneTransaction)
 {
     using EmailRules::Queued;
-    EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind(), {followUp()}), Queued::Queued);
-    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 1);
-    EXPECT_EQ(db->read(QStringLiteral("SELECT DATAENVIO FROM GRLAEVML")).value(0, 0), QStringLiteral("2026-12-10 09:30:00"));
+    EXPECT_EQ(EmailRules::Queue(*db, row(), kind(), {followUp()}), Queued::Queued);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT DATAENVIO FROM GRLAEVML")), QStringLiteral("2026-12-10 09:30:00"));
     // The same minute again: the follow-up exists, so the mail is not queued either.
-    EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind(), {followUp()}), Queued::EntryTaken);
-    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
+    EXPECT_EQ(EmailRules::Queue(*db, row(), kind(), {followUp()}), Queued::EntryTaken);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML")), 1);
 
     auto other = target->connect();
     {
         Transaction holding(*other);
         other->execute(GetParam() == TestEngine::Postgresql ? QStringLiteral("LOCK TABLE GRLAEVML IN EXCLUSIVE MODE")
                                                             : QStringLiteral("DELETE FROM HISTOCOR"));
-        EXPECT_EQ(EmailRules::Queue(*db, row(), target->dbKind()), Queued::Locked);
+        EXPECT_EQ(EmailRules::Queue(*db, row(), kind()), Queued::Locked);
     }
-    EXPECT_EQ(count(QStringLiteral("GRLAEVML")), 1);
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 1);
 }
 
 TEST_P(EmailRulesTest, TheAttachmentFolderIsReadCollapsedAndTrimmed)
@@ -91,7 +85,6 @@ TEST_P(EmailRulesTest, TheAttachmentFolderIsReadCollapsedAndTrimmed)
     EXPECT_EQ(EmailRules::AttachmentFolder(*db, QStringLiteral("2")).path, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EmailRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(EmailRulesTest);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "db/Database.h"
 #include "mainwindow/FunctionsRules.h"
 #include "mainwindow/FunctionsSql.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,13 @@ QList<MenuControl> mainMenuControls()
 
 // The register with another module's entries (one of them with a one-character code, which the
 // parent test must survive on every engine).
-class FunctionsRulesTest : public ::testing::TestWithParam<TestEngine> {
+class FunctionsRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         QStringList inserts;
         const auto row = [&](const char* code, const char* caption, const char* name) {
             inserts << FunctionsSql::Insert(QString::fromUtf8(code), QString::fromUtf8(caption),
@@ -63,9 +62,6 @@ protected:
             out << rows.value(r, col).trimmed();
         return out;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(FunctionsRulesTest, LoadingTwiceKeepsOneRowPerCodeAndOnlyTheNumberedEntries)
@@ -123,27 +119,25 @@ TEST_P(FunctionsRulesTest, ALockedRowLeavesTheRegisterAsItWas)
 TEST_P(FunctionsRulesTest, TheListsRunOnTheEngine)
 {
     FunctionsRules::LoadFunctions(*db, FunctionsRules::ModuleFunctions(mainMenuControls()), QStringLiteral("MirtXat"));
-    const QString kind = target->dbKind();
-    const QStringList withMenus = column(FunctionsSql::List(QStringLiteral("Status"), true, kind));
+    const QStringList withMenus = column(FunctionsSql::List(QStringLiteral("Status"), true, kind()));
     EXPECT_EQ(withMenus, (QStringList{QStringLiteral("D1"), QStringLiteral("D12"), QStringLiteral("D13"),
                                       QStringLiteral("E1"), QStringLiteral("E11"), QStringLiteral("X")}));
-    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("%Status%"), true, kind)), withMenus);
-    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("Status"), false, kind)),
+    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("%Status%"), true, kind())), withMenus);
+    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("Status"), false, kind())),
               (QStringList{QStringLiteral("D12"), QStringLiteral("D13"), QStringLiteral("E11"), QStringLiteral("X")}));
-    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("Status%"), false, kind)), QStringList{});
-    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("&Status%"), false, kind)), QStringList{QStringLiteral("X")});
-    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("10.1._-%"), false, kind)).size(), 7);
+    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("Status%"), false, kind())), QStringList{});
+    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("&Status%"), false, kind())), QStringList{QStringLiteral("X")});
+    EXPECT_EQ(column(FunctionsSql::List(QStringLiteral("10.1._-%"), false, kind())).size(), 7);
     // An empty filter lists every row: every submenu and every entry.
-    EXPECT_EQ(column(FunctionsSql::List(QString(), true, kind)).size(), 27);
-    EXPECT_EQ(column(FunctionsSql::Existence(QStringLiteral("Status"), kind)).size(), 4);
-    EXPECT_TRUE(column(FunctionsSql::Existence(QStringLiteral("Nada disso"), kind)).isEmpty());
+    EXPECT_EQ(column(FunctionsSql::List(QString(), true, kind())).size(), 27);
+    EXPECT_EQ(column(FunctionsSql::Existence(QStringLiteral("Status"), kind())).size(), 4);
+    EXPECT_TRUE(column(FunctionsSql::Existence(QStringLiteral("Nada disso"), kind())).isEmpty());
     // A backslash is a character like any other, also at the end of the filter.
-    EXPECT_TRUE(column(FunctionsSql::Existence(QStringLiteral("Status\\"), kind)).isEmpty());
-    EXPECT_TRUE(column(FunctionsSql::List(QStringLiteral("10.1\\%"), true, kind)).isEmpty());
+    EXPECT_TRUE(column(FunctionsSql::Existence(QStringLiteral("Status\\"), kind())).isEmpty());
+    EXPECT_TRUE(column(FunctionsSql::List(QStringLiteral("10.1\\%"), true, kind())).isEmpty());
     EXPECT_EQ(column(FunctionsSql::LookupList()).size(), 27);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, FunctionsRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(FunctionsRulesTest);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "occurrences/OccurrenceEntryRules.h"
 #include "occurrences/OccurrenceRules.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,13 @@ namespace {
 using namespace OccurrenceEntryRules;
 
 // One client with its occurrence 0000000001 and the follow-up status "CT".
-class OccurrenceEntryRulesTest : public ::testing::TestWithParam<TestEngine> {
+class OccurrenceEntryRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CT', 'Contato', 'S')"),
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
@@ -61,26 +60,20 @@ protected:
         return e;
     }
 
-    QString value(const QString& sql) { return db->read(sql).value(0, 0); }
-    long long count(const QString& table) { return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong(); }
-    QString kind() const { return target->dbKind(); }
-
     const OccurrenceEntrySql::Key key{QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001")};
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(OccurrenceEntryRulesTest, AFollowUpIsStoredInItsFixedWidthsChangedAndDeleted)
 {
     ASSERT_EQ(Insert(*db, followUp(QStringLiteral("1430")), kind()), Written::Saved);
-    const QString history = value(QStringLiteral("SELECT HISTORICO FROM HISTOCOR"));
+    const QString history = stored(QStringLiteral("SELECT HISTORICO FROM HISTOCOR"));
     EXPECT_EQ(history.size(), 5000);
     EXPECT_EQ(history.left(4500), QString(4499, u'h') + QStringLiteral("Z"));  // whole on this engine
-    EXPECT_EQ(value(QStringLiteral("SELECT DOCUMENTO FROM HISTOCOR")), QStringLiteral("/tmp/anexo.pdf").leftJustified(80));
-    EXPECT_EQ(value(QStringLiteral("SELECT CONTATO FROM HISTOCOR")), QStringLiteral("Maria").leftJustified(55));
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCLUIDO FROM HISTOCOR")), QStringLiteral("S"));
-    EXPECT_EQ(value(QStringLiteral("SELECT MATRICULA FROM HISTOCOR")), QStringLiteral("DEMO").leftJustified(15));
-    EXPECT_EQ(value(QStringLiteral("SELECT REGISTRO FROM HISTOCOR")), QStringLiteral("2026-12-10 00:00:00"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT DOCUMENTO FROM HISTOCOR")), QStringLiteral("/tmp/anexo.pdf").leftJustified(80));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CONTATO FROM HISTOCOR")), QStringLiteral("Maria").leftJustified(55));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CONCLUIDO FROM HISTOCOR")), QStringLiteral("S"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT MATRICULA FROM HISTOCOR")), QStringLiteral("DEMO").leftJustified(15));
+    EXPECT_EQ(stored(QStringLiteral("SELECT REGISTRO FROM HISTOCOR")), QStringLiteral("2026-12-10 00:00:00"));
     // A second entry at the same moment is refused, whoever added the first.
     EXPECT_EQ(Insert(*db, followUp(QStringLiteral("1430")), kind()), Written::Taken);
 
@@ -89,12 +82,12 @@ TEST_P(OccurrenceEntryRulesTest, AFollowUpIsStoredInItsFixedWidthsChangedAndDele
     changed.value = QStringLiteral("12.50");
     changed.document.clear();
     EXPECT_EQ(Update(*db, changed, kind()), Written::Saved);
-    EXPECT_EQ(value(QStringLiteral("SELECT ASSUNTO FROM HISTOCOR")).trimmed(), QStringLiteral("Outro assunto"));
-    EXPECT_EQ(value(QStringLiteral("SELECT DOCUMENTO FROM HISTOCOR")), QString(80, u' '));
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT VALOR FROM HISTOCOR")).toDouble(), 12.5);
+    EXPECT_EQ(stored(QStringLiteral("SELECT ASSUNTO FROM HISTOCOR")).trimmed(), QStringLiteral("Outro assunto"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT DOCUMENTO FROM HISTOCOR")), QString(80, u' '));
+    EXPECT_DOUBLE_EQ(stored(QStringLiteral("SELECT VALOR FROM HISTOCOR")).toDouble(), 12.5);
 
     EXPECT_EQ(DeleteFollowUp(*db, key, QStringLiteral("10122026"), QStringLiteral("1430"), kind()), Written::Saved);
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
 }
 
 TEST_P(OccurrenceEntryRulesTest, AChangeOrDeleteOfAnEntryDeletedMeanwhileSaysItIsGone)
@@ -103,7 +96,8 @@ TEST_P(OccurrenceEntryRulesTest, AChangeOrDeleteOfAnEntryDeletedMeanwhileSaysItI
     EXPECT_EQ(DeleteFollowUp(*db, key, QStringLiteral("10122026"), QStringLiteral("0900"), kind()), Written::Gone);
     EXPECT_EQ(Update(*db, response(QStringLiteral("0900")), kind()), Written::Gone);
     EXPECT_EQ(DeleteResponse(*db, key, QStringLiteral("10122026"), QStringLiteral("0900"), kind()), Written::Gone);
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")) + count(QStringLiteral("RESPOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")) + count(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")),
+              0);
 }
 
 TEST_P(OccurrenceEntryRulesTest, ALockHeldByAnotherWorkstationWritesNothing)
@@ -120,28 +114,28 @@ TEST_P(OccurrenceEntryRulesTest, ALockHeldByAnotherWorkstationWritesNothing)
         EXPECT_EQ(Update(*db, changed, kind()), Written::Locked);
         EXPECT_EQ(DeleteResponse(*db, key, QStringLiteral("10122026"), QStringLiteral("1430"), kind()), Written::Locked);
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT ASSUNTO FROM HISTOCOR")).trimmed(), QStringLiteral("Impressora"));
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")), 1);
-    EXPECT_EQ(count(QStringLiteral("RESPOCOR")), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT ASSUNTO FROM HISTOCOR")).trimmed(), QStringLiteral("Impressora"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")), 1);
 }
 
 TEST_P(OccurrenceEntryRulesTest, DeletingTheLastResponseLetsTheOccurrenceBeDeleted)
 {
     ASSERT_EQ(Insert(*db, response(QStringLiteral("1430")), kind()), Written::Saved);
-    EXPECT_EQ(value(QStringLiteral("SELECT DATARESP FROM RESPOCOR")), QStringLiteral("2026-12-15 00:00:00"));
-    EXPECT_EQ(value(QStringLiteral("SELECT RESPOSTA FROM RESPOCOR")).size(), 5000);
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCLUIDO FROM RESPOCOR")), QStringLiteral("N"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT DATARESP FROM RESPOCOR")), QStringLiteral("2026-12-15 00:00:00"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT RESPOSTA FROM RESPOCOR")).size(), 5000);
+    EXPECT_EQ(stored(QStringLiteral("SELECT CONCLUIDO FROM RESPOCOR")), QStringLiteral("N"));
     ResponseSql::Entry changed = response(QStringLiteral("1430"));
     changed.concluded = true;
     changed.delivery = QStringLiteral("20122026");
     EXPECT_EQ(Update(*db, changed, kind()), Written::Saved);
-    EXPECT_EQ(value(QStringLiteral("SELECT DATARESP FROM RESPOCOR")), QStringLiteral("2026-12-20 00:00:00"));
-    EXPECT_EQ(value(QStringLiteral("SELECT CONCLUIDO FROM RESPOCOR")), QStringLiteral("S"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT DATARESP FROM RESPOCOR")), QStringLiteral("2026-12-20 00:00:00"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CONCLUIDO FROM RESPOCOR")), QStringLiteral("S"));
 
     EXPECT_EQ(OccurrenceRules::Delete(*db, key), OccurrenceRules::Deletion::HasResponses);
     EXPECT_EQ(DeleteResponse(*db, key, QStringLiteral("10122026"), QStringLiteral("1430"), kind()), Written::Saved);
     EXPECT_EQ(OccurrenceRules::Delete(*db, key), OccurrenceRules::Deletion::Deleted);
-    EXPECT_EQ(count(QStringLiteral("CADOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR")), 0);
 }
 
 TEST_P(OccurrenceEntryRulesTest, AnEntryForAnOccurrenceDeletedMeanwhileWritesNothing)
@@ -149,11 +143,10 @@ TEST_P(OccurrenceEntryRulesTest, AnEntryForAnOccurrenceDeletedMeanwhileWritesNot
     db->write(QStringLiteral("DELETE FROM CADOCOR"));
     EXPECT_EQ(Insert(*db, followUp(QStringLiteral("1430")), kind()), Written::OccurrenceGone);
     EXPECT_EQ(Insert(*db, response(QStringLiteral("1430")), kind()), Written::OccurrenceGone);
-    EXPECT_EQ(count(QStringLiteral("HISTOCOR")) + count(QStringLiteral("RESPOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")) + count(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")),
+              0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceEntryRulesTest,
-                         ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(OccurrenceEntryRulesTest);
 
 }  // namespace

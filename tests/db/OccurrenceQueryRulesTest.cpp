@@ -4,7 +4,7 @@
 #include "queries/OccurrenceQuerySql.h"
 #include "core/ReportDevice.h"
 #include "support/OccurrenceQueryFixture.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +38,15 @@ private:
     QStringList& lines_;
 };
 
-class OccurrenceQueryRulesTest : public ::testing::TestWithParam<TestEngine> {
+class OccurrenceQueryRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(OccurrenceQueryFixture::Statements(kind()));
     }
-    QString kind() const { return target->dbKind(); }
 
     static QueryFilter defaults()
     {
@@ -79,9 +77,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(OccurrenceQueryRulesTest, TheQueryKeepsOnlyChildrenOfOccurrencesThatPassEveryFilter)
@@ -212,7 +207,6 @@ TEST_P(OccurrenceQueryRulesTest, TheReportPrintsAnOccurrenceWithItsResponsesAndF
                                << expected.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceQueryRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(OccurrenceQueryRulesTest);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "occurrences/OccurrenceRules.h"
 #include "support/SampleOccurrence.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,13 @@ namespace {
 using namespace OccurrenceRules;
 
 // The suite's tables with one client and its occurrence 0000000001, stored as another workstation would.
-class OccurrenceRulesTest : public ::testing::TestWithParam<TestEngine> {
+class OccurrenceRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')")});
@@ -39,8 +38,6 @@ protected:
                       .arg(number));
     }
 
-    QString kind() const { return target->dbKind(); }
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
     QStringList lines(const QString& number)
     {
         const ResultSet rows = db->read(
@@ -50,9 +47,6 @@ protected:
             out << rows.value(i, 0) + QLatin1Char(':') + rows.value(i, 1);
         return out;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(OccurrenceRulesTest, ANumberTakenMeanwhileGivesTheNextFreeOneWithItsLines)
@@ -93,7 +87,7 @@ TEST_P(OccurrenceRulesTest, AChangeRewritesTheLinesOrFindsTheOccurrenceGone)
     EXPECT_EQ(Update(*db, SampleOccurrence(QStringLiteral("0000000001")), true, {QStringLiteral("um"), QStringLiteral("dois")}, kind()),
               Written::Saved);
     EXPECT_EQ(lines(QStringLiteral("0000000001")), (QStringList{QStringLiteral("01:um"), QStringLiteral("02:dois")}));
-    EXPECT_EQ(db->read(QStringLiteral("SELECT Descricao FROM CADOCOR WHERE Ocorrencia = '0000000001'")).value(0, 0).trimmed(),
+    EXPECT_EQ(stored(QStringLiteral("SELECT Descricao FROM CADOCOR WHERE Ocorrencia = '0000000001'")).trimmed(),
               QStringLiteral("Falha"));
 
     db->write(QStringList{QStringLiteral("DELETE FROM OBSOCOR"), QStringLiteral("DELETE FROM CADOCOR")});
@@ -157,8 +151,7 @@ TEST_P(OccurrenceRulesTest, FourWorkstationsSavingAtOnceLoseNoSave)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), lineCount + Workstations * SavesEach);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OccurrenceRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(OccurrenceRulesTest);
 
 TEST(OccurrenceRules, TheDeadlineIsTheContractsHoursOrTwoDaysWithTheTimeLeftAsItWas)
 {

@@ -7,7 +7,7 @@
 #include "mainwindow/FunctionsSql.h"
 #include "queries/FollowUpQuerySql.h"
 #include "queries/OccurrenceQuerySql.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,13 @@ namespace {
 // Every text column is stored blank-padded to its width. Whatever filter of a query screen or search the
 // user fills, a bound or a pattern without % equal to a stored text finds it, and one just beyond it
 // does not, on both engines.
-class PaddedTextFiltersTest : public ::testing::TestWithParam<TestEngine> {
+class PaddedTextFiltersTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        kind = target->dbKind();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         const auto p = [](const char* text, int width) { return Sql::Padded(QString::fromUtf8(text), width); };
         QStringList rows{
             QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_NOME_ABREV, "
@@ -61,19 +59,13 @@ protected:
                                "MATRICULA, CONTATO, ASSUNTO, VALOR, HISTORICO, DOCUMENTO, CONCLUIDO) SELECT "
                                "TipoEmpresa, CodigoEmpresa, Ocorrencia, %1, '0930', 'CT', 'DEMO           ', %2, %3, 0, %4, "
                                "%5, 'N' FROM CADOCOR")
-                    .arg(SqlDateTime(QStringLiteral("02122026000000"), kind), p("Maria", 55), p("Visita", 55),
+                    .arg(SqlDateTime(QStringLiteral("02122026000000"), kind()), p("Maria", 55), p("Visita", 55),
                          p("Texto \\ da visita", 5000), p("", 80));
         db->write(rows);
     }
 
-    int count(const QString& sql)
-    {
-        return int(db->read(sql).rowCount());
-    }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
-    QString kind;
+    // How many rows the statement finds (a screen's query, not a COUNT).
+    int found(const QString& sql) { return int(db->read(sql).rowCount()); }
 };
 
 TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyondItDoesNot)
@@ -91,7 +83,7 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         // As the screen brings them: padded to 55 between bounds, trailing blanks removed for LIKE.
         f.descriptionIni = like ? ini : Sql::PadRight(ini, 55);
         f.descriptionFin = Sql::PadRight(fin, 55);
-        const ResultSet rows = db->read(OccurrenceQuerySql::OccurrenceQuery(f, kind));
+        const ResultSet rows = db->read(OccurrenceQuerySql::OccurrenceQuery(f, kind()));
         int found = 0;
         for (int r = 0; r < rows.rowCount(); ++r)
             found += rows.value(r, u"Sequencia") == QLatin1String("1");
@@ -106,7 +98,7 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         f.contact = contact;
         f.subject = subject;
         f.text = text;
-        const ResultSet rows = db->read(FollowUpQuerySql::Children(f, Sql::PadLeftZeros(QStringLiteral("8"), 10), kind));
+        const ResultSet rows = db->read(FollowUpQuerySql::Children(f, Sql::PadLeftZeros(QStringLiteral("8"), 10), kind()));
         int found = 0;
         for (int r = 0; r < rows.rowCount(); ++r)
             found += rows.value(r, u"TipoSequencia") == QLatin1String("HISTORICO");
@@ -116,7 +108,7 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         EmailQuerySql::Filter f;
         f.received = false;
         f.subject = subject;
-        return count(EmailQuerySql::Statement(f, QStringLiteral("ana@empresa.com"), kind));
+        return found(EmailQuerySql::Statement(f, QStringLiteral("ana@empresa.com"), kind()));
     };
     const auto companies = [&](const QString& shortName, const QString& legalName) {
         CompanySearchSql::Filter f;
@@ -124,16 +116,16 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         f.code = QStringLiteral("00000");
         f.shortName = shortName;
         f.legalName = legalName;
-        return count(CompanySearchSql::Statement(f, kind));
+        return found(CompanySearchSql::Statement(f, kind()));
     };
     const auto contracts = [&](const QString& code, const QString& description, const QString& centre) {
         ContractSearchSql::Filter f;
         f.code = code;
         f.description = description;
         f.centre = centre;
-        return count(ContractSearchSql::Statement(f, kind));
+        return found(ContractSearchSql::Statement(f, kind()));
     };
-    const auto functions = [&](const QString& filter) { return count(FunctionsSql::List(filter, false, kind)); };
+    const auto functions = [&](const QString& filter) { return found(FunctionsSql::List(filter, false, kind())); };
 
     const struct {
         const char* place;
@@ -169,7 +161,6 @@ TEST_P(PaddedTextFiltersTest, AnEqualBoundOrPatternFindsTheStoredTextAndOneBeyon
         EXPECT_EQ(c.run(), c.found) << c.place;
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, PaddedTextFiltersTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(PaddedTextFiltersTest);
 
 }  // namespace

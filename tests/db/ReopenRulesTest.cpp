@@ -1,22 +1,21 @@
 #include "core/SqlDialect.h"
 #include "db/Database.h"
 #include "occurrences/ReopenRules.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A concluded occurrence with a follow-up entry and a response, stored as the register leaves them.
-class ReopenRulesTest : public ::testing::TestWithParam<TestEngine> {
+class ReopenRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
-        const QString day = SqlDate(QStringLiteral("05122026"), target->dbKind());
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
+        const QString day = SqlDate(QStringLiteral("05122026"), kind());
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CO', 'Contato', 'S')"),
@@ -48,9 +47,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(ReopenRulesTest, ClearsTheConclusionWithBlankConcluderAndLeavesTheChildrenAlone)
@@ -58,7 +54,7 @@ TEST_P(ReopenRulesTest, ClearsTheConclusionWithBlankConcluderAndLeavesTheChildre
     const QStringList before = children();
     ASSERT_EQ(before.size(), 13);
     EXPECT_EQ(ReopenRules::Reopen(*db, QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("0000000001"),
-                                  QStringLiteral("10122026"), QStringLiteral("DEMO"), target->dbKind()),
+                                  QStringLiteral("10122026"), QStringLiteral("DEMO"), kind()),
               ReopenRules::Reopened::Done);
     const ResultSet row = db->read(QStringLiteral("SELECT Conclusao, MatrConc, CodigoMatricula, DataAtual FROM CADOCOR"));
     EXPECT_TRUE(row.isNull(0, 0));
@@ -69,7 +65,6 @@ TEST_P(ReopenRulesTest, ClearsTheConclusionWithBlankConcluderAndLeavesTheChildre
     EXPECT_EQ(children(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ReopenRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(ReopenRulesTest);
 
 }  // namespace

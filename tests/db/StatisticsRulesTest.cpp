@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "parts/CodeLookupsSql.h"
 #include "queries/StatisticsRules.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,13 @@ using namespace Statistics;
 using Counts = std::array<qint64, PeriodCount>;
 
 // Occurrences written straight into CADOCOR, with their moments given as "DDMMYYYYHHNNSS".
-class StatisticsRulesTest : public ::testing::TestWithParam<TestEngine> {
+class StatisticsRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CO', 'Contato', 'S')"),
@@ -31,7 +30,7 @@ protected:
 
     QString moment(const char* digits) const
     {
-        return digits ? SqlDateTime(QString::fromLatin1(digits), target->dbKind()) : QStringLiteral("NULL");
+        return digits ? SqlDateTime(QString::fromLatin1(digits), kind()) : QStringLiteral("NULL");
     }
 
     void occurrence(const char* client, int number, const char* contract, const char* registered, const char* forecast,
@@ -72,8 +71,8 @@ protected:
             const ResultSet found = db->readFirst(CodeLookupsSql::ApplicationName(contract, QStringLiteral("N")));
             return found.isEmpty() ? QString(80, QLatin1Char(' ')) : found.value(0, 0);
         };
-        const Result perMoment = Count(*db, now, contractName, Reading::PerMoment, target->dbKind());
-        const Result perDay = Count(*db, now, contractName, Reading::PerDay, target->dbKind());
+        const Result perMoment = Count(*db, now, contractName, Reading::PerMoment, kind());
+        const Result perDay = Count(*db, now, contractName, Reading::PerDay, kind());
         EXPECT_EQ(perDay.situations, perMoment.situations);
         EXPECT_EQ(perDay.periodHeaders, perMoment.periodHeaders);
         for (const auto& [a, b] : {std::pair{&perDay.clients, &perMoment.clients},
@@ -91,9 +90,6 @@ protected:
                               perMoment.contractsLate}));
         return perMoment;
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(StatisticsRulesTest, AnEmptyRegisterCountsNothing)
@@ -182,8 +178,7 @@ TEST_P(StatisticsRulesTest, ClientsCarryTheirNamesAndTheAveragesAreRounded)
     EXPECT_EQ(r.clientsWithPending, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, StatisticsRulesTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(StatisticsRulesTest);
 
 TEST(StatisticsFigures, CountsAreGroupedAndAveragesRoundedToWholeNumbers)
 {

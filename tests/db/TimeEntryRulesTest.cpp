@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "occurrences/TimeEntryRules.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,13 @@ const QString Columns = QStringLiteral("RECURSO, DATAINI, INICIO, FIM, QUANTIDAD
 
 // Client C 00001 with its open occurrence 0000000001 under contract CTR1, served by suite company 01,
 // whose resource ANA records time.
-class TimeEntryRulesTest : public ::testing::TestWithParam<TestEngine> {
+class TimeEntryRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = target->connect();
-        target->loadSchema(*db);
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         db->write(QStringList{
             QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
             QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')"),
@@ -32,7 +31,6 @@ protected:
                            "'CTR1           ', '01', '0001', 'DEMO', ' ', 'DEMO')")});
     }
 
-    QString kind() const { return target->dbKind(); }
 
     static Entry entry(const QString& start, const QString& end, const QString& description = QStringLiteral("Ajuste"))
     {
@@ -97,15 +95,9 @@ protected:
 
     double quantity(const QString& start)
     {
-        return db->read(QStringLiteral("SELECT QUANTIDADE FROM HORASRECOCOR WHERE INICIO = '%1'").arg(start))
-            .value(0, 0)
-            .toDouble();
+        return stored(QStringLiteral("SELECT QUANTIDADE FROM HORASRECOCOR WHERE INICIO = '%1'").arg(start)).toDouble();
     }
 
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(TimeEntryRulesTest, InsertChangeAndDeleteKeepTheTwinsEqualAndLeaveOtherModulesAlone)
@@ -230,8 +222,6 @@ TEST(TimeEntryDurations, HoursWithTwoDecimalsAndTotalsInHoursAndMinutes)
     EXPECT_EQ(totals.quantityText(), QStringLiteral("4,50"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, TimeEntryRulesTest,
-                         ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(TimeEntryRulesTest);
 
 }  // namespace

@@ -58,5 +58,27 @@ bool PostgresServerConfigured();
     if ((engine) == TestEngine::Postgresql && !PostgresServerConfigured())                              \
     GTEST_SKIP() << "no PostgreSQL test server configured (MIRT_TEST_PG is not set; scripts/test.sh starts one)"
 
+// Runs the parameterised suite on SQLite and on PostgreSQL, each case named after its engine.
+#define INSTANTIATE_ON_BOTH_ENGINES(Suite)                                                                      \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),     \
+                             [](const auto& info) { return EngineName(info.param); })
+
 // Installs the program's keys file of the source tree (once per process).
 void InstallTestKeys();
+
+// The first cell of the statement's first row ("" for NULL), or "<none>" when it gives no row.
+inline QString FirstCell(Database& db, const QString& sql)
+{
+    const ResultSet rows = db.read(sql);
+    return rows.isEmpty() ? QStringLiteral("<none>") : rows.value(0, 0);
+}
+
+// The number in the statement's first cell (a COUNT, say); a statement that gives no number fails the test.
+inline long long NumberIn(Database& db, const QString& sql)
+{
+    const QString cell = FirstCell(db, sql);
+    bool ok = false;
+    const long long number = cell.toLongLong(&ok);
+    EXPECT_TRUE(ok) << sql.toStdString() << " gave " << cell.toStdString();
+    return number;
+}

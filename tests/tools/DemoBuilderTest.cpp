@@ -7,7 +7,7 @@
 #include "core/PasswordCipher.h"
 #include "core/SqlDialect.h"
 #include "db/Database.h"
-#include "support/TestDatabase.h"
+#include "support/DatabaseTestBase.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,14 @@ DemoOptions smallDemo(std::uint64_t seed = 7)
     return options;
 }
 
-class DemoBuilderTest : public ::testing::TestWithParam<TestEngine> {
+class DemoBuilderTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT_SERVER(GetParam());
+        DatabaseTestBase::SetUp();
+        if (IsSkipped())
+            return;
         InstallTestKeys();
-        target = std::make_unique<TestDatabase>(GetParam());
-        db = freshDatabase(*target);
     }
 
     static std::unique_ptr<Database> freshDatabase(const TestDatabase& t)
@@ -49,9 +49,7 @@ protected:
         return d;
     }
 
-    DemoSummary build(Database& d, const DemoOptions& options) { return DemoBuilder(d, target->dbKind(), options).build(); }
-
-    long long count(const QString& sql) { return db->read(sql).value(0, 0).toLongLong(); }
+    DemoSummary build(Database& d, const DemoOptions& options) { return DemoBuilder(d, kind(), options).build(); }
 
     // Every row of a table, in an order of its own, as one text.
     static QString dump(Database& d, const QString& table)
@@ -68,7 +66,7 @@ protected:
         return lines.join(QLatin1Char('\n'));
     }
 
-    QString dateTime(const QDate& day) const { return SqlDateTime(day.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("000000"), target->dbKind()); }
+    QString dateTime(const QDate& day) const { return SqlDateTime(day.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("000000"), kind()); }
 
     // The day (at 00:00:00) of a date-time column.
     QString dayOf(const QString& column) const
@@ -76,9 +74,6 @@ protected:
         return GetParam() == TestEngine::Sqlite ? QStringLiteral("substr(%1, 1, 10) || ' 00:00:00'").arg(column)
                                                 : QStringLiteral("date_trunc('day', %1)").arg(column);
     }
-
-    std::unique_ptr<TestDatabase> target;
-    std::unique_ptr<Database> db;
 };
 
 TEST_P(DemoBuilderTest, TheSameSeedGivesTheSameRowsAndAnotherSeedOthers)
@@ -310,8 +305,7 @@ TEST_P(DemoBuilderTest, DemoUserLogsInWithItsPasswordBesideUsersForTheLoginRules
     EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM GRLAMATR WHERE AMATR_STS_ATIVA = 'N'")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DemoBuilderTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(DemoBuilderTest);
 
 // The command line: database, schema from the program folder, configuration file.
 class DemoToolTest : public ::testing::TestWithParam<TestEngine> {
@@ -396,8 +390,7 @@ TEST_P(DemoToolTest, WritesTheConfigurationFileAndRebuildsOnlyWhenAskedTo)
     EXPECT_EQ(occurrences(expected), 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DemoToolTest, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),
-                         [](const auto& info) { return EngineName(info.param); });
+INSTANTIATE_ON_BOTH_ENGINES(DemoToolTest);
 
 TEST(DemoCommandLineTest, RefusesMalformedArguments)
 {

@@ -284,7 +284,7 @@ TEST_P(CompanySearchTest, RowWithoutCodeIsNoChoice)
     search->Processar();
     search->ChooseRow(1);  // the empty row
     search->ChooseRow(0);  // the header
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPostedEvents());
     EXPECT_TRUE(search->isVisible());
     EXPECT_TRUE(caller.checks.isEmpty());
     EXPECT_EQ(caller.field(QStringLiteral("txtCódigoEmpresa"))->text(), QString());
@@ -332,7 +332,7 @@ TEST_P(CompanySearchTest, ModalSearchChoosesByDoubleClickAndEscapeLeavesTheField
         QTest::keyClick(&search, Qt::Key_Escape);
     });
     EXPECT_EQ(search.exec(), QDialog::Rejected);
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPostedEvents());
     EXPECT_TRUE(caller.checks.isEmpty());
     EXPECT_EQ(caller.field(QStringLiteral("txtCódigoEmpresa"))->text(), QStringLiteral("00001"));
 }

@@ -227,7 +227,7 @@ TEST_P(ContractSearchTest, ChoiceWritesTheFocusedFieldAndPressesEnter)
     empty->findChild<QLineEdit*>(QStringLiteral("txtCódigo"))->setText(QStringLiteral("ZZ%"));
     empty->Processar();
     empty->ChooseRow(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPostedEvents());
     EXPECT_TRUE(empty->isVisible());
     EXPECT_TRUE(caller.checks.isEmpty());
 }

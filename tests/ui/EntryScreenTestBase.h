@@ -65,13 +65,6 @@ protected:
         db->write(sql);
     }
 
-    QString stored(const QString& sql)
-    {
-        auto db = target->connect();
-        const ResultSet rows = db->read(sql);
-        return rows.isEmpty() ? QStringLiteral("<none>") : rows.value(0, 0);
-    }
-
     // The register with the occurrence loaded by the keys.
     frmMovXaOcor* openRegister(const QString& code, const QString& number)
     {

@@ -87,12 +87,12 @@ TEST_P(FollowUpTest, TheRegistersButtonAddsChangesAndDeletesAnEntryOfItsOccurren
     EXPECT_EQ(historyColumn(QStringLiteral("STATUS")), QStringLiteral("RE"));
     EXPECT_EQ(historyColumn(QStringLiteral("CONCLUIDO")), QStringLiteral("S"));
     // A concluded follow-up step leaves the occurrence open.
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE CONCLUSAO IS NULL")), QStringLiteral("3"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE CONCLUSAO IS NULL")), 3);
 
     enter(QStringLiteral("txtDataIni"), QStringLiteral("10122026"));
     enter(QStringLiteral("txtInicio"), QStringLiteral("1430"));
     click(QStringLiteral("cmdExcluir"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
     EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
 
     click(QStringLiteral("cmdFim"));
@@ -131,7 +131,7 @@ TEST_P(FollowUpTest, DateTimeAndStatusChecksRefuseWithTheirMessages)
     enter(QStringLiteral("txtStatus"), QStringLiteral("ZZ"));
     EXPECT_EQ(lastMessage(), QStringLiteral("Status inválido, verifique e corrija."));
     EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("txtStatus")));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
 }
 
 TEST_P(FollowUpTest, AttachmentsAreChosenCheckedAndTheirFolderKeptForTheUser)
@@ -158,7 +158,7 @@ TEST_P(FollowUpTest, AttachmentsAreChosenCheckedAndTheirFolderKeptForTheUser)
     type(QStringLiteral("txtArqLog"), dir.path() + QStringLiteral("/nao-existe.txt"));
     click(QStringLiteral("cmdIncluir"));
     EXPECT_EQ(lastMessage(), QStringLiteral("Anexo inválido. Verifique e corrija"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
     // The refused saves kept what was typed.
     EXPECT_EQ(field<QTextEdit>(QStringLiteral("txtHistorico"))->toPlainText(),
               QStringLiteral("Ligou e disse que n ao imprime"));

@@ -230,10 +230,7 @@ TEST_P(LoginTest, APasswordChangeBlockedByALockWritesNothing)
     holding.commit();
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().text, QStringLiteral("Impossível gravar dados, Registro está bloqueado por outro usuário"));
-    auto db = target->connect();
-    EXPECT_EQ(db->read(QStringLiteral("SELECT AMATR_SENHA FROM GRLAMATR WHERE AMATR_MATRICULA = 'DEMO           '"))
-                  .value(0, 0)
-                  .trimmed(),
+    EXPECT_EQ(stored(QStringLiteral("SELECT AMATR_SENHA FROM GRLAMATR WHERE AMATR_MATRICULA = 'DEMO           '")).trimmed(),
               PasswordCipher(QStringLiteral("DEMO2026"), QStringLiteral("1")).trimmed());
     EXPECT_TRUE(login->isEnabled());
 }

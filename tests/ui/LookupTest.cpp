@@ -212,7 +212,7 @@ TEST_P(LookupTest, HeaderClicksSortUpThenDownAndEscapeChoosesNothing)
         QTest::keyClick(&grid, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
     });
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPostedEvents());
     EXPECT_EQ(screen->txtStatus->text(), QStringLiteral("01"));
     EXPECT_TRUE(screen->checked.isEmpty()) << "no Enter after Esc";
 }
@@ -230,7 +230,7 @@ TEST_P(LookupTest, AnEmptyListShowsOneRowThatCannotBeChosen)
         dialog.findChild<QPushButton*>(QStringLiteral("cmdFim"))->click();
         EXPECT_FALSE(dialog.isVisible());
     });
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPostedEvents());
     EXPECT_TRUE(screen->txtStatus->text().isEmpty());
     EXPECT_TRUE(screen->checked.isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());

@@ -222,7 +222,7 @@ TEST_P(OccurrenceEmailTest, WithoutRegistrationABlankStatusIsAcceptedAndNoFollow
                                                                "justificativa\nTrocar o  toner\n"))
                               .leftJustified(2000)
                               .toStdString());
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
     EXPECT_EQ(files(), QStringList{QStringLiteral("A101226093000.txt")});
 }
 
@@ -267,13 +267,13 @@ TEST_P(OccurrenceEmailTest, ALockedQueueLosesNothingAndLeavesNoFileNorFollowUp)
         EXPECT_EQ(control<QTextEdit>(QStringLiteral("txtEmailPara"))->toPlainText(), QStringLiteral("cliente@um.com"));
         EXPECT_EQ(control<QTextEdit>(QStringLiteral("txtDescricao"))->toPlainText(), QStringLiteral("Detalhes"));
     }
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DE <> 'outra'")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DE <> 'outra'")), 0);
     messages.shown.clear();
     send();
     EXPECT_TRUE(messages.shown.isEmpty()) << lastMessage().toStdString();
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("1"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DE <> 'outra'")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GRLAEVML WHERE DE <> 'outra'")), 1);
     EXPECT_EQ(files(), QStringList{QStringLiteral("A101226093000.txt")});
 }
 
@@ -323,7 +323,7 @@ TEST_P(OccurrenceEmailTest, ASummaryThatCannotBeWrittenIsReportedAndNothingIsSen
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(control<QPushButton>(QStringLiteral("cmdIncluir"))->isEnabled());
     EXPECT_TRUE(queued().isEmpty());
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HISTOCOR")), 0);
     // Once the folder is back, the same screen sends.
     ASSERT_TRUE(QDir().mkpath(folder));
     messages.shown.clear();
@@ -427,7 +427,7 @@ TEST_P(OccurrenceEmailTest, AResponseFromTheMenuReadsTheOccurrenceAndWithoutRegi
     EXPECT_EQ(lines[6], field(QStringLiteral("STATUS     : "), QStringLiteral("AB-Aberta"), 33));
     EXPECT_EQ(lines[7], field(QStringLiteral("TIPO       : "), QStringLiteral("SUP"), 30));
     EXPECT_EQ(lines[14], QString(13, u' ') + QStringLiteral("Primeira linha segunda "));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")), 1);
     EXPECT_EQ(queued().size(), 1);
 }
 

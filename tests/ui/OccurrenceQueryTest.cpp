@@ -281,10 +281,8 @@ TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
     click("cmdGeraArq");
     frmTabExpGrid* exporter = window->findChild<frmTabExpGrid*>();
     ASSERT_TRUE(exporter);
-    const auto stored = [&] {
-        return target->connect()->read(QStringLiteral("SELECT LOCALANEXO FROM PARAMIMPINT WHERE OPCAO = 'EXPGRID   '"))
-            .value(0, 0)
-            .trimmed();
+    const auto storedFolder = [&] {
+        return stored(QStringLiteral("SELECT LOCALANEXO FROM PARAMIMPINT WHERE OPCAO = 'EXPGRID   '")).trimmed();
     };
     const auto exportTo = [&](const QString& path) {
         dialogs.answers.append(path);
@@ -294,13 +292,13 @@ TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
     for (const QString& folder : {dir.path(), dir.path() + QStringLiteral("/outra"), dir.path()}) {
         exportTo(folder + QStringLiteral("/grade.csv"));
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/grade.csv"))) << folder.toStdString();
-        EXPECT_EQ(stored(), folder);
+        EXPECT_EQ(storedFolder(), folder);
         // The screen's own reads between two exports.
         click("cmdConsultar");
     }
     // A file in a missing folder stores the program's folder, then is refused.
     exportTo(dir.path() + QStringLiteral("/nao-existe/c.txt"));
-    EXPECT_EQ(stored(), desktop.programFolder());
+    EXPECT_EQ(storedFolder(), desktop.programFolder());
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().text, QStringLiteral("Diretório ou Arquivo inválido"));
     services.fileDialogs = nullptr;

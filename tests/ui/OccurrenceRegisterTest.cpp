@@ -454,7 +454,8 @@ TEST_P(OccurrenceRegisterTest, ANumberTakenByAnotherWorkstationWhileSavingTakesT
         "CodigoMatricula) VALUES ('C', '00001', '0000000001', 'Da outra estacao', ' ', 'SUP       ', 'AB', NULL, NULL, "
         "NULL, 'X', 'CTR1', '01', '0001', 'OUTRO', ' ', NULL, 'OUTRO')"));
     std::thread committer([&] {
-        // Within this workstation's wait for the lock.
+        // The case itself, so a fixed time: the commit comes halfway through this workstation's wait
+        // for the lock, which nothing outside the save can see begin.
         std::this_thread::sleep_for(TestLockWait / 2);
         holding->commit();
     });

@@ -48,7 +48,9 @@ inline void AnswerNextFileDialog(const QString& answer, bool* looked)
                     model->data(model->index(r, c, root), Qt::DisplayRole);
                     model->data(model->index(r, c, root), Qt::DecorationRole);
                 }
-            QTest::qWait(300);  // the model gathers what it shows on a thread of its own
+            // The model gathers what it shows on a thread of its own and tells nobody when it is done:
+            // a user's look at the dialog, long enough for what that gathering does to the files.
+            QTest::qWait(300);
         }
         *looked = true;
         if (answer.isEmpty()) {

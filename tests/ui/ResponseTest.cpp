@@ -65,16 +65,15 @@ TEST_P(ResponseTest, TheRegistersButtonAddsAResponseAndDeletingTheLastOneLetsThe
     EXPECT_EQ(enabledButtons(), QStringLiteral("Alterar Excluir Email"));
     EXPECT_EQ(digits(QStringLiteral("txtDataResp")), QStringLiteral("15012027"));
     click(QStringLiteral("cmdExcluir"));
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RESPOCOR")), 0);
     click(QStringLiteral("cmdFim"));
     ASSERT_TRUE(WaitUntil([&] { return register_->isEnabled(); }));
 
     // Without responses the register deletes the occurrence.
     enterIn(register_, QStringLiteral("txtOcorrencia"), QStringLiteral("0000000001"));
     QTest::mouseClick(register_->findChild<QPushButton*>(QStringLiteral("cmdExcluir")), Qt::LeftButton);
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE CodigoEmpresa = '00001' AND Ocorrencia = "
-                                    "'0000000001'")),
-              QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE CodigoEmpresa = '00001' AND Ocorrencia = "
+                                    "'0000000001'")), 0);
 }
 
 TEST_P(ResponseTest, TheResponseDateLiesBetweenTheRegistrationAndToday)

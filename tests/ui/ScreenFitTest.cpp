@@ -2,11 +2,13 @@
 #include "mainwindow/MenuTree.h"
 #include "parts/ScreenRegistry.h"
 #include "mainwindow/mdiMain.h"
+#include "support/WaitUntil.h"
 #include "widgets/ChildScreen.h"
 
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -53,8 +55,8 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                 ChildScreen* screen = window->OpenScreen(item.formName);
                 ASSERT_TRUE(screen) << form;
                 ++opened;
-                QTest::qWait(20);
-                auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+                ASSERT_TRUE(WaitForPostedEvents()) << form;  // the layouts the opening asked for
+                QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
                 ASSERT_TRUE(frame) << form;
                 // Where even the screen's least size is larger than the area, the area scrolls to it.
                 const QRect placed = frame->geometry();
@@ -76,7 +78,7 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                 }
                 keepPicture(deskName, item.formName);
                 frame->close();
-                QTest::qWait(20);
+                ASSERT_TRUE(WaitUntil([&] { return frame.isNull(); })) << form;  // deleted on close, later
             }
         }
         EXPECT_GE(opened, 8) << deskName.toStdString();

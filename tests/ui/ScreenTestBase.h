@@ -73,11 +73,9 @@ protected:
         session.open(target->connectString());
     }
 
-    long long count(const QString& sql)
-    {
-        auto db = target->connect();
-        return db->read(sql).value(0, 0).toLongLong();
-    }
+    // Read on a connection of their own, as another workstation sees what the screen saved.
+    QString stored(const QString& sql) { return FirstCell(*target->connect(), sql); }
+    long long count(const QString& sql) { return NumberIn(*target->connect(), sql); }
 
     std::unique_ptr<TestDatabase> target;
     Database session;  // the session's connection, as the screens are given it
@@ -114,7 +112,3 @@ protected:
 
     std::unique_ptr<mdiMain> window;
 };
-
-#define INSTANTIATE_ON_BOTH_ENGINES(Suite)                                                                      \
-    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(TestEngine::Sqlite, TestEngine::Postgresql),     \
-                             [](const auto& info) { return EngineName(info.param); })

@@ -213,8 +213,7 @@ TEST_P(StartupTest, TheLaunchersUserIsCheckedAndStoredAsTyped)
     ASSERT_EQ(result.next, Next::MainWindow) << messages.shown.value(0).text.toStdString();
     EXPECT_EQ(Session().UserId, penguin + QString(7, QLatin1Char(' ')));
     result.mainWindow->Activate();
-    EXPECT_EQ(target->connect()->read(QStringLiteral("SELECT CodigoMatricula FROM InfoConex")).value(0, 0),
-              penguin + QString(7, QLatin1Char(' ')));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CodigoMatricula FROM InfoConex")), penguin + QString(7, QLatin1Char(' ')));
     result.mainWindow.reset();
     session.close();
 

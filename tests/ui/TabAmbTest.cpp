@@ -20,12 +20,6 @@ protected:
         window->action(QStringLiteral("mnuTabAmb"))->trigger();
         return window->openScreen(QStringLiteral("frmTabAmb"));
     }
-    QString value(const QString& sql)
-    {
-        auto db = target->connect();
-        const ResultSet rows = db->read(sql);
-        return rows.isEmpty() ? QStringLiteral("<none>") : rows.value(0, 0);
-    }
 
     const QString arrangement = QStringLiteral("SELECT AMBTELAS FROM PARAMAMB WHERE USUARIO = 'DEMO           '");
     const QString rescale = QStringLiteral(
@@ -36,8 +30,8 @@ TEST_P(TabAmbTest, AUserWithoutRowsGetsBothWithYesAndChangesApplyToTheNextScreen
 {
     ChildScreen* screen = open();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(value(arrangement), QStringLiteral("S"));
-    EXPECT_EQ(value(rescale), QStringLiteral("S"));
+    EXPECT_EQ(stored(arrangement), QStringLiteral("S"));
+    EXPECT_EQ(stored(rescale), QStringLiteral("S"));
     auto* cascade = screen->findChild<QCheckBox*>(QStringLiteral("chkAmbTelas"));
     auto* resize = screen->findChild<QCheckBox*>(QStringLiteral("chkResAju"));
     EXPECT_TRUE(cascade->isChecked());
@@ -48,8 +42,8 @@ TEST_P(TabAmbTest, AUserWithoutRowsGetsBothWithYesAndChangesApplyToTheNextScreen
     resize->setChecked(false);
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdAlterar")), Qt::LeftButton);
     EXPECT_TRUE(WaitUntil([&] { return window->mdiArea()->subWindowList().size() == 0; }));
-    EXPECT_EQ(value(arrangement), QStringLiteral("N"));
-    EXPECT_EQ(value(rescale), QStringLiteral("N"));
+    EXPECT_EQ(stored(arrangement), QStringLiteral("N"));
+    EXPECT_EQ(stored(rescale), QStringLiteral("N"));
     EXPECT_EQ(Session().CascadeWindows, QStringLiteral("N"));
     EXPECT_EQ(Session().AdjustedResolution, QStringLiteral("N"));
     EXPECT_FALSE(window->action(QStringLiteral("mnuTabAmb"))->isChecked());
@@ -84,8 +78,8 @@ TEST_P(TabAmbTest, ALockedRowWarnsClosesTheScreenAndWritesNothing)
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(Session().CascadeWindows, QStringLiteral("S"));
     holding.commit();
-    EXPECT_EQ(value(arrangement), QStringLiteral("S"));
-    EXPECT_EQ(value(rescale), QStringLiteral("S"));
+    EXPECT_EQ(stored(arrangement), QStringLiteral("S"));
+    EXPECT_EQ(stored(rescale), QStringLiteral("S"));
     EXPECT_TRUE(window->isVisible());
 }
 
