@@ -37,8 +37,7 @@ Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& 
         // Workstations that took the same number retry at the same moment and take the same next one:
         // a short pause of random length, longer each time, sets them apart.
         std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12) * attempt));
-        const ResultSet highest = db.read(OccurrenceSql::HighestNumber(record.key.type, record.key.code));
-        const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
+        const qint64 last = HighestNumber(db, record.key.type, record.key.code);
         if (last >= LastNumber)
             return {Written::HighestReached, {}};
         record.key.number = QString::number(last + 1).rightJustified(10, QLatin1Char('0'));
@@ -72,6 +71,27 @@ Deletion Delete(Database& db, const OccurrenceSql::Key& key)
         return Deletion::HasResponses;
     return RunGuarded([&] { db.write(OccurrenceSql::DeleteOccurrence(key)); }, Deletion::Deleted, Deletion::Locked,
                       Deletion::Refused);
+}
+
+qint64 HighestNumber(Database& db, const QString& type, const QString& code)
+{
+    const ResultSet highest = db.read(OccurrenceSql::HighestNumber(type, code));
+    return highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
+}
+
+ResultSet Find(Database& db, const OccurrenceSql::Key& key)
+{
+    return db.read(OccurrenceSql::Find(key));
+}
+
+QString Observation(Database& db, const OccurrenceSql::Key& key)
+{
+    QString observation;
+    db.readEach(OccurrenceSql::Observations(key), [&](const RowView& row) {
+        observation += row.view(0);
+        return true;
+    });
+    return observation;
 }
 
 std::optional<qint64> ResponseHours(Database& db, const QString& application, const QString& occurrenceType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OccurrenceSql.h"
+#include "db/ResultSet.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -42,6 +43,13 @@ enum class Deletion { Deleted, HasResponses, Refused, Locked };
 // Deletes the occurrence with its observation lines, time entries and follow-ups in one transaction,
 // unless it has responses (HasResponses) or rows the database keeps it for (Refused).
 Deletion Delete(Database& db, const OccurrenceSql::Key& key);
+
+// The company's highest occurrence number, 0 when it has none.
+qint64 HighestNumber(Database& db, const QString& type, const QString& code);
+// The stored occurrence, or an empty result.
+ResultSet Find(Database& db, const OccurrenceSql::Key& key);
+// The observation as its stored lines join it.
+QString Observation(Database& db, const OccurrenceSql::Key& key);
 
 // The contract's response hours for the occurrence type, when it sets them.
 std::optional<qint64> ResponseHours(Database& db, const QString& application, const QString& occurrenceType);

@@ -2,6 +2,7 @@
 // on Enter and all of them before a save.
 #include "frmMovXaOcor.h"
 
+#include "OccurrenceRules.h"
 #include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
@@ -59,7 +60,7 @@ bool frmMovXaOcor::checkNumber()
     OccurrenceSql::Key k = key();
     if (typed) {
         k.number = Characters::PadRight(StripQuotes(k.number), 10);
-        const ResultSet found = database().read(OccurrenceSql::Find(k));
+        const ResultSet found = OccurrenceRules::Find(database(), k);
         if (!found.isEmpty()) {
             loadOccurrence(found);
             if (txtConclusao->isBlank()) {
@@ -71,14 +72,12 @@ bool frmMovXaOcor::checkNumber()
             }
         }
         if (found.isEmpty()) {
-            const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
-            if (highest.value(0, 0).toLongLong() >= LastNumber)
+            if (OccurrenceRules::HighestNumber(database(), k.type, k.code) >= LastNumber)
                 return warn(txtOcorrencia, HighestNumberReached);
             prepareNewOccurrence();
         }
     } else {
-        const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
-        if (highest.value(0, 0).toLongLong() >= LastNumber)
+        if (OccurrenceRules::HighestNumber(database(), k.type, k.code) >= LastNumber)
             return warn(txtOcorrencia, HighestNumberReached);
         prepareNewOccurrence();
     }
@@ -96,10 +95,9 @@ bool frmMovXaOcor::assignNewNumber()
         return true;
     OccurrenceSql::Key k = key();
     k.number = Characters::PadRight(StripQuotes(k.number), 10);
-    if (!database().read(OccurrenceSql::Find(k)).isEmpty())
+    if (!OccurrenceRules::Find(database(), k).isEmpty())
         return true;
-    const ResultSet highest = database().read(OccurrenceSql::HighestNumber(k.type, k.code));
-    const qint64 last = highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
+    const qint64 last = OccurrenceRules::HighestNumber(database(), k.type, k.code);
     if (last >= LastNumber)
         return warn(txtOcorrencia, HighestNumberReached);
     txtOcorrencia->setText(QString::number(last + 1).rightJustified(10, QLatin1Char('0')));
@@ -139,12 +137,7 @@ void frmMovXaOcor::loadOccurrence(const ResultSet& rows)
     else
         txtConclusao->setDigits(DateDigits(value(u"Conclusao")));
 
-    QString observation;
-    database().readEach(OccurrenceSql::Observations(key()), [&](const RowView& row) {
-        observation += row.view(0);
-        return true;
-    });
-    txtObservacoes->setPlainText(observation);
+    txtObservacoes->setPlainText(OccurrenceRules::Observation(database(), key()));
 
     lblTxtTipo->setText(lookups_.OccurrenceTypeName(txtTipo->text()));
     lblTxtStatus->setText(lookups_.OccurrenceStatusName(txtStatus->text()));

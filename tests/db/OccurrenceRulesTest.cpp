@@ -80,6 +80,27 @@ TEST_P(OccurrenceRulesTest, TheHighestNumberOrALockStoresNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
 }
 
+TEST_P(OccurrenceRulesTest, TheRegistersReadsOfNumbersAndObservations)
+{
+    const auto number = [](const char* n) { return OccurrenceSql::Key{"C", "00001", QString::fromLatin1(n)}; };
+    EXPECT_EQ(HighestNumber(*db, QStringLiteral("C"), QStringLiteral("00001")), 1);
+    EXPECT_EQ(HighestNumber(*db, QStringLiteral("C"), QStringLiteral("00002")), 0);  // a company without any
+    store(QStringLiteral("0000000041"));
+    EXPECT_EQ(HighestNumber(*db, QStringLiteral("C"), QStringLiteral("00001")), 41);
+
+    EXPECT_EQ(Find(*db, number("0000000041")).rowCount(), 1);
+    EXPECT_TRUE(Find(*db, number("0000000040")).isEmpty());
+
+    // The lines come back in their order, whatever order they were written in.
+    db->write(QStringList{
+        QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
+                       "('C', '00001', '0000000041', '02', 'segunda')"),
+        QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
+                       "('C', '00001', '0000000041', '01', 'primeira ')")});
+    EXPECT_EQ(Observation(*db, number("0000000041")), QStringLiteral("primeira segunda"));
+    EXPECT_EQ(Observation(*db, number("0000000001")), QString());
+}
+
 TEST_P(OccurrenceRulesTest, AChangeRewritesTheLinesOrFindsTheOccurrenceGone)
 {
     db->write(QStringLiteral("INSERT INTO OBSOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Linha, Observacao) VALUES "
