@@ -374,8 +374,10 @@ bool frmConsEmpDetalhe::runStep(const std::function<void()>& step)
 {
     if (stopped_)
         return false;
-    if (RunDatabaseStep(services_, step, [this] { fatalError(); }) == DbStep::Ended)
+    if (RunDbStep(step) == DbStep::Ended) {
+        stopped_ = true;  // the dialog base has asked the main window to close and closed the dialog
         return false;
+    }
     return !stopped_;
 }
 

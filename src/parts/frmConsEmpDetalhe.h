@@ -33,10 +33,6 @@ public:
     // The most cells the address grid takes before the filling stops and says so.
     void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
-signals:
-    // A database failure the program does not survive.
-    void mainWindowCloseRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
