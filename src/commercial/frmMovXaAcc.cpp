@@ -11,6 +11,7 @@
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/OneLineText.h"
 #include "widgets/ScreenControls.h"
@@ -116,42 +117,7 @@ void frmMovXaAcc::buildControls()
     lblFamiliaV = DescriptionLabel(box, QStringLiteral("lblFamiliaV"));
 
     auto* lblDescricao = CaptionLabel(box, QStringLiteral("Observação"), QStringLiteral("lblDescrição"));
-    txtObservacoes = new QTextEdit(box);
-    NameControl(txtObservacoes, QStringLiteral("txtObservações"), QStringLiteral("Observação"));
-    txtObservacoes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtObservacoes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtObservacoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtObservacoes->setLineWrapMode(QTextEdit::FixedColumnWidth);
-    txtObservacoes->setWordWrapMode(QTextOption::WrapAnywhere);
-    txtObservacoes->setLineWrapColumnOrWidth(CommercialActionSql::ObservationPieceWidth);
-    txtObservacoes->setTabChangesFocus(true);
-    txtObservacoes->setAcceptRichText(false);
-    LimitCharacters(txtObservacoes, CommercialActionSql::ObservationMaxCharacters);
-    {
-        const QFontMetrics fixed(txtObservacoes->font());
-        const int columns = fixed.horizontalAdvance(QString(CommercialActionSql::ObservationPieceWidth + 1, QLatin1Char('M')));
-        const int frame = 2 * txtObservacoes->frameWidth() + 2 * int(txtObservacoes->document()->documentMargin());
-        txtObservacoes->setFixedSize(columns + frame + txtObservacoes->verticalScrollBar()->sizeHint().width(),
-                                     5 * fixed.lineSpacing() + frame);
-    }
-
-    g->addWidget(lblCodigoEmpresaInicial, 0, 0);
-    g->addWidget(txtCodigoEmpresaInicial, 0, 1);
-    g->addWidget(lblEmpresa, 0, 2, 1, 4);
-
-    g->addWidget(lblCodigoEmp, 1, 0);
-    g->addWidget(txtCodigoEmp, 1, 1);
-    g->addWidget(lblNomeCodigoEmp, 1, 2);
-    g->addWidget(lblUnidade, 1, 3);
-    g->addWidget(txtUnidade, 1, 4);
-    g->addWidget(lblDescUnidade, 1, 5);
-
-    g->addWidget(lblGrupo, 2, 0);
-    g->addWidget(txtTipoAcao, 2, 1);
-    g->addWidget(lblDescricaoGrupo, 2, 2);
-    g->addWidget(lblCodigoEmpresa, 2, 3);
-    g->addWidget(txtCodigoEmpresa, 2, 4);
-    g->addWidget(lblPromotor, 2, 5);
+    txtObservacoes = buildObservation(box);
 
     auto* period = new QHBoxLayout;
     period->addWidget(txtDataIni);
@@ -160,14 +126,13 @@ void frmMovXaAcc::buildControls()
     period->addSpacing(4);
     period->addWidget(txtDataFim);
     period->addStretch();
-    g->addWidget(lblDataIni, 3, 0);
-    g->addLayout(period, 3, 1, 1, 2);
-    g->addWidget(Label4, 3, 3);
-    g->addWidget(txtFamiliaV, 3, 4);
-    g->addWidget(lblFamiliaV, 3, 5);
-
-    g->addWidget(lblDescricao, 4, 0, Qt::AlignTop | Qt::AlignRight);
-    g->addWidget(txtObservacoes, 4, 1, 1, 5, Qt::AlignLeft);
+    PlaceRows(*g, {
+        {lblCodigoEmpresaInicial, txtCodigoEmpresaInicial, {lblEmpresa, 4}},
+        {lblCodigoEmp, txtCodigoEmp, lblNomeCodigoEmp, lblUnidade, txtUnidade, lblDescUnidade},
+        {lblGrupo, txtTipoAcao, lblDescricaoGrupo, lblCodigoEmpresa, txtCodigoEmpresa, lblPromotor},
+        {lblDataIni, {period, 2}, Label4, txtFamiliaV, lblFamiliaV},
+        {{lblDescricao, 1, Qt::AlignTop | Qt::AlignRight}, {txtObservacoes, 5, Qt::AlignLeft}},
+    });
     g->setColumnStretch(2, 1);
     g->setColumnStretch(5, 1);
     layout->addWidget(box);
@@ -183,6 +148,34 @@ void frmMovXaAcc::buildControls()
     layout->addWidget(createStatusLabel());
     setFixedSize(sizeHint().expandedTo(QSize(900, 560)));
 
+    registerHints();
+    connectControls();
+}
+
+// The observation: pieces of a fixed width in a fixed font, five lines in view.
+QTextEdit* frmMovXaAcc::buildObservation(QWidget* parent)
+{
+    auto* box = new QTextEdit(parent);
+    NameControl(box, QStringLiteral("txtObservações"), QStringLiteral("Observação"));
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QTextEdit::FixedColumnWidth);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    box->setLineWrapColumnOrWidth(CommercialActionSql::ObservationPieceWidth);
+    box->setTabChangesFocus(true);
+    box->setAcceptRichText(false);
+    LimitCharacters(box, CommercialActionSql::ObservationMaxCharacters);
+    const QFontMetrics fixed(box->font());
+    const int columns = fixed.horizontalAdvance(QString(CommercialActionSql::ObservationPieceWidth + 1, QLatin1Char('M')));
+    const int frame = 2 * box->frameWidth() + 2 * int(box->document()->documentMargin());
+    box->setFixedSize(columns + frame + box->verticalScrollBar()->sizeHint().width(), 5 * fixed.lineSpacing() + frame);
+    return box;
+}
+
+// The status line's hint of each control, and the order Enter walks the fields.
+void frmMovXaAcc::registerHints()
+{
     const std::pair<QWidget*, QString> hints[] = {
         {txtCodigoEmpresaInicial, QStringLiteral("Informe o código do Cliente. F2 - Consulta Empresas.")},
         {txtCodigoEmp, QStringLiteral("Informe o código da Empresa. F2 - Consulta Empresas. ")},
@@ -211,6 +204,10 @@ void frmMovXaAcc::buildControls()
     keyFields_ = {txtCodigoEmpresaInicial, txtCodigoEmp, txtUnidade, txtTipoAcao, txtCodigoEmpresa,
                   txtDataIni,              txtDataFim};
     setTabOrder(txtFamiliaV, txtObservacoes);
+}
+
+void frmMovXaAcc::connectControls()
+{
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaAcc::grdconsulta_HeaderClick);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
     connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(CommercialActionSql::Direction::Previous); });

@@ -41,6 +41,9 @@ private:
 
     // Layout and keys (frmMovXaAcc.cpp)
     void buildControls();
+    QTextEdit* buildObservation(QWidget* parent);
+    void registerHints();
+    void connectControls();
     QLayout* buildButtons();
     void setButtons(Buttons state);
     Buttons buttons() const;

@@ -16,6 +16,7 @@
 #include "parts/CodeLookups.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
+#include "widgets/GridRows.h"
 #include "widgets/OneLineText.h"
 #include "widgets/ScreenControls.h"
 
@@ -124,46 +125,53 @@ void OccurrenceEmailScreen::buildControls()
     RegisterField(cmdIncluir, occurrence ? QStringLiteral("Enviar Ocorrência.") : QStringLiteral("Enviar Resposta a Ocorrência."));
     RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
 
-    auto* g = new QGridLayout;
-    g->addWidget(CaptionLabel(this, QStringLiteral("Empresa"), QStringLiteral("lblCódigoEmpresaInicial")), 0, 0);
+    layoutControls();
+    connectControls();
+}
+// The fields under their captions, the texts one below the other, and the sending row at the foot.
+void OccurrenceEmailScreen::layoutControls()
+{
+    const bool occurrence = kind_ == Kind::Occurrence;
     auto* company = new QHBoxLayout;
     company->addWidget(txtTipoEmpresaInicial);
     company->addWidget(txtCodigoEmpresaInicial);
     company->addWidget(lblEmpresa, 1);
-    g->addLayout(company, 0, 1);
-    g->addWidget(CaptionLabel(this, QStringLiteral("Ocorrência"), QStringLiteral("lblNumEvento")), 1, 0);
     auto* number = new QHBoxLayout;
     number->addWidget(txtOcorrencia);
     number->addWidget(txtDescricaoOcorrencia, 1);
-    g->addLayout(number, 1, 1);
-    g->addWidget(CaptionLabel(this, QStringLiteral("De "), QStringLiteral("lblRecurso")), 2, 0);
-    g->addWidget(occurrence ? static_cast<QWidget*>(lblEmailResponsavel) : txtEmailResponsavel, 2, 1);
-    g->addWidget(cmdPara, 3, 0, Qt::AlignTop);
-    g->addWidget(txtEmailPara, 3, 1);
-    g->addWidget(cmdCC, 4, 0, Qt::AlignTop);
-    g->addWidget(txtEmailCC, 4, 1);
-    g->addWidget(CaptionLabel(this, QStringLiteral("Assunto"), QStringLiteral("Label1")), 5, 0);
-    g->addWidget(lblAssunto, 5, 1);
     auto* label5 = new QLabel(QStringLiteral("Mensagem no Corpo do Email"), this);
     NameControl(label5, QStringLiteral("label5"));
     QFont bold = label5->font();
     bold.setBold(true);
     label5->setFont(bold);
-    g->addWidget(label5, 6, 1);
-    g->addWidget(CaptionLabel(this, QStringLiteral("Descrição"), QStringLiteral("Label2")), 7, 0);
-    g->addWidget(lblDescricao, 7, 1);
-    auto* Label3 = new QLabel(occurrence ? QStringLiteral("Analise da ocorrência, detalhamento, comentários")
-                                         : QStringLiteral("Orçamento"),
-                              this);
-    NameControl(Label3, QStringLiteral("Label3"));
-    g->addWidget(Label3, 8, 1);
-    g->addWidget(txtDescricao, 9, 1);
-    auto* Label4 = new QLabel(occurrence ? QStringLiteral("Soluções, correções propostas, justificativa")
-                                         : QStringLiteral("Observação"),
-                              this);
-    NameControl(Label4, QStringLiteral("Label4"));
-    g->addWidget(Label4, 10, 1);
-    g->addWidget(txtDescricao1, 11, 1);
+    const auto named = [this](const QString& text, const QString& name) {
+        auto* label = new QLabel(text, this);
+        NameControl(label, name);
+        return label;
+    };
+    QLabel* Label3 = named(occurrence ? QStringLiteral("Analise da ocorrência, detalhamento, comentários")
+                                      : QStringLiteral("Orçamento"),
+                           QStringLiteral("Label3"));
+    QLabel* Label4 = named(occurrence ? QStringLiteral("Soluções, correções propostas, justificativa")
+                                      : QStringLiteral("Observação"),
+                           QStringLiteral("Label4"));
+    const auto caption = [this](const QString& text, const QString& name) { return CaptionLabel(this, text, name); };
+    auto* g = new QGridLayout;
+    PlaceRows(*g, {
+        {caption(QStringLiteral("Empresa"), QStringLiteral("lblCódigoEmpresaInicial")), company},
+        {caption(QStringLiteral("Ocorrência"), QStringLiteral("lblNumEvento")), number},
+        {caption(QStringLiteral("De "), QStringLiteral("lblRecurso")),
+         occurrence ? static_cast<QWidget*>(lblEmailResponsavel) : txtEmailResponsavel},
+        {{cmdPara, 1, Qt::AlignTop}, txtEmailPara},
+        {{cmdCC, 1, Qt::AlignTop}, txtEmailCC},
+        {caption(QStringLiteral("Assunto"), QStringLiteral("Label1")), lblAssunto},
+        {GridCell::Skip(1), label5},
+        {caption(QStringLiteral("Descrição"), QStringLiteral("Label2")), lblDescricao},
+        {GridCell::Skip(1), Label3},
+        {GridCell::Skip(1), txtDescricao},
+        {GridCell::Skip(1), Label4},
+        {GridCell::Skip(1), txtDescricao1},
+    });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkRegEnvio);
     if (occurrence) {
@@ -181,7 +189,10 @@ void OccurrenceEmailScreen::buildControls()
     layout->addLayout(bottom);
     layout->addWidget(createStatusLabel());
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+}
 
+void OccurrenceEmailScreen::connectControls()
+{
     for (QWidget* w : {static_cast<QWidget*>(txtEmailPara), static_cast<QWidget*>(txtEmailCC),
                        static_cast<QWidget*>(txtDescricao), static_cast<QWidget*>(txtDescricao1)})
         w->installEventFilter(this);

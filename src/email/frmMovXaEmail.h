@@ -29,6 +29,8 @@ protected:
 
 private:
     void buildControls();
+    void layoutControls();
+    void connectControls();
     bool loadSender();
     bool loadFolder();
     bool readOccurrence(SummaryFileRules::Occurrence& occurrence);

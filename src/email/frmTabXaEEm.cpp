@@ -114,6 +114,17 @@ void frmTabXaEEm::buildControls()
     RegisterField(grdconsulta,
                   QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia seleção"));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(grdconsulta, 1);
+    layout->addLayout(buildButtons());
+    layout->addWidget(createStatusLabel());
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(720, 430)));
+    connectControls();
+}
+// The record buttons with their hints, in their row.
+QLayout* frmTabXaEEm::buildButtons()
+{
     cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
     cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
     cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
@@ -130,20 +141,17 @@ void frmTabXaEEm::buildControls()
     RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
     DisableEditButtons();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAnterior);
-    buttons->addWidget(cmdProximo);
-    buttons->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmdAnterior);
+    row->addWidget(cmdProximo);
+    row->addStretch();
     for (QPushButton* b : {cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        buttons->addWidget(b);
+        row->addWidget(b);
+    return row;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(grdconsulta, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(createStatusLabel());
-    setFixedSize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(720, 430)));
-
+void frmTabXaEEm::connectControls()
+{
     txtTipoEmpresa->installEventFilter(this);
     txtTipoEmpresa->lineEdit()->installEventFilter(this);
     txtCodigoEmpresa->installEventFilter(this);

@@ -9,6 +9,7 @@ class FlexGrid;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class ResultSet;
@@ -34,6 +35,8 @@ protected:
 
 private:
     void buildControls();
+    QLayout* buildButtons();
+    void connectControls();
     bool isKindField(QObject* object) const;
     void KeyFieldEntered(int position);  // 0 kind, 1 code, 2 address
 

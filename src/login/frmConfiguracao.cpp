@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FocusHints.h"
+#include "widgets/GridRows.h"
 #include "widgets/OneLineText.h"
 
 #include <QComboBox>
@@ -80,15 +81,12 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     lists->addLayout(left, 1);
     lists->addWidget(FileLocal, 1);
     auto* values = new QGridLayout;
-    const std::pair<const char*, QLineEdit*> rows[] = {{"Servidor de Dados SQL", txtServidor},
-                                                       {"String de Conexão", txtConexao},
-                                                       {"Separador Decimal", txtIndicativo},
-                                                       {"Rotinas Específicas", txtRotEsp}};
-    int r = 0;
-    for (const auto& [label, edit] : rows) {
-        values->addWidget(new QLabel(QString::fromUtf8(label), this), r, 0);
-        values->addWidget(edit, r++, 1);
-    }
+    PlaceRows(*values, {
+        {u"Servidor de Dados SQL", txtServidor},
+        {u"String de Conexão", txtConexao},
+        {u"Separador Decimal", txtIndicativo},
+        {u"Rotinas Específicas", txtRotEsp},
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdAltera);
@@ -102,6 +100,18 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     layout->addWidget(lblComentario);
     resize(640, 480);
 
+    connectControls();
+
+    cmdAltera->setEnabled(false);
+    cmdFim->setEnabled(true);
+    const QStorageInfo programVolume(programFolder);
+    DriveLocal->setCurrentText(programVolume.rootPath());
+    SetFolder(programFolder);
+}
+
+// The status line's hint of each control, and what each does.
+void frmConfiguracao::connectControls()
+{
     registerField(DriveLocal, QStringLiteral("Selecione o volume onde se encontra o arquivo de configurações."));
     registerField(DirLocal, QStringLiteral("Selecione o caminho onde se encontra o arquivo de configurações."));
     registerField(FileLocal, QStringLiteral("Clique dua vezes para selecionar o arquivo de configurações."));
@@ -118,12 +128,6 @@ frmConfiguracao::frmConfiguracao(Services& services, const QString& programFolde
     connect(FileLocal, &QListWidget::itemDoubleClicked, this, &frmConfiguracao::FileLocal_DblClick);
     connect(cmdAltera, &QPushButton::clicked, this, &frmConfiguracao::cmdAltera_Click);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
-
-    cmdAltera->setEnabled(false);
-    cmdFim->setEnabled(true);
-    const QStorageInfo programVolume(programFolder);
-    DriveLocal->setCurrentText(programVolume.rootPath());
-    SetFolder(programFolder);
 }
 
 void frmConfiguracao::registerField(QWidget* control, const QString& hint)

@@ -27,6 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectControls();
     void DriveLocal_Change();
     void FileLocal_DblClick();
     void cmdAltera_Click();

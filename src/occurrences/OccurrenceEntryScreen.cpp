@@ -191,6 +191,11 @@ void OccurrenceEntryScreen::buildControls()
     }
     enterPath_ << txtDataIni << txtInicio << familyPath << txtHistorico;
 
+    connectControls();
+}
+
+void OccurrenceEntryScreen::connectControls()
+{
     txtArqLog->installEventFilter(this);
     connect(header_, &CompanyHeader::keyEdited, this, &OccurrenceEntryScreen::keyEdited);
     connect(txtOcorrencia, &QLineEdit::textChanged, this, &OccurrenceEntryScreen::keyEdited);
@@ -206,6 +211,7 @@ void OccurrenceEntryScreen::buildControls()
         connect(cmdProximo, &QPushButton::clicked, this, [this] { navigate(OccurrenceEntrySql::Direction::Next); });
     }
 }
+
 
 QLayout* OccurrenceEntryScreen::buildButtons()
 {

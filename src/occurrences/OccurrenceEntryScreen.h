@@ -73,6 +73,7 @@ protected:
 
     // Builds the screen; the family's constructor calls it once its members may be created.
     void buildControls();
+    void connectControls();
 
     // --- the family's part ---
     // Adds the family's fields to the entry block, whose row 0 holds "Registro" and "Hora" in

@@ -13,6 +13,7 @@
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/ScreenControls.h"
 
@@ -78,18 +79,6 @@ void frmMovXaApo::buildControls()
     txtDescricao = NamedLineEdit(box, QStringLiteral("txtDescrição"), QStringLiteral("Descrição"), 55);
     txtDescricao->setMinimumWidth(txtDescricao->fontMetrics().horizontalAdvance(QString(55, QLatin1Char('n'))));
 
-    g->addWidget(lblAplicacaoCaption, 0, 0);
-    g->addWidget(txtAplicacao, 0, 1);
-    g->addWidget(lblDescricaoAplicacao, 0, 2, 1, 6);
-    g->addWidget(lblOcorrenciaCaption, 1, 0);
-    g->addWidget(txtOcorrencia, 1, 1);
-    g->addWidget(lblDescOcorrencia, 1, 2, 1, 6);
-    g->addWidget(lblDescEmpresa, 2, 1, 1, 3);
-    g->addWidget(lblDescCodigoEmp, 2, 4, 1, 4);
-    g->addWidget(lblRecursoCaption, 3, 0);
-    g->addWidget(txtRecurso, 3, 1);
-    g->addWidget(lblDescricaoRecurso, 3, 2, 1, 6);
-    g->addWidget(lblDataCaption, 4, 0);
     auto* times = new QHBoxLayout;
     times->addWidget(txtDataIni);
     times->addWidget(lblInicioCaption);
@@ -98,15 +87,15 @@ void frmMovXaApo::buildControls()
     times->addWidget(txtFim);
     times->addWidget(new QLabel(QStringLiteral("Fim"), box));
     times->addStretch();
-    g->addLayout(times, 4, 1, 1, 3);
-    g->addWidget(CaptionLabel(box, QStringLiteral("Quantidade")), 4, 4);
-    g->addWidget(txtQuantidade, 4, 5);
-    g->addWidget(lblUnidMedida, 4, 6);
-    g->addWidget(CaptionLabel(box, QStringLiteral("Atividade")), 5, 0);
-    g->addWidget(txtAtividade, 5, 1);
-    g->addWidget(lblDescricaoAtiv, 5, 2, 1, 6);
-    g->addWidget(CaptionLabel(box, QStringLiteral("Descrição")), 6, 0);
-    g->addWidget(txtDescricao, 6, 1, 1, 7);
+    PlaceRows(*g, {
+        {lblAplicacaoCaption, txtAplicacao, {lblDescricaoAplicacao, 6}},
+        {lblOcorrenciaCaption, txtOcorrencia, {lblDescOcorrencia, 6}},
+        {GridCell::Skip(1), {lblDescEmpresa, 3}, {lblDescCodigoEmp, 4}},
+        {lblRecursoCaption, txtRecurso, {lblDescricaoRecurso, 6}},
+        {lblDataCaption, {times, 3}, CaptionLabel(box, QStringLiteral("Quantidade")), txtQuantidade, lblUnidMedida},
+        {CaptionLabel(box, QStringLiteral("Atividade")), txtAtividade, {lblDescricaoAtiv, 6}},
+        {CaptionLabel(box, QStringLiteral("Descrição")), {txtDescricao, 7}},
+    });
     g->setColumnStretch(3, 1);
     g->setColumnStretch(7, 1);
     layout->addWidget(box);
@@ -145,6 +134,12 @@ void frmMovXaApo::buildControls()
     layout->addWidget(createStatusLabel());
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
+    registerHints();
+    connectControls();
+}
+// The status line's hint of each control, and the order Enter walks the fields.
+void frmMovXaApo::registerHints()
+{
     const std::pair<QWidget*, QString> hints[] = {
         {txtAplicacao, QStringLiteral("Informe o código da Aplicação. F2 - Consulta Aplicações. F3 - Consulta "
                                       "Aplicações em Ocorrências. F4 - Consulta Aplicações com Apontamentos")},
@@ -171,6 +166,10 @@ void frmMovXaApo::buildControls()
 
     enterPath_ = {txtAplicacao, txtOcorrencia, txtRecurso, txtDataIni, txtInicio,
                   txtFim,       txtQuantidade, txtAtividade, txtDescricao};
+}
+
+void frmMovXaApo::connectControls()
+{
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmMovXaApo::grdconsulta_HeaderClick);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
     connect(cmdAnterior, &QPushButton::clicked, this, [this] { navigate(TimeEntrySql::Direction::Previous); });

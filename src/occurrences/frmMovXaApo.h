@@ -41,6 +41,8 @@ private:
 
     // Layout, keys and buttons (frmMovXaApo.cpp)
     void buildControls();
+    void registerHints();
+    void connectControls();
     void setButtons(Buttons state);
     void moveAfter(QWidget* field);
     void fieldEntered(QWidget* field);

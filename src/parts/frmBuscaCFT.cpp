@@ -156,6 +156,11 @@ void frmBuscaCFT::buildControls()
     layout->addWidget(lblComentario);
     setFixedSize(900, 560);
 
+    connectControls();
+}
+
+void frmBuscaCFT::connectControls()
+{
     for (QWidget* w : {static_cast<QWidget*>(txtCodigo), static_cast<QWidget*>(txtNome),
                        static_cast<QWidget*>(txtRazao), static_cast<QWidget*>(txtCGC), static_cast<QWidget*>(txtCPF),
                        static_cast<QWidget*>(grdconsulta)})

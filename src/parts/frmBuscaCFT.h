@@ -44,6 +44,7 @@ protected:
 
 private:
     void buildControls();
+    void connectControls();
     void padCode();
     void fillGrid(const QString& sql);
     void showDetails();

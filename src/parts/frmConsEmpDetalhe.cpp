@@ -19,6 +19,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/FocusHints.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/PrintDialogService.h"
 #include "widgets/RescaleScreen.h"
 
@@ -34,6 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using CompanyDetailsSql::Side;
 
@@ -64,11 +66,6 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
-}
-
-QLabel* caption(QWidget* parent, const QString& text)
-{
-    return new QLabel(text, parent);
 }
 
 QString value(const ResultSet& rs, QStringView column)
@@ -111,151 +108,13 @@ void frmConsEmpDetalhe::buildControls()
     NameControl(lblPgmChamada, QStringLiteral("lblPgmChamada"));
     lblPgmChamada->hide();
 
-    // Register data.
-    auto* reg = new QGroupBox(this);
-    auto* rg = new QGridLayout(reg);
-    lblTipoEmpresa = field(reg, QStringLiteral("lblTipoEmpresa"));
-    lblCodigoEmpresa = field(reg, QStringLiteral("lblCodigoEmpresa"));
-    lblRazaoSocial = field(reg, QStringLiteral("lblRazaoSocial"));
-    lblNomeAbreviado = field(reg, QStringLiteral("lblNomeAbreviado"));
-    lblEndereco = field(reg, QStringLiteral("lblEndereco"));
-    lblCNPJ = field(reg, QStringLiteral("lblCNPJ"));
-    lblInscricaoMunicipal = field(reg, QStringLiteral("lblInscricaoMunicipal"));
-    lblInscricaoEstadual = field(reg, QStringLiteral("lblInscricaoEstadual"));
-    lblDataCadastro = field(reg, QStringLiteral("lblDataCadastro"));
-    lblDataAtu = field(reg, QStringLiteral("lblDataAtu"));
-    lblStatus = field(reg, QStringLiteral("lblStatus"));
-    lblCodigoRep = field(reg, QStringLiteral("lblCodigoRep"));
-    lblNomeRep = field(reg, QStringLiteral("lblNomeRep"));
-    lblZonaAtuacao = field(reg, QStringLiteral("lblZonaAtuacao"));
-    lblTipoComissao = field(reg, QStringLiteral("lblTipoComissao"));
-    lblCNPJ->setMinimumWidth(140);
-    rg->addWidget(lblTipoEmpresa, 0, 0);
-    rg->addWidget(lblCodigoEmpresa, 0, 1);
-    rg->addWidget(lblRazaoSocial, 0, 2, 1, 4);
-    rg->addWidget(lblNomeAbreviado, 0, 6, 1, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Endereço")), 1, 0, 1, 2);
-    rg->addWidget(lblEndereco, 1, 2, 1, 6);
-    rg->addWidget(caption(reg, QStringLiteral("CNPJ/CPF")), 2, 0, 1, 2);
-    rg->addWidget(lblCNPJ, 2, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Inscrição Municipal")), 2, 3);
-    rg->addWidget(lblInscricaoMunicipal, 2, 4);
-    rg->addWidget(caption(reg, QStringLiteral("Inscrição Estadual")), 2, 5);
-    rg->addWidget(lblInscricaoEstadual, 2, 6, 1, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Cadastro")), 3, 0, 1, 2);
-    rg->addWidget(lblDataCadastro, 3, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Ult. Atualização")), 3, 3);
-    rg->addWidget(lblDataAtu, 3, 4);
-    rg->addWidget(caption(reg, QStringLiteral("Status")), 3, 5);
-    rg->addWidget(lblStatus, 3, 6, 1, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Representante")), 4, 0, 1, 2);
-    rg->addWidget(lblCodigoRep, 4, 2);
-    rg->addWidget(lblNomeRep, 4, 3, 1, 5);
-    rg->addWidget(caption(reg, QStringLiteral("Zona de Atuação")), 5, 0, 1, 2);
-    rg->addWidget(lblZonaAtuacao, 5, 2, 1, 2);
-    rg->addWidget(caption(reg, QStringLiteral("Tipo de Comissão")), 5, 4);
-    rg->addWidget(lblTipoComissao, 5, 5, 1, 3);
-
-    // Contacts and holders.
-    auto* contacts = new QGroupBox(QStringLiteral("Contatos"), this);
-    auto* cg = new QGridLayout(contacts);
-    cg->addWidget(caption(contacts, QStringLiteral("(Tel., Cel., Fax)")), 0, 1, 1, 3);
-    auto* holders = new QGroupBox(QStringLiteral("Titulares"), this);
-    auto* hg = new QGridLayout(holders);
-    hg->addWidget(caption(holders, QStringLiteral("(CNPJ/CPF, Tel., EMail)")), 0, 1, 1, 3);
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        lblContato[i] = field(contacts, QStringLiteral("lblContato") + n);
-        lblFone[i] = field(contacts, QStringLiteral("lblFone") + n);
-        lblTelex[i] = field(contacts, QStringLiteral("lblTelex") + n);
-        cg->addWidget(lblContato[i], i + 1, 0);
-        cg->addWidget(lblFone[i], i + 1, 1);
-        cg->addWidget(lblTelex[i], i + 1, 2);
-        if (i < 2) {
-            lblFax[i] = field(contacts, QStringLiteral("lblFax") + n);
-            cg->addWidget(lblFax[i], i + 1, 3);
-        }
-        lblTitular[i] = field(holders, QStringLiteral("lblTitular") + n);
-        lblTitCNPJCPF[i] = field(holders, QStringLiteral("lblTitCNPJCPF") + n);
-        lblTitFone[i] = field(holders, QStringLiteral("lblTitFone") + n);
-        lblTitEMail[i] = field(holders, QStringLiteral("lblTitEMail") + n);
-        lblTitCNPJCPF[i]->setMinimumWidth(130);
-        lblTitFone[i]->setMinimumWidth(lblTitFone[i]->fontMetrics().horizontalAdvance(QStringLiteral(" (99)99999-9999 ")));
-        hg->addWidget(lblTitular[i], i + 1, 0);
-        hg->addWidget(lblTitCNPJCPF[i], i + 1, 1);
-        hg->addWidget(lblTitFone[i], i + 1, 2);
-        hg->addWidget(lblTitEMail[i], i + 1, 3);
-    }
-    // Names and addresses take the room; tax number and phone keep their own width, also when empty.
-    hg->setColumnStretch(0, 3);
-    hg->setColumnStretch(3, 2);
-
-    // Bank data and the last documents of each side.
-    auto bankSide = [this](const QString& title, const QString& lastCaption, const QString& formCaption,
-                           const QString& settledCaption, const QString& suffix, QLineEdit*& bank, QLineEdit*& agency,
-                           QLineEdit*& account, QLineEdit*& form, QLineEdit*& adtBank, QLineEdit*& adtAgency,
-                           QLineEdit*& adtAccount, QLabel*& dateReg, QLabel*& valueReg, QLabel*& dateLast,
-                           QLabel*& valueLast) {
-        auto* box = new QGroupBox(title, this);
-        auto* g = new QGridLayout(box);
-        g->addWidget(caption(box, QStringLiteral("Banco")), 0, 1);
-        g->addWidget(caption(box, QStringLiteral("Agência")), 0, 2);
-        g->addWidget(caption(box, QStringLiteral("Conta Corr.")), 0, 3);
-        g->addWidget(caption(box, formCaption), 0, 4);
-        bank = lockedBox(box, QStringLiteral("lblBanco") + suffix);
-        agency = lockedBox(box, QStringLiteral("lblAgencia") + suffix);
-        account = lockedBox(box, QStringLiteral("lblConta") + suffix);
-        form = lockedBox(box, QStringLiteral("lblCart") + suffix);
-        g->addWidget(bank, 1, 1);
-        g->addWidget(agency, 1, 2);
-        g->addWidget(account, 1, 3);
-        g->addWidget(form, 1, 4);
-        g->addWidget(caption(box, QStringLiteral("Adiantamento")), 2, 0);
-        adtBank = lockedBox(box, QStringLiteral("lblBancoAdt") + suffix);
-        adtAgency = lockedBox(box, QStringLiteral("lblAgenciaAdt") + suffix);
-        adtAccount = lockedBox(box, QStringLiteral("lblContaAdt") + suffix);
-        g->addWidget(adtBank, 2, 1);
-        g->addWidget(adtAgency, 2, 2);
-        g->addWidget(adtAccount, 2, 3);
-        g->addWidget(caption(box, lastCaption), 3, 0, 1, 5);
-        g->addWidget(caption(box, QStringLiteral("Ult. Registro")), 4, 0);
-        dateReg = field(box, QStringLiteral("lblDataReg") + suffix);
-        valueReg = field(box, QStringLiteral("lblValorReg") + suffix);
-        valueReg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(dateReg, 4, 1, 1, 2);
-        g->addWidget(valueReg, 4, 3, 1, 2);
-        g->addWidget(caption(box, settledCaption), 5, 0);
-        dateLast = field(box, QStringLiteral("lblDataUlt") + suffix);
-        valueLast = field(box, QStringLiteral("lblValorUlt") + suffix);
-        valueLast->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(dateLast, 5, 1, 1, 2);
-        g->addWidget(valueLast, 5, 3, 1, 2);
-        return box;
-    };
-    QGroupBox* collection = bankSide(
-        QStringLiteral("Cobrança"), QStringLiteral("Contas a Receber na Empr."), QStringLiteral("Cart."),
-        QStringLiteral("Ult. Recebimento"), QStringLiteral("Cob"), lblBancoCob, lblAgenciaCob, lblContaCob, lblCartCob,
-        lblBancoAdtCob, lblAgenciaAdtCob, lblContaAdtCob, lblDataRegCob, lblValorRegCob, lblDataUltCob, lblValorUltCob);
-    QGroupBox* payment = bankSide(
-        QStringLiteral("Pagamento"), QStringLiteral("Contas a Pagar na Empr."), QStringLiteral("F.Pgto"),
-        QStringLiteral("Ult. Pagamento"), QStringLiteral("Pag"), lblBancoPag, lblAgenciaPag, lblContaPag, lblCartPag,
-        lblBancoAdtPag, lblAgenciaAdtPag, lblContaAdtPag, lblDataRegPag, lblValorRegPag, lblDataUltPag, lblValorUltPag);
-
-    // Credit, PIX and market.
-    auto* credit = new QGroupBox(this);
-    auto* crg = new QGridLayout(credit);
-    lblSituacaoCredito = field(credit, QStringLiteral("lblSituacaoCredito"));
-    lblFaixaCredito = field(credit, QStringLiteral("lblFaixaCredito"));
-    lblChavePIX = field(credit, QStringLiteral("lblChavePIX"));
-    lblMercadoCob = field(credit, QStringLiteral("lblMercadoCob"));
-    crg->addWidget(caption(credit, QStringLiteral("Situação de Crédito")), 0, 0);
-    crg->addWidget(lblSituacaoCredito, 0, 1);
-    crg->addWidget(caption(credit, QStringLiteral("Faixa de Limite de Crédito")), 0, 2);
-    crg->addWidget(lblFaixaCredito, 0, 3);
-    crg->addWidget(caption(credit, QStringLiteral("Chave PIX Transferência")), 1, 0);
-    crg->addWidget(lblChavePIX, 1, 1);
-    crg->addWidget(caption(credit, QStringLiteral("Mercado")), 1, 2);
-    crg->addWidget(lblMercadoCob, 1, 3);
+    // Made in the order the window shows them, which is the order focus and the tests walk them.
+    QGroupBox* registerBox = buildRegister();
+    QGroupBox* contacts = buildContacts();
+    QGroupBox* holders = buildHolders();
+    QGroupBox* collection = buildBankSide(BankSide::Collection);
+    QGroupBox* payment = buildBankSide(BankSide::Payment);
+    QGroupBox* credit = buildCredit();
 
     lblTituloGrid = new QLabel(QStringLiteral("Endereços Alternativos"), this);
     NameControl(lblTituloGrid, QStringLiteral("lblTituloGrid"));
@@ -287,7 +146,7 @@ void frmConsEmpDetalhe::buildControls()
     buttons->addWidget(cmdImprimir);
     buttons->addWidget(cmdFim);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(reg);
+    layout->addWidget(registerBox);
     layout->addLayout(middle);
     layout->addLayout(banks);
     layout->addWidget(credit);
@@ -303,6 +162,131 @@ void frmConsEmpDetalhe::buildControls()
 
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConsEmpDetalhe::Imprimir);
+}
+
+QGroupBox* frmConsEmpDetalhe::buildRegister()
+{
+    auto* box = new QGroupBox(this);
+    lblTipoEmpresa = field(box, QStringLiteral("lblTipoEmpresa"));
+    lblCodigoEmpresa = field(box, QStringLiteral("lblCodigoEmpresa"));
+    lblRazaoSocial = field(box, QStringLiteral("lblRazaoSocial"));
+    lblNomeAbreviado = field(box, QStringLiteral("lblNomeAbreviado"));
+    lblEndereco = field(box, QStringLiteral("lblEndereco"));
+    lblCNPJ = field(box, QStringLiteral("lblCNPJ"));
+    lblInscricaoMunicipal = field(box, QStringLiteral("lblInscricaoMunicipal"));
+    lblInscricaoEstadual = field(box, QStringLiteral("lblInscricaoEstadual"));
+    lblDataCadastro = field(box, QStringLiteral("lblDataCadastro"));
+    lblDataAtu = field(box, QStringLiteral("lblDataAtu"));
+    lblStatus = field(box, QStringLiteral("lblStatus"));
+    lblCodigoRep = field(box, QStringLiteral("lblCodigoRep"));
+    lblNomeRep = field(box, QStringLiteral("lblNomeRep"));
+    lblZonaAtuacao = field(box, QStringLiteral("lblZonaAtuacao"));
+    lblTipoComissao = field(box, QStringLiteral("lblTipoComissao"));
+    lblCNPJ->setMinimumWidth(140);
+    PlaceRows(*new QGridLayout(box), {
+        {lblTipoEmpresa, lblCodigoEmpresa, {lblRazaoSocial, 4}, {lblNomeAbreviado, 2}},
+        {{u"Endereço", 2}, {lblEndereco, 6}},
+        {{u"CNPJ/CPF", 2}, lblCNPJ, u"Inscrição Municipal", lblInscricaoMunicipal, u"Inscrição Estadual",
+         {lblInscricaoEstadual, 2}},
+        {{u"Cadastro", 2}, lblDataCadastro, u"Ult. Atualização", lblDataAtu, u"Status", {lblStatus, 2}},
+        {{u"Representante", 2}, lblCodigoRep, {lblNomeRep, 5}},
+        {{u"Zona de Atuação", 2}, {lblZonaAtuacao, 2}, u"Tipo de Comissão", {lblTipoComissao, 3}},
+    });
+    return box;
+}
+
+QGroupBox* frmConsEmpDetalhe::buildContacts()
+{
+    auto* box = new QGroupBox(QStringLiteral("Contatos"), this);
+    auto* grid = new QGridLayout(box);
+    PlaceRows(*grid, {{GridCell::Skip(1), {u"(Tel., Cel., Fax)", 3}}});
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        lblContato[i] = field(box, QStringLiteral("lblContato") + n);
+        lblFone[i] = field(box, QStringLiteral("lblFone") + n);
+        lblTelex[i] = field(box, QStringLiteral("lblTelex") + n);
+        QLabel* fax = i < 2 ? (lblFax[i] = field(box, QStringLiteral("lblFax") + n)) : nullptr;
+        PlaceRows(*grid, {{lblContato[i], lblFone[i], lblTelex[i], fax}}, i + 1);
+    }
+    return box;
+}
+
+QGroupBox* frmConsEmpDetalhe::buildHolders()
+{
+    auto* box = new QGroupBox(QStringLiteral("Titulares"), this);
+    auto* grid = new QGridLayout(box);
+    PlaceRows(*grid, {{GridCell::Skip(1), {u"(CNPJ/CPF, Tel., EMail)", 3}}});
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        lblTitular[i] = field(box, QStringLiteral("lblTitular") + n);
+        lblTitCNPJCPF[i] = field(box, QStringLiteral("lblTitCNPJCPF") + n);
+        lblTitFone[i] = field(box, QStringLiteral("lblTitFone") + n);
+        lblTitEMail[i] = field(box, QStringLiteral("lblTitEMail") + n);
+        lblTitCNPJCPF[i]->setMinimumWidth(130);
+        lblTitFone[i]->setMinimumWidth(lblTitFone[i]->fontMetrics().horizontalAdvance(QStringLiteral(" (99)99999-9999 ")));
+        PlaceRows(*grid, {{lblTitular[i], lblTitCNPJCPF[i], lblTitFone[i], lblTitEMail[i]}}, i + 1);
+    }
+    // Names and addresses take the room; tax number and phone keep their own width, also when empty.
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(3, 2);
+    return box;
+}
+
+// The bank data and the last documents of one side: what the company receives (collection) or pays.
+QGroupBox* frmConsEmpDetalhe::buildBankSide(BankSide side)
+{
+    const bool collection = side == BankSide::Collection;
+    const QString suffix = collection ? QStringLiteral("Cob") : QStringLiteral("Pag");
+    auto* box = new QGroupBox(collection ? QStringLiteral("Cobrança") : QStringLiteral("Pagamento"), this);
+    auto named = [&](const QString& name) { return field(box, name + suffix); };
+    auto locked = [&](const QString& name) { return lockedBox(box, name + suffix); };
+    QLineEdit* bank = locked(QStringLiteral("lblBanco"));
+    QLineEdit* agency = locked(QStringLiteral("lblAgencia"));
+    QLineEdit* account = locked(QStringLiteral("lblConta"));
+    QLineEdit* form = locked(QStringLiteral("lblCart"));
+    QLineEdit* adtBank = locked(QStringLiteral("lblBancoAdt"));
+    QLineEdit* adtAgency = locked(QStringLiteral("lblAgenciaAdt"));
+    QLineEdit* adtAccount = locked(QStringLiteral("lblContaAdt"));
+    QLabel* dateReg = named(QStringLiteral("lblDataReg"));
+    QLabel* valueReg = named(QStringLiteral("lblValorReg"));
+    QLabel* dateLast = named(QStringLiteral("lblDataUlt"));
+    QLabel* valueLast = named(QStringLiteral("lblValorUlt"));
+    valueReg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valueLast->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceRows(*new QGridLayout(box), {
+        {GridCell::Skip(1), u"Banco", u"Agência", u"Conta Corr.", collection ? u"Cart." : u"F.Pgto"},
+        {GridCell::Skip(1), bank, agency, account, form},
+        {u"Adiantamento", adtBank, adtAgency, adtAccount},
+        {{collection ? u"Contas a Receber na Empr." : u"Contas a Pagar na Empr.", 5}},
+        {u"Ult. Registro", {dateReg, 2}, {valueReg, 2}},
+        {collection ? u"Ult. Recebimento" : u"Ult. Pagamento", {dateLast, 2}, {valueLast, 2}},
+    });
+    if (collection) {
+        std::tie(lblBancoCob, lblAgenciaCob, lblContaCob, lblCartCob) = std::tie(bank, agency, account, form);
+        std::tie(lblBancoAdtCob, lblAgenciaAdtCob, lblContaAdtCob) = std::tie(adtBank, adtAgency, adtAccount);
+        std::tie(lblDataRegCob, lblValorRegCob, lblDataUltCob, lblValorUltCob) =
+            std::tie(dateReg, valueReg, dateLast, valueLast);
+    } else {
+        std::tie(lblBancoPag, lblAgenciaPag, lblContaPag, lblCartPag) = std::tie(bank, agency, account, form);
+        std::tie(lblBancoAdtPag, lblAgenciaAdtPag, lblContaAdtPag) = std::tie(adtBank, adtAgency, adtAccount);
+        std::tie(lblDataRegPag, lblValorRegPag, lblDataUltPag, lblValorUltPag) =
+            std::tie(dateReg, valueReg, dateLast, valueLast);
+    }
+    return box;
+}
+
+QGroupBox* frmConsEmpDetalhe::buildCredit()
+{
+    auto* box = new QGroupBox(this);
+    lblSituacaoCredito = field(box, QStringLiteral("lblSituacaoCredito"));
+    lblFaixaCredito = field(box, QStringLiteral("lblFaixaCredito"));
+    lblChavePIX = field(box, QStringLiteral("lblChavePIX"));
+    lblMercadoCob = field(box, QStringLiteral("lblMercadoCob"));
+    PlaceRows(*new QGridLayout(box), {
+        {u"Situação de Crédito", lblSituacaoCredito, u"Faixa de Limite de Crédito", lblFaixaCredito},
+        {u"Chave PIX Transferência", lblChavePIX, u"Mercado", lblMercadoCob},
+    });
+    return box;
 }
 
 void frmConsEmpDetalhe::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 
 class FlexGrid;
 class FocusHints;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +40,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    enum class BankSide { Collection, Payment };
     void buildControls();
+    QGroupBox* buildRegister();
+    QGroupBox* buildContacts();
+    QGroupBox* buildHolders();
+    QGroupBox* buildBankSide(BankSide side);
+    QGroupBox* buildCredit();
     void clearFields();
     bool runStep(const std::function<void()>& step);
     void fillRegister(const QString& type, const QString& code, QString& representative, bool& found);

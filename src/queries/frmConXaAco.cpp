@@ -16,6 +16,7 @@
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
@@ -154,6 +155,12 @@ void frmConXaAco::buildControls()
     NameControl(OptTipo[1], QStringLiteral("OptTipo1"));
     OptTipo[0]->setChecked(true);
 
+    layoutParameters();
+    registerHints();
+    connectControls();
+}
+void frmConXaAco::layoutParameters()
+{
     const auto frame = [this](const QString& title, std::initializer_list<QWidget*> controls) {
         auto* box = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(box);
@@ -162,9 +169,18 @@ void frmConXaAco::buildControls()
             row->addWidget(c);
         return box;
     };
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    int r = 0;
+    const auto pair = [](QWidget* left, QWidget* right) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(left);
+        row->addWidget(right);
+        return row;
+    };
+    // Made in this order: it is the order focus walks them.
+    QGroupBox* occurrences = frame(QStringLiteral("Ocorrências"), {chkAbertoOcor, chkConcluidoOcor});
+    QGroupBox* histories = frame(QStringLiteral("Históricos"), {chkAbertoHist, chkConcluidoHist});
+    QGroupBox* responses = frame(QStringLiteral("Respostas"), {chkAbertoResp, chkConcluidoResp});
+    QGroupBox* option = frame(QStringLiteral("Opção"), {OptTipo[0], OptTipo[1]});
+
     auto* company = new QHBoxLayout;
     company->addWidget(CaptionLabel(this, QStringLiteral("Tipo")));
     company->addWidget(txtTipoEmpresaInicial);
@@ -173,41 +189,11 @@ void frmConXaAco::buildControls()
     company->addWidget(txtCodigoEmpresaInicial);
     txtCodigoEmpresaInicial->setMaximumWidth(60);
     company->addWidget(lblEmpresa, 1);
-    grid->addLayout(company, r++, 0, 1, 8);
-
-    const auto dateRow = [&](const char* caption, MaskedEdit* from, MaskedEdit* to, QLineEdit* statusFrom,
-                             QLineEdit* statusTo, QCheckBox* active, QCheckBox* inactive, QGroupBox* state) {
-        grid->addWidget(CaptionLabel(this, QString::fromUtf8(caption)), r, 0);
-        grid->addWidget(from, r, 1);
-        grid->addWidget(to, r, 2);
-        if (statusFrom) {
-            grid->addWidget(CaptionLabel(this, QStringLiteral("Status")), r, 3);
-            auto* pair = new QHBoxLayout;
-            pair->addWidget(statusFrom);
-            pair->addWidget(statusTo);
-            grid->addLayout(pair, r, 4);
-            auto* boxes = new QHBoxLayout;
-            boxes->addWidget(active);
-            boxes->addWidget(inactive);
-            grid->addLayout(boxes, r, 5);
-        }
-        grid->addWidget(state, r, 6);
-        ++r;
-    };
-    dateRow("Ocorrência", txtInicialOcor, txtFinalOcor, txtStatusOcorInicial, txtStatusOcorFinal, chkAtivoOcor,
-            chkInativoOcor, frame(QStringLiteral("Ocorrências"), {chkAbertoOcor, chkConcluidoOcor}));
-    dateRow("Histórico", txtInicialHist, txtFinalHist, txtStatusHistInicial, txtStatusHistFinal, chkAtivoHist,
-            chkInativoHist, frame(QStringLiteral("Históricos"), {chkAbertoHist, chkConcluidoHist}));
-    dateRow("Resposta", txtInicialResp, txtFinalResp, nullptr, nullptr, nullptr, nullptr,
-            frame(QStringLiteral("Respostas"), {chkAbertoResp, chkConcluidoResp}));
-    auto* option = frame(QStringLiteral("Opção"), {OptTipo[0], OptTipo[1]});
-    grid->addWidget(option, r - 1, 3, 1, 3);
     auto* texts = new QHBoxLayout;
     texts->addWidget(CaptionLabel(this, QStringLiteral("Contato")));
     texts->addWidget(txtContato, 1);
     texts->addWidget(CaptionLabel(this, QStringLiteral("Assunto")));
     texts->addWidget(txtAssunto, 1);
-    grid->addLayout(texts, r++, 0, 1, 8);
     auto* text = new QHBoxLayout;
     text->addWidget(CaptionLabel(this, QStringLiteral("Histórico")));
     text->addWidget(txtHistorico, 1);
@@ -217,10 +203,26 @@ void frmConXaAco::buildControls()
     text->addSpacing(12);
     text->addWidget(legendColour);
     text->addWidget(new QLabel(QStringLiteral("Ocorrências em atraso"), this));
-    grid->addLayout(text, r++, 0, 1, 8);
+
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    const auto caption = [this](const QString& text) { return CaptionLabel(this, text); };
+    PlaceRows(*grid, {
+        {{company, 8}},
+        {caption(QStringLiteral("Ocorrência")), txtInicialOcor, txtFinalOcor, caption(QStringLiteral("Status")),
+         pair(txtStatusOcorInicial, txtStatusOcorFinal), pair(chkAtivoOcor, chkInativoOcor), occurrences},
+        {caption(QStringLiteral("Histórico")), txtInicialHist, txtFinalHist, caption(QStringLiteral("Status")),
+         pair(txtStatusHistInicial, txtStatusHistFinal), pair(chkAtivoHist, chkInativoHist), histories},
+        {caption(QStringLiteral("Resposta")), txtInicialResp, txtFinalResp, {option, 3}, responses},
+        {{texts, 8}},
+        {{text, 8}},
+    });
     grid->setColumnStretch(7, 1);
     parameters()->addLayout(grid);
-
+}
+// The status line's hint of each field.
+void frmConXaAco::registerHints()
+{
     RegisterField(txtTipoEmpresaInicial, QStringLiteral("Informe o tipo de Empresa Inicial"));
     RegisterField(txtCodigoEmpresaInicial,
                   QStringLiteral("Informe o Código de Empresa inicial. F2 - Consulta Empresas"));
@@ -243,7 +245,10 @@ void frmConXaAco::buildControls()
     RegisterField(txtHistorico, QStringLiteral("Informe o Histórico, informar % para determinar a seleção."));
     RegisterField(OptTipo[0], QStringLiteral("Escolha um tipo de Opção"));
     RegisterField(OptTipo[1], QStringLiteral("Escolha um tipo de Opção"));
+}
 
+void frmConXaAco::connectControls()
+{
     for (QCheckBox* box : {chkAtivoOcor, chkInativoOcor, chkAtivoHist, chkInativoHist, chkAbertoOcor, chkConcluidoOcor,
                            chkAbertoHist, chkConcluidoHist, chkAbertoResp, chkConcluidoResp})
         connect(box, &QCheckBox::toggled, this, &frmConXaAco::optionClicked);

@@ -44,6 +44,9 @@ protected:
 
 private:
     void buildControls();
+    void layoutParameters();
+    void registerHints();
+    void connectControls();
     bool checkCompany();
     bool checkDatePair(MaskedEdit* from, MaskedEdit* to);
     bool checkDate(MaskedEdit* field, bool isFinal);

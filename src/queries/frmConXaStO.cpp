@@ -7,6 +7,7 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
+#include "widgets/GridRows.h"
 #include "widgets/GridHelpers.h"
 
 #include <QBarCategoryAxis>
@@ -119,22 +120,13 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     top->setSizes({TableWidthHint, ChartWidthHint});
 
     auto* figures = new QGridLayout;
-    const auto caption = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    figures->addWidget(caption("Média de Ocorrências por:"), 0, 0, 1, 4);
-    figures->addWidget(caption("Cliente"), 1, 0);
-    figures->addWidget(lblMediaClientes, 1, 1);
-    figures->addWidget(caption("Aplicação"), 1, 2);
-    figures->addWidget(lblMediaAplicacao, 1, 3);
-    figures->addWidget(caption("Nº com ocorrências pendentes:"), 0, 5, 1, 4);
-    figures->addWidget(caption("Clientes"), 1, 5);
-    figures->addWidget(lblNroPClientes, 1, 6);
-    figures->addWidget(caption("Aplicações"), 1, 7);
-    figures->addWidget(lblNroPAplicacao, 1, 8);
-    figures->addWidget(caption("Nº com ocorrências pendentes em atraso:"), 0, 10, 1, 4);
-    figures->addWidget(caption("Clientes"), 1, 10);
-    figures->addWidget(lblNroPAClientes, 1, 11);
-    figures->addWidget(caption("Aplicações"), 1, 12);
-    figures->addWidget(lblNroPAAplicacao, 1, 13);
+    PlaceRows(*figures, {
+        {{u"Média de Ocorrências por:", 4}, GridCell::Skip(1), {u"Nº com ocorrências pendentes:", 4},
+         GridCell::Skip(1), {u"Nº com ocorrências pendentes em atraso:", 4}},
+        {u"Cliente", lblMediaClientes, u"Aplicação", lblMediaAplicacao, GridCell::Skip(1), u"Clientes",
+         lblNroPClientes, u"Aplicações", lblNroPAplicacao, GridCell::Skip(1), u"Clientes", lblNroPAClientes,
+         u"Aplicações", lblNroPAAplicacao},
+    });
     figures->setColumnMinimumWidth(4, 16);
     figures->setColumnMinimumWidth(9, 16);
     figures->setColumnStretch(14, 1);
@@ -155,6 +147,12 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
 
+    connectControls();
+}
+
+// The status line's hint of each control, and what each does.
+void frmConXaStO::connectControls()
+{
     RegisterField(grdconsulta, QStringLiteral("Consultando situação das ocorrências. F2-Copia seleção"));
     RegisterField(grdclientes, QStringLiteral("Consultando situação das ocorrências por clientes. Selecione a coluna "
                                               "para ordenação. F2-Copia seleção"));

@@ -41,6 +41,7 @@ protected:
     bool f2Pressed(QWidget* field) override;
 
 private:
+    void connectControls();
     void prepareSituationTable();
     void prepareList(FlexGrid& list, const QString& firstHeader);
     void fillSituationTable(const Statistics::Result& result);

@@ -104,6 +104,12 @@ void frmConXaTad::buildControls()
     parameters()->addLayout(row);
     grdconsulta->setMinimumHeight(260);
 
+    registerHints();
+}
+
+// The status line's hint of each field, and the order Enter and Tab walk them.
+void frmConXaTad::registerHints()
+{
     const QString optionHints[3] = {QStringLiteral("Informação será selecionada pela data de Cadastro"),
                                     QStringLiteral("Informação será selecionada pela data de Retorno Previsto"),
                                     QStringLiteral("Informação será selecionada pela data de Conclusão")};

@@ -50,6 +50,7 @@ protected:
 
 private:
     void buildControls();
+    void registerHints();
     OccurrenceQuerySql::DateChoice chosenDate() const;
     // The check of a date field as on Enter; false after its message.
     bool checkInitialDate();

@@ -92,6 +92,12 @@ void frmConXaTap::buildControls()
         b->setEnabled(false);
     setPrintOptionBoxes({chkImpObservacao, chkImpResposta, chkImpHistorico});
 
+    registerHints();
+}
+
+// The status line's hint of each field, the order Enter and Tab walk them, and what the options do.
+void frmConXaTap::registerHints()
+{
     RegisterField(txtCodigoEmpresaFinal, QStringLiteral("Informe o Código de Empresa Final. F2 - Consulta Empresas"));
     RegisterField(txtTipoInicial,
                   QStringLiteral("Informe o Tipo da Ocorrência inicial. F2 - Consulta Tipo de Ocorrências"));

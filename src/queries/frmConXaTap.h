@@ -47,6 +47,7 @@ protected:
 
 private:
     void buildControls();
+    void registerHints();
     void option_Click();
 
     QLineEdit* txtHistoricoInicial;
