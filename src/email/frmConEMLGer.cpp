@@ -14,6 +14,7 @@
 #include "parts/frmConsTextoVar.h"
 #include "parts/PrintFrame.h"
 #include "parts/ReportPrinterService.h"
+#include "platform/LocalPath.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/GridHelpers.h"
@@ -57,18 +58,13 @@ QLabel* caption(QWidget* parent, const char* name, const char* text)
     return CaptionLabel(parent, QString::fromUtf8(text), QString::fromUtf8(name));
 }
 
-// An attachment is stored as a path between double quotes; a path written with "\" still names the
-// file where "/" is the separator.
+// An attachment is stored as a path between double quotes.
 QString AttachmentPath(const QString& cell)
 {
     QString path = cell.trimmed();
     if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
         path = path.mid(1, path.size() - 2).trimmed();
-    if (path.isEmpty() || QFileInfo::exists(path) || !path.contains(QLatin1Char('\\')))
-        return path;
-    QString slashed = path;
-    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo::exists(slashed) ? slashed : path;
+    return LocalPath(path);
 }
 
 }  // namespace

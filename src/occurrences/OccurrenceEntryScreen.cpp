@@ -14,6 +14,7 @@
 #include "parts/frmBuscaCFT.h"
 #include "parts/QueryScreen.h"
 #include "parts/UserFolders.h"
+#include "platform/LocalPath.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -44,16 +45,6 @@ const QString LongPathText = QStringLiteral("Tamanho do caminho do anexo excede 
 const QString MissingFileText = QStringLiteral("Anexo inválido. Verifique e corrija");
 const QString UnreachableFolderText =
     QStringLiteral("Anexo do histórico se encontra em local inválido, verifique e corrija.");
-
-// A path typed with "\" as its separator still names the file where "/" is the separator.
-QString LocalPath(const QString& path)
-{
-    if (path.isEmpty() || QFileInfo::exists(path) || !path.contains(QLatin1Char('\\')))
-        return path;
-    QString slashed = path;
-    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo::exists(slashed) ? slashed : path;
-}
 
 // The first row of a statement, without reading the rest.
 ResultSet FirstRow(Database& db, const QString& sql)

@@ -1,8 +1,7 @@
 #include "frmConXaAco.h"
 
-#include "parts/PrintFrame.h"
-#include "core/Dates.h"
 #include "core/Characters.h"
+#include "core/Dates.h"
 #include "core/ReportError.h"
 #include "core/ReportJob.h"
 #include "core/SessionValues.h"
@@ -12,7 +11,9 @@
 #include "db/ResultSet.h"
 #include "parts/GetDate.h"
 #include "parts/Lookup.h"
+#include "parts/PrintFrame.h"
 #include "parts/frmBuscaCFT.h"
+#include "platform/LocalPath.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -85,16 +86,6 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* caption, bool chec
     NameControl(box, QString::fromUtf8(name));
     box->setChecked(checked);
     return box;
-}
-
-// A local path for one written with "\" separators.
-QString LocalPath(const QString& path)
-{
-    if (path.isEmpty() || QFileInfo::exists(path) || !path.contains(QLatin1Char('\\')))
-        return path;
-    QString slashed = path;
-    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo::exists(slashed) ? slashed : path;
 }
 
 }  // namespace
