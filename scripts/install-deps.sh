@@ -5,12 +5,14 @@
 set -euo pipefail
 
 # What the program needs to run: the ODBC driver manager and the drivers of both engines, the Qt 6
-# runtime (with the X11 platform plugin), libcurl for the mailer, a proportional font for the screens
+# runtime (with the X11 platform plugin, the SVG plugins that draw the icon and the Brazilian Portuguese
+# texts of its own dialogs), libcurl for the mailer, a proportional font for the screens
 # and Liberation Mono, which stands in for "Courier New" in the printed reports and text viewers.
 # The Debian package (packaging/CMakeLists.txt) declares this same list as its dependencies.
 runtime=(
   unixodbc libsqliteodbc odbc-postgresql
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6charts6 qt6-qpa-plugins
+  libqt6svg6 qt6-translations-l10n
   libcurl4
   fonts-dejavu-core fonts-liberation2
 )

@@ -3,6 +3,7 @@
 #include "ConfigScramble.h"
 #include "DbKind.h"
 #include "SessionValues.h"
+#include "SystemReasons.h"
 #include "Windows1252.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ ConfigReadResult ConfigFile::Read(const QString& path, ProductCheck productCheck
         return failure(Status::Missing, QStringLiteral("Arquivo de configuração não encontrado: %1").arg(path));
     if (!file.open(QIODevice::ReadOnly))
         return failure(Status::Unreadable, QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2")
-                                               .arg(path, file.errorString()));
+                                               .arg(path, FileReason(file)));
     if (file.size() > MaxFileBytes)
         return failure(Status::TooLarge, EmptyFileMessage);
     const QByteArray bytes = file.readAll();
@@ -110,11 +111,11 @@ QString ConfigFile::Write(const QString& path, const QString& dbKind, const QStr
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2").arg(path, file.errorString());
+        return QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2").arg(path, FileReason(file));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(*bytes);
     if (!file.commit())
-        return QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2").arg(path, file.errorString());
+        return QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2").arg(path, FileReason(file));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return {};
 }

@@ -1,5 +1,7 @@
 #include "ProgramKeys.h"
 
+#include "SystemReasons.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,7 +71,7 @@ std::optional<ProgramKeys> ProgramKeys::Load(const QString& path, QString* error
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(FileReason(file));
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())

@@ -2,6 +2,7 @@
 
 #include "core/Characters.h"
 #include "core/SqlQuote.h"
+#include "core/SystemReasons.h"
 #include "core/Values.h"
 
 #include <QDir>
@@ -174,11 +175,11 @@ Written Write(const QString& folder, const QString& baseName, const QStringList&
                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup)) {
             if (file.exists())
                 continue;
-            result.error = file.errorString();
+            result.error = FileReason(file);
             return result;
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {
-            result.error = file.errorString();
+            result.error = FileReason(file);
             file.close();
             file.remove();
             return result;

@@ -1,10 +1,14 @@
 #include "ProgramApplication.h"
+#include "ProgramLook.h"
 
 #include "core/ReportError.h"
 #include "core/Services.h"
 #include "db/DbError.h"
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    ApplyProgramLook(*this);
+}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event)
 {
