@@ -335,7 +335,7 @@ void frmConsEmpDetalhe::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    SuiteDialog::keyPressEvent(event);
 }
 
 QString frmConsEmpDetalhe::callerText(const QString& name) const

@@ -1,5 +1,6 @@
 #include "ChildScreen.h"
 
+#include "ButtonFocus.h"
 #include "ControlNames.h"
 #include "RescaleScreen.h"
 #include "core/Dates.h"
@@ -240,7 +241,8 @@ bool ChildScreen::eventFilter(QObject* watched, QEvent* event)
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return enterPressed(focus);
+            // Enter moves on along the screen's own path and, on a button, presses it.
+            return enterPressed(focus) || PressIfEnabledButton(focus);
         case Qt::Key_F1:
             f1Pressed();
             return true;

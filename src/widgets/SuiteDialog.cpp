@@ -1,10 +1,13 @@
 #include "SuiteDialog.h"
 
+#include "ButtonFocus.h"
 #include "RescaleScreen.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
+
+#include <QKeyEvent>
 
 SuiteDialog::SuiteDialog(Services& services, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), GivenServices(services)
@@ -32,4 +35,12 @@ DbStep SuiteDialog::RunDbStep(const std::function<void()>& step, DbStepRules rul
                                reject();
                            },
                            rules);
+}
+
+void SuiteDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && PressIfEnabledButton(focusWidget()))
+        return;
+    QDialog::keyPressEvent(event);
 }

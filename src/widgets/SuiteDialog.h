@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class Database;
+class QKeyEvent;
 class DbError;
 struct ErrorInfo;
 
@@ -34,6 +35,8 @@ protected:
     // ends the program, the dialog closes and asks the main window to close.
     DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
 
+    // Enter on a button presses it, as on the screens.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool rescaled_ = false;
