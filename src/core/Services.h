@@ -47,12 +47,15 @@ public:
     virtual QStringList ipv4Addresses() const = 0;
 };
 
-// The open and save file dialogs; an empty answer means the user cancelled.
+// The open and save file dialogs; an empty answer means the user cancelled. `filter` lists the file
+// types ("Name (*.ext);;Name (*.ext)"); `selectedFilter` is the entry shown first, else the first one.
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter,
+                                 const QString& selectedFilter = {}) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter,
+                                 const QString& selectedFilter = {}) = 0;
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
 };
 

@@ -222,8 +222,9 @@ void frmMovEMLEn::chooseAttachment(QLineEdit* field, const QString& kind)
         else
             message(QStringLiteral("Diretório de anexo inválido. Verifique e corrija"), MessageIcon::Warning);
     }
-    const QString chosen = dialogs->openFileName(
-        QString(), start, QStringLiteral("Arquivos Texto(*.txt);;Todos os Arquivos (*.*)"));
+    const QString chosen = dialogs->openFileName(QString(), start,
+                                                 QStringLiteral("Todos os Arquivos (*.*);;Arquivos Texto(*.txt)"),
+                                                 QStringLiteral("Arquivos Texto(*.txt)"));
     if (chosen.isEmpty())
         return;
     // Told at once: a file from elsewhere would only be given up by the delivery.

@@ -164,7 +164,9 @@ void frmTabExpGrid::cmdbArqLog_Show()
     FileDialogService* dialogs = services().fileDialogs;
     if (!dialogs)
         return;
-    const QString name = dialogs->saveFileName(QString(), startFolder_, QtFilter(SuiteFilter));
+    // The text files are the entry shown first.
+    const QString name = dialogs->saveFileName(QString(), startFolder_, QtFilter(SuiteFilter),
+                                               QtFilter(SuiteFilter).section(QStringLiteral(";;"), 1, 1));
     if (name.isEmpty())
         return;  // cancelled: nothing changes
     txtArqLog->setText(name);

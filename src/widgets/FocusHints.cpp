@@ -10,12 +10,13 @@
 
 namespace {
 
+// The text of an enabled control; a disabled one keeps the style's grey, also after it had the focus.
 void setTextColour(QWidget* control, const QColor& colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, colour);
     control->setPalette(palette);
 }
 

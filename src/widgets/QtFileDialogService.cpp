@@ -10,7 +10,7 @@ namespace {
 // Qt's own dialog (a desktop's native one may open the files it lists, see NameOnlyFileIcons), with
 // the types of the files told from their names.
 QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, const QString& caption,
-            const QString& folder, const QString& filter)
+            const QString& folder, const QString& filter, const QString& selectedFilter = {})
 {
     NameOnlyFileIcons icons;  // outlives the dialog, which keeps a pointer to it
     QFileDialog dialog(QApplication::activeWindow(), caption, folder, filter);
@@ -20,6 +20,8 @@ QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, 
     dialog.setFileMode(fileMode);
     if (fileMode == QFileDialog::Directory)
         dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!selectedFilter.isEmpty())
+        dialog.selectNameFilter(selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -27,14 +29,16 @@ QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, 
 
 }  // namespace
 
-QString QtFileDialogService::openFileName(const QString& caption, const QString& folder, const QString& filter)
+QString QtFileDialogService::openFileName(const QString& caption, const QString& folder, const QString& filter,
+                                          const QString& selectedFilter)
 {
-    return Ask(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, caption, folder, filter);
+    return Ask(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, caption, folder, filter, selectedFilter);
 }
 
-QString QtFileDialogService::saveFileName(const QString& caption, const QString& folder, const QString& filter)
+QString QtFileDialogService::saveFileName(const QString& caption, const QString& folder, const QString& filter,
+                                          const QString& selectedFilter)
 {
-    return Ask(QFileDialog::AcceptSave, QFileDialog::AnyFile, caption, folder, filter);
+    return Ask(QFileDialog::AcceptSave, QFileDialog::AnyFile, caption, folder, filter, selectedFilter);
 }
 
 QString QtFileDialogService::existingFolder(const QString& caption, const QString& folder)

@@ -6,21 +6,28 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <utility>
+
 // File dialogs that answer what the test queued (an empty answer is a cancel) and record the questions.
 class ScriptedFileDialogs : public FileDialogService {
 public:
-    QString openFileName(const QString& caption, const QString& folder, const QString&) override
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter,
+                         const QString& selectedFilter = {}) override
     {
+        askedFilters.append({filter, selectedFilter});
         return answer(caption, folder);
     }
-    QString saveFileName(const QString& caption, const QString& folder, const QString&) override
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter,
+                         const QString& selectedFilter = {}) override
     {
+        askedFilters.append({filter, selectedFilter});
         return answer(caption, folder);
     }
     QString existingFolder(const QString& caption, const QString& folder) override { return answer(caption, folder); }
 
     QStringList answers;
     QStringList askedFolders;
+    QList<std::pair<QString, QString>> askedFilters;  // the file types offered, and the one shown first
 
 private:
     QString answer(const QString&, const QString& folder)

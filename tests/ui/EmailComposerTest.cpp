@@ -223,6 +223,8 @@ TEST_P(EmailComposerTest, AttachmentsComeFromTheDefaultFoldersAndKeepTheirApostr
     QTest::mouseClick(field(QStringLiteral("txtAnexo")), Qt::LeftButton);
     EXPECT_EQ(lastMessage(), QStringLiteral("Verifique os parâmetros de anexos de Email. Corrija e tente novamente."));
     EXPECT_EQ(dialogs.askedFolders, QStringList{QString()});
+    EXPECT_EQ(dialogs.askedFilters.last(), std::pair(QStringLiteral("Todos os Arquivos (*.*);;Arquivos Texto(*.txt)"),
+                                                     QStringLiteral("Arquivos Texto(*.txt)")));
     EXPECT_EQ(field(QStringLiteral("txtAnexo"))->text(), QString());
 
     execute(QStringLiteral("INSERT INTO PARAMIMPEMAIL (LOCALEMAIL, LOCALANEXO) VALUES ('%1', '%2')")

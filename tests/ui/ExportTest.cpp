@@ -418,6 +418,11 @@ TEST_P(ExportWindowTest, LoadShowsTheCaptionAndTheStoredFolderOnlyWhenItExists)
         EXPECT_FALSE(button("cmdIncluir")->isEnabled());
         choose(QString());  // cancelled: nothing changes
         EXPECT_EQ(dialogs.askedFolders.takeLast(), c.dialogFolder);
+        // Every file type offered, the text files shown first.
+        EXPECT_EQ(dialogs.askedFilters.takeLast(),
+                  std::pair(QStringLiteral("Todos os Arquivos (*.*);;Arquivos Texto(*.txt);;Arquivos de Troca de "
+                                           "Dados(*.csv)"),
+                            QStringLiteral("Arquivos Texto(*.txt)")));
         EXPECT_EQ(fileBox()->text(), c.shown);
         EXPECT_FALSE(button("cmdIncluir")->isEnabled());
         delete window.data();

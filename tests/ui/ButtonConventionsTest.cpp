@@ -1,0 +1,93 @@
+#include "ScreenTestBase.h"
+#include "mainwindow/MenuTree.h"
+#include "mainwindow/mdiMain.h"
+#include "parts/ScreenRegistry.h"
+#include "parts/frmBuscaCFT.h"
+#include "support/WaitUntil.h"
+#include "widgets/ChildScreen.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Buttons behave and look alike on every screen: Enter on a button presses it (Enter on "Fim" closes the
+// screen, in the dialogs too), and a button that had the focus and was then disabled looks disabled.
+class ButtonConventionsTest : public MainWindowTestBase {};
+
+TEST_P(ButtonConventionsTest, EnterOnFimClosesEveryScreenOfTheMenu)
+{
+    window->Activate();
+    int pressed = 0;
+    for (const Menu& menu : MainMenuTree()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+                continue;
+            const std::string form = item.formName.toStdString();
+            QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
+            ASSERT_TRUE(screen) << form;
+            ASSERT_TRUE(WaitForPostedEvents()) << form;
+            auto* fim = screen->findChild<QPushButton*>(QStringLiteral("cmdFim"));
+            ASSERT_TRUE(fim) << form;
+            ASSERT_TRUE(fim->isEnabled()) << form;
+            fim->setFocus();
+            QTest::keyClick(fim, Qt::Key_Return);
+            EXPECT_TRUE(WaitUntil([&] { return screen.isNull() || !screen->isVisible(); })) << form;
+            ++pressed;
+        }
+    }
+    EXPECT_GE(pressed, 20);
+}
+
+TEST_P(ButtonConventionsTest, EnterOnADialogsButtonPressesIt)
+{
+    frmBuscaCFT search(services, nullptr);
+    search.show();
+    auto* cancel = search.findChild<QPushButton*>(QStringLiteral("cmdFim"));
+    ASSERT_TRUE(cancel);
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_FALSE(search.isVisible());
+    EXPECT_EQ(search.result(), QDialog::Rejected);
+}
+
+TEST_P(ButtonConventionsTest, AButtonDisabledAfterItHadTheFocusLooksDisabled)
+{
+    window->Activate();
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    int checked = 0;
+    for (const Menu& menu : MainMenuTree()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+                continue;
+            const std::string form = item.formName.toStdString();
+            QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
+            ASSERT_TRUE(screen) << form;
+            ASSERT_TRUE(WaitForPostedEvents()) << form;
+            for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+                if (!button->isEnabled() || !button->isVisible() || button->focusPolicy() == Qt::NoFocus)
+                    continue;
+                // As a button's own click does it: focused, then disabled while the focus moves on.
+                button->setFocus();
+                QApplication::processEvents();
+                button->setEnabled(false);
+                QApplication::processEvents();
+                EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), grey)
+                    << form << " " << button->objectName().toStdString();
+                button->setEnabled(true);
+                ++checked;
+            }
+            screen->parentWidget()->close();
+            ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); })) << form;
+        }
+    }
+    EXPECT_GE(checked, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ButtonConventionsTest, ::testing::Values(TestEngine::Sqlite),
+                         [](const auto& info) { return EngineName(info.param); });
+
+}  // namespace
