@@ -1,3 +1,4 @@
+#include "core/SessionValues.h"
 #include "db/Database.h"
 #include "parts/CompanyDetailsRules.h"
 #include "support/DatabaseTestBase.h"
@@ -14,6 +15,9 @@ class CompanyDetailsRulesTest : public DatabaseTestBase {
 protected:
     void SetUp() override
     {
+        // Amounts are read and written with the session's separator.
+        savedSeparator_ = Session().DecimalSeparator;
+        Session().DecimalSeparator = QStringLiteral(".");
         DatabaseTestBase::SetUp();
         if (IsSkipped())
             return;
@@ -32,7 +36,7 @@ protected:
                 "INSERT INTO InfoExtCFT (TipoEmpresa, CodigoEmpresa, NomeTitular1, NomeTitular2, NomeTitular3,"
                 " CGCTitular1, CGCTitular2, CGCTitular3, CPFTitular1, CPFTitular2, CPFTitular3, Telefone1, Telefone2,"
                 " Telefone3, EMail1, EMail2) VALUES ('C', '00001', 'Joao', 'Beta Part', 'Ambos',"
-                " '00000000000000', '11222333000181', '11222333000181', '12345678909', '00000000000',"
+                " '00000000000000', '011222333000181', '011222333000181', '12345678909', '00000000000',"
                 " '12345678909', '1133334444', '0000000000 ', '11987654321', 'joao@alfa.com.br', 'beta@alfa.com.br')"),
             QStringLiteral("INSERT INTO InfoCredCFT (TipoEmpresa, CodigoEmpresa, SituacaoCred, LimiteCred, Mercado)"
                            " VALUES ('C', '00001', '07', 0, '001')"),
@@ -40,6 +44,15 @@ protected:
                            " ('B2', 'Ate dois mil', 20, 100.00), ('A1', 'Ate mil', 10, 100.00)"),
         });
     }
+
+    void TearDown() override
+    {
+        Session().DecimalSeparator = savedSeparator_;
+        DatabaseTestBase::TearDown();
+    }
+
+private:
+    QString savedSeparator_;
 };
 
 TEST_P(CompanyDetailsRulesTest, RegisterAndRepresentativeComeWithTheirCodeDescriptions)
