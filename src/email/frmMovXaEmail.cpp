@@ -3,9 +3,7 @@
 #include "EmailQueueSql.h"
 #include "EmailRules.h"
 #include "EmailSql.h"
-#include "OccurrenceEmailRules.h"
 #include "frmMovEMLCx.h"
-#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -407,7 +405,7 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
     BusyCursor busy;
     const bool occurrenceMail = kind_ == Kind::Occurrence;
     OccurrenceEmailRules::Sending sending;
-    sending.kind = occurrenceMail ? OccurrenceEmailRules::Kind::Occurrence : OccurrenceEmailRules::Kind::Response;
+    sending.kind = kind_;
     sending.facts = request_.occurrence;
     if (!request_.fromRegister && !readOccurrence(sending.facts))
         return;

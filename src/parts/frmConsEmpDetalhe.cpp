@@ -8,7 +8,6 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
-#include "core/SqlDialect.h"
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
