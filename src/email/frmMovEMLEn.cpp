@@ -242,20 +242,13 @@ void frmMovEMLEn::openAddressBook()
 {
     auto* book = new frmMovEMLCx(services());
     book->setSender(xUsuario->text());
-    if (!book->load()) {
-        book->deleteLater();
-        return;
-    }
-    setEnabled(false);
-    connect(book, &ChildScreen::closed, this, [this, book] {
-        setEnabled(true);
+    ShowDependentSibling(book, [this, book] {
         const AddressBook::Lists lists = book->lists();
         txtPara->setText(lists.to);
         txtCC->setText(lists.cc);
         txtCCo->setText(lists.bcc);
         cmdAlterar->setFocus();
     });
-    ShowSibling(book);
 }
 
 bool frmMovEMLEn::refuse(const QString& text, std::initializer_list<QWidget*> emptied)

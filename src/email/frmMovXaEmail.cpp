@@ -4,7 +4,6 @@
 #include "EmailRules.h"
 #include "EmailSql.h"
 #include "frmMovEMLCx.h"
-#include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -22,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -229,15 +227,15 @@ bool OccurrenceEmailScreen::load()
         return true;  // shown, but Enviar stays disabled
     if (kind_ == Kind::Response && !request_.fromRegister) {
         // The menu's response screen: the description as the occurrence row holds it.
-        ResultSet row;
+        SummaryFileRules::Occurrence& o = request_.occurrence;
+        std::optional<QString> description;
         if (RunDbStep([&] {
-                row = database().readFirst(EmailSql::Occurrence(request_.occurrence.companyType,
-                                                                request_.occurrence.companyCode,
-                                                                request_.occurrence.number));
+                description =
+                    OccurrenceEmailRules::OccurrenceDescription(database(), o.companyType, o.companyCode, o.number);
             }) != DbStep::Done)
             return true;
-        if (!row.isEmpty())
-            request_.occurrence.description = row.value(0, u"Descricao");
+        if (description)
+            o.description = *description;
     }
     const SummaryFileRules::Occurrence& o = request_.occurrence;
     subject_ = kind_ == Kind::Occurrence
@@ -359,13 +357,13 @@ bool OccurrenceEmailScreen::checkStatus()
         return false;
     }
     txtStatus->setText(Sql::PadRight(txtStatus->text(), 2));
-    const ResultSet row = database().readFirst(EmailSql::FollowUpStatus(txtStatus->text()));
-    if (row.isEmpty()) {
+    const std::optional<QString> name = OccurrenceEmailRules::FollowUpStatusName(database(), txtStatus->text());
+    if (!name) {
         message(QStringLiteral("Status inválido, verifique e corrija."), MessageIcon::Warning);
         txtStatus->setFocus();
         return false;
     }
-    lblNomeStatus->setText(row.value(0, u"Descricao"));
+    lblNomeStatus->setText(*name);
     return true;
 }
 
@@ -403,26 +401,10 @@ bool OccurrenceEmailScreen::validate()
 bool OccurrenceEmailScreen::readOccurrence(SummaryFileRules::Occurrence& o)
 {
     return RunDbStep([&] {
-               Database& db = database();
-               const ResultSet row = db.readFirst(EmailSql::Occurrence(o.companyType, o.companyCode, o.number));
-               if (row.isEmpty())
+               if (!OccurrenceEmailRules::ReadOccurrence(database(), o))
                    return;
-               o.clientResponsible = row.value(0, u"RespOcor");
-               o.description = row.value(0, u"Descricao");
-               o.statusCode = row.value(0, u"Status");
                CodeLookups lookups(services(), [this] { emit mainWindowCloseRequested(); });
                o.statusName = lookups.OccurrenceStatusName(o.statusCode);
-               o.typeText = row.value(0, u"TipoOcor");
-               const int registered = row.columnIndex(u"CADASTRO");
-               const int forecast = row.columnIndex(u"PREVISTA");
-               o.registered = GridMoment(row.view(0, registered), row.isNull(0, registered), true);
-               o.forecast = GridMoment(row.view(0, forecast), row.isNull(0, forecast), true);
-               QString observation;
-               db.readEach(EmailSql::Observations(o.companyType, o.companyCode, o.number), [&](const RowView& line) {
-                   observation += line.view(0);
-                   return true;
-               });
-               o.observation = observation;
            }) == DbStep::Done;
 }
 
@@ -433,75 +415,57 @@ void OccurrenceEmailScreen::cmdIncluir_Click()
     cmdIncluir->setEnabled(false);
     BusyCursor busy;
     const bool occurrenceMail = kind_ == Kind::Occurrence;
-    SummaryFileRules::Occurrence facts = request_.occurrence;
-    if (!request_.fromRegister && !readOccurrence(facts))
+    OccurrenceEmailRules::Sending sending;
+    sending.kind = kind_;
+    sending.facts = request_.occurrence;
+    if (!request_.fromRegister && !readOccurrence(sending.facts))
         return;
-    facts.responsibleName = senderName_;
+    sending.facts.responsibleName = senderName_;
+    sending.response = request_.response;
+    sending.folder = folder_;
+    sending.now = serverNow();
+    sending.workstation = workstationNow().time();
+    sending.from = occurrenceMail ? lblEmailResponsavel->text() : txtEmailResponsavel->text().trimmed();
+    sending.to = txtEmailPara->toPlainText().trimmed();
+    sending.copy = txtEmailCC->toPlainText().trimmed();
+    sending.subject = subject_;
+    sending.descriptionLabel = lblDescricao->text();
+    sending.firstText = txtDescricao->toPlainText();
+    sending.secondText = txtDescricao1->toPlainText();
+    sending.status = occurrenceMail ? txtStatus->text() : QString();
+    sending.userId = Session().UserId;
+    sending.dbKind = Session().DbKind;
+    if (chkRegEnvio->isChecked())
+        sending.recordSending = request_.recordSending;
 
-    const QDateTime now = serverNow();
-    const QTime workstation = workstationNow().time();
-    const QStringList lines = occurrenceMail ? SummaryFileRules::OccurrenceLines(facts)
-                                             : SummaryFileRules::ResponseLines(facts, request_.response);
-    const SummaryFileRules::Written file =
-        SummaryFileRules::Write(folder_, SummaryFileRules::BaseName(occurrenceMail ? u'A' : u'R', now, workstation), lines);
-    if (!file.ok) {
+    using OccurrenceEmailRules::Result;
+    OccurrenceEmailRules::Outcome outcome;
+    const DbStep step = RunDbStep([&] { outcome = OccurrenceEmailRules::Send(database(), sending); });
+    if (step == DbStep::Done && outcome.result == Result::Queued) {
+        cmdFim->setFocus();
+        return;
+    }
+    if (step == DbStep::Done && outcome.result == Result::FileNotWritten) {
         message(QStringLiteral("Não foi possível gravar o arquivo %1 (%2). Verifique o diretório de anexos de Email. O "
                                "e-mail não foi enviado.")
-                    .arg(file.path, file.error),
+                    .arg(outcome.path, outcome.error),
                 MessageIcon::Warning);
         cmdIncluir->setEnabled(true);
         return;
     }
-
-    const QString attachment = EmailQueueSql::QuotedPath(file.path);
-    EmailQueueSql::Row row;
-    row.from = occurrenceMail ? lblEmailResponsavel->text() : txtEmailResponsavel->text().trimmed();
-    row.fromName = senderName_;
-    row.to = txtEmailPara->toPlainText().trimmed();
-    row.bcc = txtEmailCC->toPlainText().trimmed();
-    row.subject = subject_;
-    row.body = occurrenceMail
-                   ? SummaryFileRules::Body(lblDescricao->text(), QStringLiteral("Analise da ocorrência, detalhamento, comentários"),
-                                            txtDescricao->toPlainText(),
-                                            QStringLiteral("Soluções, correções propostas, justificativa"),
-                                            txtDescricao1->toPlainText())
-                   : SummaryFileRules::Body(lblDescricao->text(), QStringLiteral("Orçamento"), txtDescricao->toPlainText(),
-                                            QStringLiteral("Observação"), txtDescricao1->toPlainText());
-    row.attachment1 = attachment;
-    row.queuedAt = now;
-
-    QStringList recording;
-    if (chkRegEnvio->isChecked() && request_.recordSending) {
-        MailSending sending;
-        sending.date = now.toString(DateFormat::FieldDate);
-        sending.time = now.toString(DateFormat::FieldTime);
-        sending.status = occurrenceMail ? txtStatus->text() : QString();
-        sending.subject = subject_;
-        sending.attachment = attachment;
-        sending.userId = Session().UserId;
-        recording = request_.recordSending(sending);
-    }
-
-    EmailRules::Queued outcome = EmailRules::Queued::Queued;
-    const DbStep step = RunDbStep([&] { outcome = EmailRules::Queue(database(), row, Session().DbKind, recording); });
-    if (step != DbStep::Done || outcome != EmailRules::Queued::Queued) {
-        // Nothing was queued nor recorded: the summary file goes too, and the mail can be sent again.
-        QFile::remove(file.path);
-        if (step == DbStep::Ended)
-            return;
-        if (outcome == EmailRules::Queued::Locked)
-            message(LockWarningText, MessageIcon::Warning);
-        else
-            message(occurrenceMail ? QStringLiteral("Já existe um Acompanhamento registrado neste horário. Aguarde um "
-                                                    "minuto e envie novamente.")
-                                   : QStringLiteral("Já existe uma Resposta registrada neste horário. Aguarde um minuto "
-                                                    "e envie novamente."),
-                    MessageIcon::Warning);
-        message(NotSentText, MessageIcon::Warning);
-        cmdIncluir->setEnabled(true);
+    // Nothing was queued nor recorded, and the summary file is gone: the mail can be sent again.
+    if (step == DbStep::Ended)
         return;
-    }
-    cmdFim->setFocus();
+    if (step == DbStep::Done && outcome.result == Result::Locked)
+        message(LockWarningText, MessageIcon::Warning);
+    else
+        message(occurrenceMail ? QStringLiteral("Já existe um Acompanhamento registrado neste horário. Aguarde um "
+                                                "minuto e envie novamente.")
+                               : QStringLiteral("Já existe uma Resposta registrada neste horário. Aguarde um minuto "
+                                                "e envie novamente."),
+                MessageIcon::Warning);
+    message(NotSentText, MessageIcon::Warning);
+    cmdIncluir->setEnabled(true);
 }
 
 void OccurrenceEmailScreen::openAddressBook()
@@ -509,17 +473,10 @@ void OccurrenceEmailScreen::openAddressBook()
     AddressBook* book = kind_ == Kind::Occurrence ? static_cast<AddressBook*>(new frmMovXaCxE(services()))
                                                   : static_cast<AddressBook*>(new frmMovXaCxR(services()));
     book->setCompany(txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text());
-    if (!book->load()) {
-        book->deleteLater();
-        return;
-    }
-    setEnabled(false);
-    connect(book, &ChildScreen::closed, this, [this, book] {
-        setEnabled(true);
+    ShowDependentSibling(book, [this, book] {
         const AddressBook::Lists lists = book->lists();
         txtEmailPara->setPlainText(lists.to);
         txtEmailCC->setPlainText(lists.cc);
         txtDescricao->setFocus();
     });
-    ShowSibling(book);
 }

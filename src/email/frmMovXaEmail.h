@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OccurrenceEmailRules.h"
 #include "parts/OccurrenceMail.h"
 #include "widgets/ChildScreen.h"
 
@@ -19,7 +20,7 @@ public:
     bool load() override;
 
 protected:
-    enum class Kind { Occurrence, Response };
+    using Kind = OccurrenceEmailRules::Kind;
     OccurrenceEmailScreen(Kind kind, const QString& formName, const QString& designCaption, Services& services,
                           QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include "core/SqlQuote.h"
 #include "db/Database.h"
 #include "platform/HelpFiles.h"
+#include "widgets/ButtonFocus.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/ScreenControls.h"
@@ -111,11 +112,7 @@ bool frmTabImpEmail::enterPressed(QWidget* field)
         CheckFolder(static_cast<QLineEdit*>(field));
         return true;
     }
-    if (auto* button = qobject_cast<QPushButton*>(field); button && button->isEnabled()) {
-        button->click();
-        return true;
-    }
-    return false;
+    return PressIfEnabledButton(field);
 }
 
 // The help topic of this screen starts with "C" instead of the usual "D".
@@ -132,12 +129,7 @@ void frmTabImpEmail::f1Pressed()
 
 void frmTabImpEmail::FocusNextButton()
 {
-    if (cmdIncluir->isEnabled())
-        cmdIncluir->setFocus();
-    else if (cmdAlterar->isEnabled())
-        cmdAlterar->setFocus();
-    else
-        cmdFim->setFocus();
+    FocusFirstEnabled({cmdIncluir, cmdAlterar}, cmdFim);
 }
 
 // The stored row into the fields, and the buttons it allows.

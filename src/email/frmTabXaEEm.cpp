@@ -4,6 +4,7 @@
 #include "platform/HelpFiles.h"
 #include "core/ReportError.h"
 #include "parts/QueryScreen.h"
+#include "widgets/ButtonFocus.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
@@ -223,21 +224,12 @@ bool frmTabXaEEm::enterPressed(QWidget* field)
         FocusNextButton();
         return true;
     }
-    if (auto* button = qobject_cast<QPushButton*>(field); button && button->isEnabled()) {
-        button->click();
-        return true;
-    }
-    return false;
+    return PressIfEnabledButton(field);
 }
 
 void frmTabXaEEm::FocusNextButton()
 {
-    if (cmdIncluir->isEnabled())
-        cmdIncluir->setFocus();
-    else if (cmdAlterar->isEnabled())
-        cmdAlterar->setFocus();
-    else
-        cmdFim->setFocus();
+    FocusFirstEnabled({cmdIncluir, cmdAlterar}, cmdFim);
 }
 
 bool frmTabXaEEm::f2Pressed(QWidget* field)

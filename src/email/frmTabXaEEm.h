@@ -12,7 +12,6 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
-class ResultSet;
 
 // The e-mail addresses of the suite's outside companies: the company kind, code and address are
 // confirmed with Enter, which enables Incluir, or Alterar and Excluir, when the user has rights on the
@@ -59,7 +58,7 @@ private:
     QString kind() const;
     void setKind(const QString& kind);
     CompanyEmailSql::AddressRow fieldsRow() const;
-    void ShowAddress(const ResultSet& rows);
+    void ShowAddress(const CompanyEmailSql::AddressRow& row);
     void SetActionButtons(bool absent);
     void FocusNextButton();
     bool warn(QWidget* field, const QString& text);

@@ -81,19 +81,19 @@ bool frmTabXaEEm::CheckCode()
         return warn(txtCodigoEmpresa, QStringLiteral("Código inválido, deve ser numérico e entre 1 e 99999, inclusive."));
     setKind(Characters::Left(StripQuotes(kind()), KindWidth));
     txtCodigoEmpresa->setText(Sql::PadLeftZeros(typed, CodeWidth));
-    ResultSet company;
-    ResultSet status;
+    std::optional<CompanyEmailRules::Company> company;
+    bool inactive = false;
     if (RunDbStep([&] {
-            company = database().readFirst(Company(kind(), txtCodigoEmpresa->text()));
-            if (!company.isEmpty())
-                status = database().readFirst(StatusInactive(company.value(0, u"AEMPR_STATUS")));
+            company = CompanyEmailRules::FindCompany(database(), kind(), txtCodigoEmpresa->text());
+            if (company)
+                inactive = CompanyEmailRules::IsInactiveStatus(database(), company->status);
         }) != DbStep::Done)
         return false;
-    if (company.isEmpty())
+    if (!company)
         return warn(txtCodigoEmpresa, QStringLiteral("Empresa não cadastrada. Verifique e corrija"));
-    if (!status.isEmpty() && status.value(0, 0).trimmed() == QLatin1String("S"))
+    if (inactive)
         message(QStringLiteral("Atenção, Empresa Inativa."), MessageIcon::Warning);
-    lblNomeEmpresa->setText(TrimmedRight(company.value(0, u"AEMPR_RAZAO_SOCIAL")).toString());
+    lblNomeEmpresa->setText(company->name);
     MarkCaption(lblCodigoEmpresa, true);
     return LoadCompany(validating_.isEmpty());
 }
@@ -102,19 +102,18 @@ bool frmTabXaEEm::CheckCode()
 bool frmTabXaEEm::LoadCompany(bool show)
 {
     ReadRights();
-    ResultSet rows;
-    ResultSet company;
+    std::optional<AddressRow> first;
+    std::optional<CompanyEmailRules::Company> company;
     if (RunDbStep([&] {
-            rows = database().readFirst(Addresses(kind(), txtCodigoEmpresa->text()));
-            if (show && !rows.isEmpty())
-                company = database().readFirst(Company(kind(), txtCodigoEmpresa->text()));
+            first = CompanyEmailRules::FirstAddress(database(), kind(), txtCodigoEmpresa->text());
+            if (show && first)
+                company = CompanyEmailRules::FindCompany(database(), kind(), txtCodigoEmpresa->text());
         }) != DbStep::Done)
         return false;
     if (show) {
-        if (!rows.isEmpty()) {
-            ShowAddress(rows);
-            lblNomeEmpresa->setText(
-                company.isEmpty() ? QString() : TrimmedRight(company.value(0, u"AEMPR_RAZAO_SOCIAL")).toString());
+        if (first) {
+            ShowAddress(*first);
+            lblNomeEmpresa->setText(company ? company->name : QString());
         } else {
             txtEmail->clear();
             txtNomeEmail->clear();
@@ -122,7 +121,7 @@ bool frmTabXaEEm::LoadCompany(bool show)
             chkResposta->setChecked(true);
         }
     }
-    SetActionButtons(rows.isEmpty());
+    SetActionButtons(!first);
     if (show) {
         if (!FillGrid())
             return false;
@@ -131,14 +130,14 @@ bool frmTabXaEEm::LoadCompany(bool show)
     return true;
 }
 
-void frmTabXaEEm::ShowAddress(const ResultSet& rows)
+void frmTabXaEEm::ShowAddress(const AddressRow& row)
 {
-    setKind(rows.value(0, u"TIPOEMPRESA"));
-    txtCodigoEmpresa->setText(rows.value(0, u"CODIGOEMPRESA"));
-    txtEmail->setText(TrimmedRight(rows.value(0, u"EMAIL")).toString());
-    txtNomeEmail->setText(TrimmedRight(rows.value(0, u"NOME")).toString());
-    chkEnvio->setChecked(rows.value(0, u"ENVIO") == QLatin1String("S"));
-    chkResposta->setChecked(rows.value(0, u"RESPOSTA") == QLatin1String("S"));
+    setKind(row.kind);
+    txtCodigoEmpresa->setText(row.code);
+    txtEmail->setText(row.address);
+    txtNomeEmail->setText(row.name);
+    chkEnvio->setChecked(row.envio);
+    chkResposta->setChecked(row.resposta);
 }
 
 bool frmTabXaEEm::CheckAddress()
@@ -150,14 +149,15 @@ bool frmTabXaEEm::CheckAddress()
     }
     ReadRights();
     txtEmail->setText(Sql::PadRight(txtEmail->text(), AddressWidth));
-    ResultSet row;
-    if (RunDbStep([&] { row = database().readFirst(Address(kind(), txtCodigoEmpresa->text(), txtEmail->text())); }) !=
-        DbStep::Done)
+    std::optional<AddressRow> row;
+    if (RunDbStep([&] {
+            row = CompanyEmailRules::StoredAddress(database(), kind(), txtCodigoEmpresa->text(), txtEmail->text());
+        }) != DbStep::Done)
         return false;
     const bool validating = !validating_.isEmpty();
-    if (!row.isEmpty() && !validating)
-        ShowAddress(row);
-    SetActionButtons(row.isEmpty());
+    if (row && !validating)
+        ShowAddress(*row);
+    SetActionButtons(!row);
     MarkCaption(lblEmail, true);
     if (!validating)
         txtNomeEmail->setFocus();
@@ -233,26 +233,13 @@ void frmTabXaEEm::Walk(bool backwards)
 {
     setKind(Sql::PadRight(kind(), KindWidth));
     txtCodigoEmpresa->setText(Sql::PadLeftZeros(txtCodigoEmpresa->text().trimmed(), CodeWidth));
-    ResultSet rows;
-    const auto read = [&] {
-        return RunDbStep([&] {
-            const QString& dbKind = Session().DbKind;
-            rows = database().readFirst(backwards ? Previous(dbKind, kind(), txtCodigoEmpresa->text())
-                                                  : Next(dbKind, kind(), txtCodigoEmpresa->text()));
-        });
-    };
-    if (read() != DbStep::Done)
+    CompanyEmailRules::CompanyKey next;
+    if (RunDbStep([&] {
+            next = CompanyEmailRules::Walk(database(), Session().DbKind, {kind(), txtCodigoEmpresa->text()}, backwards);
+        }) != DbStep::Done)
         return;
-    if (rows.isEmpty()) {
-        setKind(backwards ? QStringLiteral("Z") : QStringLiteral(" "));
-        txtCodigoEmpresa->setText(backwards ? QStringLiteral("99999") : QStringLiteral("00000"));
-        if (read() != DbStep::Done)
-            return;
-    }
-    if (!rows.isEmpty()) {
-        setKind(rows.value(0, u"TIPOEMPRESA"));
-        txtCodigoEmpresa->setText(rows.value(0, u"CODIGOEMPRESA"));
-    }
+    setKind(next.kind);
+    txtCodigoEmpresa->setText(next.code);
     LoadCompany(true);
 }
 

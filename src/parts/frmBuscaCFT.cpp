@@ -58,11 +58,7 @@ QString TaxNumberKey(QStringView stored, int digits)
 }  // namespace
 
 frmBuscaCFT::frmBuscaCFT(Services& services, QWidget* caller, QWidget* parent)
-    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      caller_(caller),
-      callerField_(caller ? caller->focusWidget() : nullptr),
-      cellCapacity_(QueryScreen::GridCellCapacity),
-      focusHints_(new FocusHints(this))
+    : SearchDialog(services, caller, parent), caller_(caller)
 {
     NameControl(this, QStringLiteral("frmBuscaCFT"));
     setWindowTitle(QStringLiteral("Consulta para Selecionar Cliente, Fornecedor, Transportadora ou Representante"));
@@ -250,50 +246,30 @@ void frmBuscaCFT::Processar()
 void frmBuscaCFT::fillGrid(const QString& sql)
 {
     FlexGrid& grid = *grdconsulta;
-    ResetGridToHeader(grid, Columns, Headers);
-
-    GridFillResult result;
-    // An error is told and the dialog stays open with what it holds.
-    const DbStep step = RunDbStep(
-        [&] {
-            // The columns keep the alignment of their headers; a row is written at once.
-            result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
-                const QString cnpj = FormatCnpj(row.view(9));
-                const QString cpf = FormatCpf(row.view(10));
-                const QString cnpjKey = TaxNumberKey(row.view(9), 10);
-                const QString cpfKey = TaxNumberKey(row.view(10), 9);
-                std::array<QStringView, Columns> texts;
-                for (int c = 0; c < 9; ++c)
-                    texts[size_t(c)] = row.view(c);
-                texts[9] = cnpj;
-                texts[10] = cpf;
-                texts[CnpjKeyCol] = cnpjKey;
-                texts[CpfKeyCol] = cpfKey;
-                const int r = grid.addRow();
-                for (int c = 0; c < 11; ++c)
-                    WidenGridColumn(grid, c, texts[size_t(c)]);
-                grid.setRowTexts(r, texts);
-            });
-        },
-        KeepGoing());
-    if (step != DbStep::Done)
+    // The columns keep the alignment of their headers; a row is written at once.
+    const std::optional<GridFillResult> filled = fillRows(grid, Columns, Headers, sql, [&](const RowView& row) {
+        const QString cnpj = FormatCnpj(row.view(9));
+        const QString cpf = FormatCpf(row.view(10));
+        const QString cnpjKey = TaxNumberKey(row.view(9), 10);
+        const QString cpfKey = TaxNumberKey(row.view(10), 9);
+        std::array<QStringView, Columns> texts;
+        for (int c = 0; c < 9; ++c)
+            texts[size_t(c)] = row.view(c);
+        texts[9] = cnpj;
+        texts[10] = cpf;
+        texts[CnpjKeyCol] = cnpjKey;
+        texts[CpfKeyCol] = cpfKey;
+        const int r = grid.addRow();
+        for (int c = 0; c < 11; ++c)
+            WidenGridColumn(grid, c, texts[size_t(c)]);
+        grid.setRowTexts(r, texts);
+    });
+    if (!filled)
         return;
-    if (!result.any)
-        grid.addRow();
     cmdDetEmpresa->setEnabled(true);
-    if (result.full)
-        message(QueryScreen::CapacityMessage);
     grid.setColWidth(CnpjKeyCol, 0);
     grid.setColWidth(CpfKeyCol, 0);
-    if (grid.rows() > 1) {
-        grid.setFixedRows(1);
-        grid.setFixedCols(3);
-        grid.setRow(1);
-        grid.setCol(0);
-        grid.setEnabled(true);
-        grid.show();
-        grid.setFocus();
-    }
+    showRows(grid, *filled, 3);
 }
 
 void frmBuscaCFT::SortByColumn(int col)

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "widgets/SuiteDialog.h"
+#include "SearchDialog.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class FlexGrid;
-class FocusHints;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Services;
 
 // The company search: filters the company register by type, status, code, names and tax numbers and
 // hands the chosen type and code to the screen that opened it. Which of that screen's fields receive
 // them follows the name of its focused field ("Ini", "Fin" or neither); an Enter is then pressed there
 // so that the field checks the company as if it had been typed.
-class frmBuscaCFT : public SuiteDialog {
+class frmBuscaCFT : public SearchDialog {
     Q_OBJECT
 public:
-    // `caller` is the screen whose focused field asked for the search.
     frmBuscaCFT(Services& services, QWidget* caller, QWidget* parent = nullptr);
 
     FlexGrid& grid() const { return *grdconsulta; }
@@ -30,9 +26,6 @@ public:
     void SortByColumn(int col);
     // A double-click on a grid row: the choice, when the row has a type and a code.
     void ChooseRow(int row);
-
-    // The most cells the grid takes before the search stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 signals:
     // "Dados Cadastrais" for the selected company (type and code also in the hidden fields).
@@ -51,10 +44,6 @@ private:
     QLineEdit* callerEdit(const QString& name) const;
 
     QPointer<QWidget> caller_;
-    QPointer<QWidget> callerField_;
-    bool sortDescending_ = false;
-    qint64 cellCapacity_;
-    FocusHints* focusHints_;
     QCheckBox* CheckTipo[5];
     QCheckBox* chkStatus[2];
     QLineEdit* txtCodigo;

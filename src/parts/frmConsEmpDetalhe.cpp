@@ -1,6 +1,6 @@
 #include "frmConsEmpDetalhe.h"
 
-#include "CompanyDetailsSql.h"
+#include "CompanyDetailsRules.h"
 #include "core/Dates.h"
 #include "core/Characters.h"
 #include "core/DatabaseStep.h"
@@ -8,7 +8,6 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
-#include "core/SqlDialect.h"
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -42,8 +41,6 @@ using CompanyDetailsSql::Side;
 namespace {
 
 constexpr int AddressColumns = 12;
-const QString NoDefaultAccount = QStringLiteral("SEM CADASTRO DE CONTA PADRAO");
-const QString AmountFormat = QStringLiteral("##,###,##0.00");
 const char* const AddressHeaders[AddressColumns] = {"Código", "Rua",    "Número", "Complemento",
                                                     "Bairro/Distrito", "Cidade", "UF",     "CEP",
                                                     "Pais",   "CNPJ",   "CPF",    "Insc. Estadual"};
@@ -66,26 +63,6 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name)
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
-}
-
-QString value(const ResultSet& rs, QStringView column)
-{
-    return rs.isEmpty() ? QString() : rs.value(0, column);
-}
-
-QString trimmed(const ResultSet& rs, QStringView column)
-{
-    return value(rs, column).trimmed();
-}
-
-bool IsZeroCnpj(const QString& cgc)
-{
-    return cgc == QLatin1String("00000000000000");
-}
-
-bool IsZeroCpf(const QString& cpf)
-{
-    return cpf == QLatin1String("00000000000");
 }
 
 }  // namespace
@@ -408,12 +385,12 @@ void frmConsEmpDetalhe::fill()
     if (!runStep([&] { fillPix(type, code); }))
         return;
     if (!runStep([&] {
-            fillLastDocuments(int(Side::Payables), type, code, lblDataRegPag, lblValorRegPag, lblDataUltPag,
+            fillLastDocuments(Side::Payables, type, code, lblDataRegPag, lblValorRegPag, lblDataUltPag,
                               lblValorUltPag);
         }))
         return;
     if (!runStep([&] {
-            fillLastDocuments(int(Side::Receivables), type, code, lblDataRegCob, lblValorRegCob, lblDataUltCob,
+            fillLastDocuments(Side::Receivables, type, code, lblDataRegCob, lblValorRegCob, lblDataUltCob,
                               lblValorUltCob);
         }))
         return;
@@ -422,155 +399,127 @@ void frmConsEmpDetalhe::fill()
 
 void frmConsEmpDetalhe::fillRegister(const QString& type, const QString& code, QString& representative, bool& found)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::Register(type, code));
-    if (rs.isEmpty())
+    const std::optional<CompanyDetailsRules::Register> company = CompanyDetailsRules::ReadRegister(database(), type, code);
+    if (!company)
         return;
     found = true;
-    lblRazaoSocial->setText(trimmed(rs, u"AEMPR_RAZAO_SOCIAL"));
-    lblNomeAbreviado->setText(trimmed(rs, u"AEMPR_NOME_ABREV"));
-    lblEndereco->setText(CompanyDetailsSql::AddressLine(rs));
-    lblCNPJ->setText(CompanyDetailsSql::TaxNumber(rs));
-    lblInscricaoMunicipal->setText(value(rs, u"AEMPR_INSC_MUN"));
-    lblInscricaoEstadual->setText(value(rs, u"AEMPR_INSC_EST"));
-    lblDataCadastro->setText(CompanyDetailsSql::StoredDate(value(rs, u"AEMPR_DT_CADASTRO")));
-    lblDataAtu->setText(CompanyDetailsSql::StoredDate(value(rs, u"AEMPR_DT_ULT_ATUAL")));
-    const QString status = value(rs, u"AEMPR_STATUS");
-    representative = value(rs, u"AEMPR_REPR");
+    lblRazaoSocial->setText(company->name);
+    lblNomeAbreviado->setText(company->shortName);
+    lblEndereco->setText(company->address);
+    lblCNPJ->setText(company->taxNumber);
+    lblInscricaoMunicipal->setText(company->municipalRegistration);
+    lblInscricaoEstadual->setText(company->stateRegistration);
+    lblDataCadastro->setText(company->registered);
+    lblDataAtu->setText(company->updated);
+    representative = company->representative;
     lblCodigoRep->setText(representative);
     for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        lblContato[i]->setText(value(rs, QString(QStringLiteral("AEMPR_NOME_CONT") + n)));
-        lblFone[i]->setText(value(rs, QString(QStringLiteral("AEMPR_FONE_CONT") + n)));
-        lblTelex[i]->setText(value(rs, QString(QStringLiteral("AEMPR_TELEX_CONT") + n)));
+        const CompanyDetailsRules::Contact& contact = company->contacts[i];
+        lblContato[i]->setText(contact.name);
+        lblFone[i]->setText(contact.phone);
+        lblTelex[i]->setText(contact.telex);
         if (i < 2)
-            lblFax[i]->setText(value(rs, QString(QStringLiteral("AEMPR_FAX_CONT") + n)));
+            lblFax[i]->setText(contact.fax);
     }
-    lblStatus->setText(status + QStringLiteral(" - ") +
-                       description(QStringLiteral("STEM"), status.leftJustified(2, QLatin1Char(' '))));
+    lblStatus->setText(company->status);
 }
 
 void frmConsEmpDetalhe::fillHolders(const QString& type, const QString& code)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::Holders(type, code));
-    if (rs.isEmpty())
-        return;
+    const std::array<CompanyDetailsRules::Holder, 3> holders = CompanyDetailsRules::ReadHolders(database(), type, code);
     for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        lblTitular[i]->setText(value(rs, QString(QStringLiteral("NomeTitular") + n)));
-        const QString cgc = value(rs, QString(QStringLiteral("CGCTitular") + n));
-        const QString cpf = value(rs, QString(QStringLiteral("CPFTitular") + n));
-        if (IsZeroCnpj(cgc) && !IsZeroCpf(cpf))
-            lblTitCNPJCPF[i]->setText(FormatCpf(cpf));
-        else if (!IsZeroCnpj(cgc) && IsZeroCpf(cpf))
-            lblTitCNPJCPF[i]->setText(FormatCnpj(cgc));
-        const QString phone = value(rs, QString(QStringLiteral("Telefone") + n));
-        if (phone != QLatin1String("0000000000 "))
-            lblTitFone[i]->setText(CompanyDetailsSql::HolderPhone(phone));
+        lblTitular[i]->setText(holders[i].name);
+        lblTitCNPJCPF[i]->setText(holders[i].taxNumber);
+        lblTitFone[i]->setText(holders[i].phone);
+        lblTitEMail[i]->setText(holders[i].email);
     }
-    // The register keeps two e-mails; the third holder shares the second one.
-    lblTitEMail[0]->setText(value(rs, u"EMail1"));
-    lblTitEMail[1]->setText(value(rs, u"EMail2"));
-    lblTitEMail[2]->setText(value(rs, u"EMail2"));
 }
 
 void frmConsEmpDetalhe::fillRepresentative(const QString& representative)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::Representative(representative));
-    if (rs.isEmpty())
+    const std::optional<CompanyDetailsRules::Representative> found =
+        CompanyDetailsRules::ReadRepresentative(database(), representative);
+    if (!found)
         return;
-    lblNomeRep->setText(value(rs, u"AEMPR_RAZAO_SOCIAL"));
-    const QString zone = value(rs, u"ADREP_ZONA_ATUA");
-    lblZonaAtuacao->setText(zone + QStringLiteral(" - ") +
-                            description(QStringLiteral("ZONA"), zone.leftJustified(2, QLatin1Char(' '))));
-    const QString commission = value(rs, u"ADREP_TIPO_COMI");
-    lblTipoComissao->setText(commission + QStringLiteral(" - ") +
-                             description(QStringLiteral("TICO"), commission.left(1)));
+    lblNomeRep->setText(found->name);
+    lblZonaAtuacao->setText(found->zone);
+    lblTipoComissao->setText(found->commission);
 }
 
 void frmConsEmpDetalhe::fillCredit(const QString& type, const QString& code)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::Credit(type, code));
-    if (rs.isEmpty())
+    const std::optional<CompanyDetailsRules::Credit> credit = CompanyDetailsRules::ReadCredit(database(), type, code);
+    if (!credit)
         return;
-    const QString market = value(rs, u"Mercado");
-    lblMercadoCob->setText(market + QStringLiteral(" - ") + description(QStringLiteral("MERC"), market));
-    const QString situation = value(rs, u"SituacaoCred");
-    const ResultSet named = database().read(CompanyDetailsSql::CreditSituation(situation));
-    lblSituacaoCredito->setText(named.isEmpty()
-                                    ? situation
-                                    : value(named, u"Codigo") + QStringLiteral(" - ") + value(named, u"Nome"));
-    const QString limit = PositiveAmountToSql(ParseAmount(value(rs, u"LimiteCred")));
-    const ResultSet range = database().read(CompanyDetailsSql::CreditRange(limit));
-    lblFaixaCredito->setText(range.isEmpty() ? QString()
-                                             : range.value(0, 0) + QStringLiteral(" - ") + range.value(0, 1));
+    lblMercadoCob->setText(credit->market);
+    lblSituacaoCredito->setText(credit->situation);
+    lblFaixaCredito->setText(credit->range);
 }
 
 void frmConsEmpDetalhe::fillCollectionBank(const QString& type, const QString& code)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::CollectionBank(type, code));
-    lblBancoCob->setText(value(rs, u"CodigoBanco"));
-    lblAgenciaCob->setText(value(rs, u"CodigoAgencia"));
-    lblContaCob->setText(value(rs, u"CodigoConta"));
-    lblCartCob->setText(value(rs, u"CodigoCarteira"));
+    const CompanyDetailsRules::BankAccount bank = CompanyDetailsRules::CollectionBank(database(), type, code);
+    lblBancoCob->setText(bank.bank);
+    lblAgenciaCob->setText(bank.agency);
+    lblContaCob->setText(bank.account);
+    lblCartCob->setText(bank.form);
 }
 
 void frmConsEmpDetalhe::fillPaymentBank(const QString& type, const QString& code)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::PaymentBank(type, code));
-    lblBancoPag->setText(value(rs, u"AEMDF_BANCO"));
-    lblAgenciaPag->setText(value(rs, u"AEMDF_AGENCIA"));
-    lblContaPag->setText(value(rs, u"AEMDF_CONTA_CORR"));
-    lblCartPag->setText(value(rs, u"AEMDF_FORMA_PGTO"));
+    const CompanyDetailsRules::BankAccount bank = CompanyDetailsRules::PaymentBank(database(), type, code);
+    lblBancoPag->setText(bank.bank);
+    lblAgenciaPag->setText(bank.agency);
+    lblContaPag->setText(bank.account);
+    lblCartPag->setText(bank.form);
 }
 
+// Without a default advance account the window says so; a failure to read it ends the program, a
+// failure to read the company's own account is shown (or passed over) and leaves the boxes empty.
 void frmConsEmpDetalhe::fillAdvance(const QString& type, const QString& code, QLineEdit* bank, QLineEdit* agency,
                                     QLineEdit* account)
 {
-    bool fatal = false;
-    const QString joined = advanceAccount(Session().CompanyCode, type, code, fatal);
-    if (fatal) {
+    const QString company = Session().CompanyCode;
+    std::optional<QString> defaultAccount;
+    try {
+        defaultAccount = CompanyDetailsRules::DefaultAdvanceAccount(database(), company);
+    } catch (const DbError& e) {
+        reportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
         fatalError();
         return;
     }
-    bank->setText(joined.mid(0, 3));
-    agency->setText(joined.mid(3, 10));
-    account->setText(joined.mid(13, 12));
+    if (!defaultAccount) {
+        message(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
+                MessageIcon::Warning);
+        return;
+    }
+    CompanyDetailsRules::BankAccount found;
+    try {
+        found = CompanyDetailsRules::AdvanceAccount(database(), company, *defaultAccount, type, code);
+    } catch (const DbError& e) {
+        if (!PassedOverQuietly(e))
+            reportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
+        return;
+    }
+    bank->setText(found.bank);
+    agency->setText(found.agency);
+    account->setText(found.account);
 }
 
 void frmConsEmpDetalhe::fillPix(const QString& type, const QString& code)
 {
-    const ResultSet rs = database().read(CompanyDetailsSql::Pix(type, code));
-    lblChavePIX->setText(value(rs, u"CHAVEPIX"));
+    lblChavePIX->setText(CompanyDetailsRules::Pix(database(), type, code));
 }
 
-void frmConsEmpDetalhe::fillLastDocuments(int side, const QString& type, const QString& code, QLabel* registered,
+void frmConsEmpDetalhe::fillLastDocuments(Side side, const QString& type, const QString& code, QLabel* registered,
                                           QLabel* registeredValue, QLabel* settled, QLabel* settledValue)
 {
-    const Side s = Side(side);
-    const QString user = Session().UserId;
-    Database& db = database();
-    auto showDay = [&](const QString& dateSql, QLabel* dateLabel, QLabel* valueLabel,
-                       const std::function<QString(const QString&, const QString&)>& valueSql) {
-        const ResultSet dates = db.read(dateSql);
-        const QString digits = dates.isEmpty() ? QString() : CompanyDetailsSql::DatabaseDateDigits(dates.value(0, 0));
-        Currency amount;
-        if (!digits.isEmpty()) {
-            dateLabel->setText(digits.left(2) + QLatin1Char('/') + digits.mid(2, 2) + QLatin1Char('/') + digits.mid(4));
-            const ResultSet values = db.read(valueSql(SqlDateTime(digits + QStringLiteral("000000")),
-                                                      SqlDateTime(digits + QStringLiteral("235959"))));
-            if (!values.isEmpty())
-                amount = ParseAmount(values.value(0, 0));
-        }
-        valueLabel->setText(FormatPattern(amount, AmountFormat).trimmed());
-    };
-    showDay(CompanyDetailsSql::LastRegistration(s, type, code, user), registered, registeredValue,
-            [&](const QString& from, const QString& to) {
-                return CompanyDetailsSql::RegistrationValue(s, type, code, user, from, to);
-            });
-    showDay(CompanyDetailsSql::LastSettlement(s, type, code, user), settled, settledValue,
-            [&](const QString& from, const QString& to) {
-                return CompanyDetailsSql::SettlementValue(s, type, code, user, from, to);
-            });
+    const CompanyDetailsRules::LastDocuments last =
+        CompanyDetailsRules::ReadLastDocuments(database(), side, type, code, Session().UserId);
+    registered->setText(last.registered.date);
+    registeredValue->setText(last.registered.amount);
+    settled->setText(last.settled.date);
+    settledValue->setText(last.settled.amount);
 }
 
 void frmConsEmpDetalhe::fillAddresses(const QString& type, const QString& code)
@@ -631,50 +580,6 @@ void frmConsEmpDetalhe::showGrid()
     grid.setCol(2);
     grid.setEnabled(true);
     grid.show();
-}
-
-QString frmConsEmpDetalhe::description(const QString& tableKey, const QString& code)
-{
-    const ResultSet rs = database().read(CompanyDetailsSql::Description(tableKey, code));
-    return rs.isEmpty() ? QStringLiteral(" ") : rs.value(0, 0);
-}
-
-QString frmConsEmpDetalhe::defaultAccount(const QString& company, const QString& kind, bool& fatal)
-{
-    try {
-        const ResultSet rs = database().read(CompanyDetailsSql::DefaultAccount(company, kind));
-        if (rs.isEmpty())
-            return NoDefaultAccount;
-        return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"CodigoConta");
-    } catch (const DbError& e) {
-        reportError(e, QStringLiteral("Erro obtendo a Conta Bancária padrão da Empresa"));
-        fatal = true;
-        return NoDefaultAccount;
-    }
-}
-
-QString frmConsEmpDetalhe::advanceAccount(const QString& company, const QString& type, const QString& code,
-                                          bool& fatal)
-{
-    const QString account = defaultAccount(company, QStringLiteral("AD"), fatal);
-    if (fatal)
-        return {};
-    if (account == NoDefaultAccount) {
-        message(QStringLiteral("Agência padrão de adiantamento não foi cadastrada, verifique e corrija."),
-                MessageIcon::Warning);
-        return {};
-    }
-    try {
-        const ResultSet rs = database().read(
-            CompanyDetailsSql::AdvanceAccount(company, account.mid(0, 3), account.mid(3, 10), type, code));
-        if (rs.isEmpty())
-            return {};
-        return value(rs, u"CodigoBanco") + value(rs, u"CodigoAgencia") + value(rs, u"Codigo");
-    } catch (const DbError& e) {
-        if (!PassedOverQuietly(e))
-            reportError(e, QStringLiteral("Erro obtendo conta de adiantamento para empresa %1-%2").arg(type, code));
-        return {};
-    }
 }
 
 void frmConsEmpDetalhe::Imprimir()

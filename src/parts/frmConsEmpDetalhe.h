@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct Services;
+namespace CompanyDetailsSql {
+enum class Side;
+}
 
 // Everything the suite knows of one company of its register, read-only: register data, holders,
 // representative, credit, bank data, PIX key, the last payables and receivables and the alternative
@@ -57,13 +60,10 @@ private:
     void fillPaymentBank(const QString& type, const QString& code);
     void fillAdvance(const QString& type, const QString& code, QLineEdit* bank, QLineEdit* agency, QLineEdit* account);
     void fillPix(const QString& type, const QString& code);
-    void fillLastDocuments(int side, const QString& type, const QString& code, QLabel* registered,
+    void fillLastDocuments(CompanyDetailsSql::Side side, const QString& type, const QString& code, QLabel* registered,
                            QLabel* registeredValue, QLabel* settled, QLabel* settledValue);
     void fillAddresses(const QString& type, const QString& code);
     void showGrid();
-    QString description(const QString& tableKey, const QString& code);
-    QString defaultAccount(const QString& company, const QString& kind, bool& fatal);
-    QString advanceAccount(const QString& company, const QString& type, const QString& code, bool& fatal);
     QString callerText(const QString& name) const;
     void fatalError();
 

@@ -47,10 +47,7 @@ QString ShownDate(QStringView stored)
 }  // namespace
 
 frmGridAplicacao::frmGridAplicacao(Services& services, QWidget* caller, QWidget* parent)
-    : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      callerField_(caller ? caller->focusWidget() : nullptr),
-      cellCapacity_(QueryScreen::GridCellCapacity),
-      focusHints_(new FocusHints(this))
+    : SearchDialog(services, caller, parent)
 {
     NameControl(this, QStringLiteral("frmGridAplicação"));
     setWindowTitle(QStringLiteral("Selecione uma Aplicação"));
@@ -182,49 +179,27 @@ void frmGridAplicacao::Processar()
 void frmGridAplicacao::fillGrid(const QString& sql)
 {
     FlexGrid& grid = *grdconsulta;
-    ResetGridToHeader(grid, Columns, Headers);
-
-    GridFillResult result;
-    // An error is told and the dialog stays open with what it holds.
-    const DbStep step = RunDbStep(
-        [&] {
-            result = FillGridRows(grid, database(), sql, cellCapacity_, [&](const RowView& row) {
-                const int r = grid.addRow();
-                auto put = [&](int col, QStringView text, FlexGrid::Align align) {
-                    PutGridCell(grid, r, col, align, text);
-                };
-                put(0, row.view(0), FlexGrid::Align::Left);
-                put(1, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
-                for (int d = 0; d < 4; ++d) {
-                    put(2 + d, ShownDate(row.view(3 + d)), FlexGrid::Align::Center);
-                    grid.setTextMatrix(r, FirstDateKeyCol + d, row.view(3 + d));
-                }
-                put(6, TrimmedRight(row.view(7)), FlexGrid::Align::Left);
-                put(7, row.view(8), FlexGrid::Align::Center);
-                put(8, row.view(10), FlexGrid::Align::Center);
-                put(9, row.view(11), FlexGrid::Align::Left);
-                put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
-            });
-        },
-        KeepGoing());
-    if (step != DbStep::Done)
+    const std::optional<GridFillResult> filled = fillRows(grid, Columns, Headers, sql, [&](const RowView& row) {
+        const int r = grid.addRow();
+        auto put = [&](int col, QStringView text, FlexGrid::Align align) { PutGridCell(grid, r, col, align, text); };
+        put(0, row.view(0), FlexGrid::Align::Left);
+        put(1, TrimmedRight(row.view(1)), FlexGrid::Align::Left);
+        for (int d = 0; d < 4; ++d) {
+            put(2 + d, ShownDate(row.view(3 + d)), FlexGrid::Align::Center);
+            grid.setTextMatrix(r, FirstDateKeyCol + d, row.view(3 + d));
+        }
+        put(6, TrimmedRight(row.view(7)), FlexGrid::Align::Left);
+        put(7, row.view(8), FlexGrid::Align::Center);
+        put(8, row.view(10), FlexGrid::Align::Center);
+        put(9, row.view(11), FlexGrid::Align::Left);
+        put(10, TrimmedRight(row.view(12)), FlexGrid::Align::Left);
+    });
+    if (!filled)
         return;
-    if (!result.any)
-        grid.addRow();
     cmdDetUnidade->setEnabled(true);
-    if (result.full)
-        message(QueryScreen::CapacityMessage);
     for (int c = FirstDateKeyCol; c < Columns; ++c)
         grid.setColWidth(c, 0);
-    if (grid.rows() > 1) {
-        grid.setFixedRows(1);
-        grid.setFixedCols(1);
-        grid.setRow(1);
-        grid.setCol(0);
-        grid.setEnabled(true);
-        grid.show();
-        grid.setFocus();
-    }
+    showRows(grid, *filled, 1);
 }
 
 void frmGridAplicacao::SortByColumn(int col)

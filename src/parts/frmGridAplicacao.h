@@ -1,25 +1,19 @@
 #pragma once
 
-#include "widgets/SuiteDialog.h"
-
-#include <QDialog>
-#include <QPointer>
+#include "SearchDialog.h"
 
 class FlexGrid;
-class FocusHints;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Services;
 
 // The contract search: filters the applications (contracts and projects of the client companies) by
 // code, descriptions, accounting centre, open or closed state and the areas their units allow, and
 // writes the chosen code into the calling screen's focused field, pressing Enter there.
-class frmGridAplicacao : public SuiteDialog {
+class frmGridAplicacao : public SearchDialog {
     Q_OBJECT
 public:
-    // `caller` is the screen whose focused field asked for the search.
     frmGridAplicacao(Services& services, QWidget* caller, QWidget* parent = nullptr);
 
     FlexGrid& grid() const { return *grdconsulta; }
@@ -32,8 +26,6 @@ public:
     // "Aplicação/Unidades": the unit rows of the selected application, in a modal window.
     void ShowUnits();
 
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -41,10 +33,6 @@ private:
     void buildControls();
     void fillGrid(const QString& sql);
 
-    QPointer<QWidget> callerField_;
-    bool sortDescending_ = false;
-    qint64 cellCapacity_;
-    FocusHints* focusHints_;
     QLineEdit* txtCodigo;
     QLineEdit* txtNome;
     QLineEdit* txtRazao;

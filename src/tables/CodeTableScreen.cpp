@@ -10,6 +10,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "parts/Lookup.h"
+#include "widgets/ButtonFocus.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -193,21 +194,12 @@ bool CodeTableScreen::enterPressed(QWidget* field)
         return true;
     }
     // Enter presses the focused button, as the chain above leaves the user on one.
-    if (auto* button = qobject_cast<QPushButton*>(field); button && button->isEnabled()) {
-        button->click();
-        return true;
-    }
-    return false;
+    return PressIfEnabledButton(field);
 }
 
 void CodeTableScreen::FocusNextButton()
 {
-    if (cmdIncluir->isEnabled())
-        cmdIncluir->setFocus();
-    else if (cmdAlterar->isEnabled())
-        cmdAlterar->setFocus();
-    else
-        cmdFim->setFocus();
+    FocusFirstEnabled({cmdIncluir, cmdAlterar}, cmdFim);
 }
 
 bool CodeTableScreen::f2Pressed(QWidget* field)

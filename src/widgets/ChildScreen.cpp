@@ -53,6 +53,20 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
     }
 }
 
+void ChildScreen::ShowDependentSibling(ChildScreen* screen, const std::function<void()>& onClosed)
+{
+    if (!screen->load()) {
+        screen->deleteLater();
+        return;
+    }
+    setEnabled(false);
+    connect(screen, &ChildScreen::closed, this, [this, onClosed] {
+        setEnabled(true);
+        onClosed();
+    });
+    ShowSibling(screen);
+}
+
 void ChildScreen::ApplyStandardCaption()
 {
     const SessionValues& s = Session();

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 using CompanyEmailRules::CompanyKindAllowed;
@@ -83,6 +85,72 @@ TEST_P(CompanyEmailRulesTest, FoldersKeepOneRowAndComeBackCollapsed)
     EXPECT_TRUE(folders.stored);
     EXPECT_EQ(folders.first.trimmed(), QStringLiteral("C:\\MAIL\\OUT"));
     EXPECT_EQ(folders.second.trimmed(), QStringLiteral("/b"));
+}
+
+TEST_P(CompanyEmailRulesTest, TheChecksAnswerWithTheCompanyAndItsStoredAddresses)
+{
+    db->write(QStringList{
+        QStringLiteral("INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_DESCRICAO, ASTEM_INATIVO) VALUES ('09', 'Baixada', 'S')"),
+        QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS) VALUES"
+                       " ('C', '00001', 'Alfa   ', '09'), ('C', '00002', 'Beta', '01')"),
+    });
+    const std::optional<CompanyEmailRules::Company> alfa =
+        CompanyEmailRules::FindCompany(*db, QStringLiteral("C"), QStringLiteral("00001"));
+    ASSERT_TRUE(alfa);
+    EXPECT_EQ(alfa->name, QStringLiteral("Alfa"));
+    EXPECT_TRUE(CompanyEmailRules::IsInactiveStatus(*db, alfa->status));
+    EXPECT_FALSE(CompanyEmailRules::IsInactiveStatus(*db, QStringLiteral("01")));
+    EXPECT_FALSE(CompanyEmailRules::FindCompany(*db, QStringLiteral("F"), QStringLiteral("00001")));
+
+    EXPECT_FALSE(CompanyEmailRules::FirstAddress(*db, QStringLiteral("C"), QStringLiteral("00001")));
+    const QDate today(2026, 12, 10);
+    for (const char* address : {"b@x.com", "a@x.com"})
+        CompanyEmailRules::Save(*db, {QStringLiteral("C"), QStringLiteral("00001"), QString::fromLatin1(address),
+                                      QStringLiteral("Ana"), true, false},
+                                true, today, QStringLiteral("ANA"), kind());
+    const std::optional<CompanyEmailSql::AddressRow> first =
+        CompanyEmailRules::FirstAddress(*db, QStringLiteral("C"), QStringLiteral("00001"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->address, QStringLiteral("a@x.com"));  // by address, right-trimmed
+    EXPECT_EQ(first->name, QStringLiteral("Ana"));
+    EXPECT_TRUE(first->envio);
+    EXPECT_FALSE(first->resposta);
+    EXPECT_TRUE(CompanyEmailRules::StoredAddress(*db, QStringLiteral("C"), QStringLiteral("00001"),
+                                                 QStringLiteral("b@x.com")));
+    EXPECT_FALSE(CompanyEmailRules::StoredAddress(*db, QStringLiteral("C"), QStringLiteral("00002"),
+                                                  QStringLiteral("b@x.com")));
+}
+
+// The walk goes among the companies that have addresses and starts again past either end.
+TEST_P(CompanyEmailRulesTest, TheWalkWrapsAroundAtEitherEnd)
+{
+    using CompanyEmailRules::CompanyKey;
+    const auto walk = [&](const char* kindCode, const char* code, bool backwards) {
+        const CompanyKey next = CompanyEmailRules::Walk(*db, kind(), {QString::fromLatin1(kindCode), QString::fromLatin1(code)},
+                                                        backwards);
+        return next.kind + next.code;
+    };
+    // No company has addresses: the other end's key.
+    EXPECT_EQ(walk("C", "00001", false), QStringLiteral(" 00000"));
+    EXPECT_EQ(walk("C", "00001", true), QStringLiteral("Z99999"));
+
+    const QDate today(2026, 12, 10);
+    for (const auto& [k, c] : {std::pair{"C", "00002"}, std::pair{"F", "00001"}, std::pair{"C", "00007"}})
+        CompanyEmailRules::Save(*db, {QString::fromLatin1(k), QString::fromLatin1(c), QStringLiteral("a@x.com"),
+                                      QStringLiteral("Ana"), true, true},
+                                true, today, QStringLiteral("ANA"), kind());
+    const struct {
+        const char* kind;
+        const char* code;
+        bool backwards;
+        const char* expected;
+    } cases[] = {
+        {"C", "00002", false, "C00007"}, {"C", "00007", false, "F00001"}, {"F", "00001", false, "C00002"},
+        {"C", "00003", false, "C00007"}, {"C", "00007", true, "C00002"},  {"C", "00002", true, "F00001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(walk(c.kind, c.code, c.backwards), QString::fromLatin1(c.expected))
+            << c.kind << c.code << (c.backwards ? " backwards" : " forwards");
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(CompanyEmailRulesTest);

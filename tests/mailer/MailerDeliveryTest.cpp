@@ -1,8 +1,8 @@
 #include "DeliveryFixture.h"
+#include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QSet>
-#include <QThread>
 
 #include <thread>
 
@@ -187,7 +187,7 @@ TEST_P(MailerDeliveryTest, AnotherConnectionWritesWithinASecondWhileASlowRelayTa
     queue(slow);
     MailerPass::Summary summary;
     std::thread mailer([&] { summary = pass(1); });
-    QThread::msleep(1500);
+    EXPECT_TRUE(WaitUntil([&] { return sink->heldRecipients() == 1; }));
 
     auto workstation = target->connect();
     QueuedMail saved;
@@ -241,7 +241,7 @@ TEST_P(MailerDeliveryTest, AMailQueuedInTheAddressOfOneDeletedDuringItsSendingSt
     queue(slow);
     MailerPass::Summary summary;
     std::thread mailer([&] { summary = pass(1); });
-    QThread::msleep(1000);
+    EXPECT_TRUE(WaitUntil([&] { return sink->heldRecipients() == 1; }));
     auto workstation = target->connect();
     workstation->write(QStringLiteral("DELETE FROM GRLAEVML"));
     QueuedMail next;

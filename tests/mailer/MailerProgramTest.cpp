@@ -6,14 +6,13 @@
 
 #include "core/ConfigFile.h"
 #include "support/TestDatabase.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -119,10 +118,9 @@ TEST_F(MailerProgramTest, AMailerKilledMidMailLeavesItPendingAndItGoesOnceItsCla
 
     QProcess killed;
     killed.start(QStringLiteral(MIRT_MAILER_PROGRAM), arguments);
-    for (QDeadlineTimer deadline(10000); claims() == 0 && !deadline.hasExpired();)
-        QThread::msleep(20);
+    ASSERT_TRUE(WaitUntil([&] { return claims() != 0; }, 10000));
     ASSERT_EQ(claims(), 1);
-    QThread::msleep(300);  // into the SMTP conversation
+    ASSERT_TRUE(WaitUntil([&] { return sink.heldRecipients() == 1; }, 10000));  // in the SMTP conversation
     killed.kill();
     killed.waitForFinished();
     ASSERT_EQ(claims(), 1);  // left behind

@@ -82,6 +82,11 @@ std::vector<QJsonObject> SmtpSink::messages() const
     return out;
 }
 
+int SmtpSink::heldRecipients() const
+{
+    return int(QDir(dir_.path()).entryList({QStringLiteral("*.held")}, QDir::Files).size());
+}
+
 QStringList SmtpSink::strings(const QJsonValue& array)
 {
     QStringList out;

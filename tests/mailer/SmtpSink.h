@@ -22,6 +22,8 @@ public:
     int port() const { return port_; }
 
     std::vector<QJsonObject> messages() const;
+    // How many RCPTs of slow ("lentoN") recipients it has begun to hold: mails in the conversation.
+    int heldRecipients() const;
     static QStringList strings(const QJsonValue& array);
     // The decoded value of the header (the first of that name, case ignored); empty when absent.
     static QString header(const QJsonObject& message, const QString& name);

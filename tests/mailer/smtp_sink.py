@@ -4,7 +4,8 @@ Each message is parsed with the standard library and written to OUTDIR as one JS
 decoded headers, text body, attachments), so that the tests read what a mail client would show.
 Recipients whose local part starts with "recusado" are refused for good (550), those starting with
 "adiado" for now (451). A local part "lentoN" (N seconds) has its RCPT answered after N seconds, as a slow
-relay does."""
+relay does, and leaves a file "*.held" in OUTDIR when it starts holding one, so that a test knows the mail
+is in the conversation."""
 
 import asyncio
 import base64
@@ -29,6 +30,7 @@ class Sink:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         local = address.split("@")[0].lower()
         if local.startswith("lento") and local[5:].isdigit():
+            open(os.path.join(self.outdir, "%06d.held" % next(self.counter)), "w").close()
             await asyncio.sleep(int(local[5:]))
         if local.startswith("recusado"):
             return "550 5.1.1 mailbox unavailable"
