@@ -112,7 +112,7 @@ bool frmTabImpEmail::enterPressed(QWidget* field)
         CheckFolder(static_cast<QLineEdit*>(field));
         return true;
     }
-    return PressIfEnabledButton(field);
+    return false;  // a button: the screen base presses it
 }
 
 // The help topic of this screen starts with "C" instead of the usual "D".

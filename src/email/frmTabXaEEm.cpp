@@ -8,6 +8,7 @@
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/RecordButtons.h"
 #include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
@@ -126,29 +127,12 @@ void frmTabXaEEm::buildControls()
 // The record buttons with their hints, in their row.
 QLayout* frmTabXaEEm::buildButtons()
 {
-    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
-    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
-    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
-    RegisterField(cmdAnterior, QStringLiteral("Exibir o registro anterior"));
-    RegisterField(cmdProximo, QStringLiteral("Exibir o próximo registro"));
-    RegisterField(cmdIncluir, QStringLiteral("Incluir Email para a Empresa."));
-    RegisterField(cmdExcluir, QStringLiteral("Excluir Email para a Empresa."));
-    RegisterField(cmdAlterar, QStringLiteral("Alterar Email para a Empresa."));
-    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
-    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+    CreateRecordButtons(this, *this);
+    registerRecordButtonHints(*this, {QStringLiteral("Incluir Email para a Empresa."),
+                                      QStringLiteral("Excluir Email para a Empresa."),
+                                      QStringLiteral("Alterar Email para a Empresa.")});
     DisableEditButtons();
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(cmdAnterior);
-    row->addWidget(cmdProximo);
-    row->addStretch();
-    for (QPushButton* b : {cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        row->addWidget(b);
-    return row;
+    return RecordButtonRow(*this);
 }
 
 void frmTabXaEEm::connectControls()
@@ -224,7 +208,7 @@ bool frmTabXaEEm::enterPressed(QWidget* field)
         FocusNextButton();
         return true;
     }
-    return PressIfEnabledButton(field);
+    return false;  // a button: the screen base presses it
 }
 
 void frmTabXaEEm::FocusNextButton()

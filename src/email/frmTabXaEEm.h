@@ -2,6 +2,7 @@
 
 #include "CompanyEmailSql.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class QPushButton;
 // The e-mail addresses of the suite's outside companies: the company kind, code and address are
 // confirmed with Enter, which enables Incluir, or Alterar and Excluir, when the user has rights on the
 // kind's companies; Anterior and Próximo walk the companies that have addresses and wrap round.
-class frmTabXaEEm : public ChildScreen {
+class frmTabXaEEm : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     explicit frmTabXaEEm(Services& services, QWidget* parent = nullptr);
@@ -74,13 +75,6 @@ private:
     QCheckBox* chkEnvio;
     QCheckBox* chkResposta;
     FlexGrid* grdconsulta;
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 
     QString validating_;  // "V" while the save validation runs the checks
     bool rights_ = false;

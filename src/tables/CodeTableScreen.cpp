@@ -15,6 +15,7 @@
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/RecordButtons.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -95,33 +96,15 @@ void CodeTableScreen::buildControls()
     RegisterField(grdconsulta,
                   QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia seleção"));
 
-    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
-    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
-    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
-    RegisterField(cmdAnterior, QStringLiteral("Exibir o registro anterior"));
-    RegisterField(cmdProximo, QStringLiteral("Exibir o próximo registro"));
-    RegisterField(cmdIncluir, def_.addHint);
-    RegisterField(cmdExcluir, def_.deleteHint);
-    RegisterField(cmdAlterar, def_.changeHint);
-    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
-    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+    CreateRecordButtons(this, *this);
+    registerRecordButtonHints(*this, {def_.addHint, def_.deleteHint, def_.changeHint});
     DisableEditButtons();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAnterior);
-    buttons->addWidget(cmdProximo);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(grdconsulta, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(RecordButtonRow(*this));
     layout->addWidget(createStatusLabel());
     setFixedSize(ScreenWidth, ScreenHeight + 26 * int(def_.descriptions.size() - 1));
 
@@ -194,7 +177,7 @@ bool CodeTableScreen::enterPressed(QWidget* field)
         return true;
     }
     // Enter presses the focused button, as the chain above leaves the user on one.
-    return PressIfEnabledButton(field);
+    return false;  // a button: the screen base presses it
 }
 
 void CodeTableScreen::FocusNextButton()

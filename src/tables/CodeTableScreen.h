@@ -2,6 +2,7 @@
 
 #include "CodeTableSql.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +46,7 @@ struct CodeTableDefinition {
 
 // A code table's maintenance screen: the code checked on Enter enables Incluir, or Alterar and Excluir;
 // Anterior and Próximo walk the codes and wrap round; the grid lists the whole table.
-class CodeTableScreen : public ChildScreen {
+class CodeTableScreen : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     // `helpContext`: the help topic of the screen's menu item (F1).
@@ -87,13 +88,6 @@ private:
     QList<QLineEdit*> descriptionFields_;
     QCheckBox* chkInativo = nullptr;
     FlexGrid* grdconsulta;
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 
     bool codeCheckFailed_ = false;
     QString validating_;  // "V" while the save validation runs the code check

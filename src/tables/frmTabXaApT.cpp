@@ -12,10 +12,12 @@
 #include "db/DbError.h"
 #include "parts/Lookup.h"
 #include "parts/frmGridAplicacao.h"
+#include "widgets/ButtonFocus.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/RecordButtons.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -92,14 +94,11 @@ void frmTabXaApT::buildControls()
     grdconsulta = new FlexGrid(this);
     NameControl(grdconsulta, QStringLiteral("grdconsulta"));
 
-    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
-    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
+    CreateRecordButtons(this, *this);
     cmdCopia = NamedButton(this, QStringLiteral("cmdCopia"), QStringLiteral("&Copiar"));
-    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
+    // Copiar sits beside the walk, and Tab reaches it there.
+    setTabOrder(cmdProximo, cmdCopia);
+    setTabOrder(cmdCopia, cmdIncluir);
     cmdCopia->setEnabled(false);
     DisableEditButtons();
 
@@ -112,13 +111,8 @@ void frmTabXaApT::buildControls()
     RegisterField(txtObservacao, ObservationHint);
     RegisterField(grdconsulta, QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. "
                                               "F2-Copia seleção"));
-    RegisterField(cmdAnterior, QStringLiteral("Exibir o registro anterior"));
-    RegisterField(cmdProximo, QStringLiteral("Exibir o próximo registro"));
-    RegisterField(cmdIncluir, QStringLiteral("Incluir registro"));
-    RegisterField(cmdExcluir, QStringLiteral("Excluir o registro"));
-    RegisterField(cmdAlterar, QStringLiteral("Alterar a observação"));
-    RegisterField(cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
-    RegisterField(cmdFim, QStringLiteral("Terminar a execução do programa"));
+    registerRecordButtonHints(*this, {QStringLiteral("Incluir registro"), QStringLiteral("Excluir o registro"),
+                                      QStringLiteral("Alterar a observação")});
 }
 
 void frmTabXaApT::layOutControls()
@@ -145,17 +139,11 @@ void frmTabXaApT::layOutControls()
     txtHorasResp->setFixedWidth(80);
     txtObservacao->setFixedWidth(300);
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdCopia})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(grdconsulta, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(RecordButtonRow(*this, {cmdCopia}));
     layout->addWidget(statusLabel());
     setFixedSize(760, 480);
 }
@@ -207,11 +195,9 @@ bool frmTabXaApT::enterPressed(QWidget* field)
     else if (field == txtHorasResp)
         CheckHours();
     else if (field == txtObservacao)
-        (cmdIncluir->isEnabled() ? cmdIncluir : cmdAlterar->isEnabled() ? cmdAlterar : cmdFim)->setFocus();
-    else if (auto* button = qobject_cast<QPushButton*>(field))
-        button->click();
+        FocusFirstEnabled({cmdIncluir, cmdAlterar}, cmdFim);
     else
-        return false;
+        return false;  // a button: the screen base presses it
     return true;
 }
 

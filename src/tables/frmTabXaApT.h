@@ -2,6 +2,7 @@
 
 #include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ class ResultSet;
 
 // Response hours per contract and occurrence type (APLTIPOOCOR): how many hours an occurrence of each
 // type may wait for its answer under each contract, with an observation and who changed it last.
-class frmTabXaApT : public ChildScreen {
+class frmTabXaApT : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     explicit frmTabXaApT(Services& services, QWidget* parent = nullptr);
@@ -86,12 +87,5 @@ private:
     QLineEdit* txtHorasResp;
     QLineEdit* txtObservacao;
     FlexGrid* grdconsulta;
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
     QPushButton* cmdCopia;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 };

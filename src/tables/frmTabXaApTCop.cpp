@@ -9,6 +9,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "parts/frmGridAplicacao.h"
+#include "widgets/ButtonFocus.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 
@@ -110,11 +111,9 @@ bool frmTabXaApTCop::enterPressed(QWidget* field)
     if (field == txtAplicacaoInicial)
         txtAplicacaoFinal->setFocus();
     else if (field == txtAplicacaoFinal)
-        (cmdIncluir->isEnabled() ? cmdIncluir : cmdFim)->setFocus();
-    else if (auto* button = qobject_cast<QPushButton*>(field))
-        button->click();
+        FocusFirstEnabled({cmdIncluir}, cmdFim);
     else
-        return false;
+        return false;  // a button: the screen base presses it
     return true;
 }
 

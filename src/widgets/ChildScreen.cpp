@@ -2,6 +2,7 @@
 
 #include "ButtonFocus.h"
 #include "ControlNames.h"
+#include "RecordButtons.h"
 #include "RescaleScreen.h"
 #include "core/Dates.h"
 #include "core/ReportError.h"
@@ -154,6 +155,17 @@ QAbstractButton* ChildScreen::accessKeyButton(const QKeyEvent* key) const
         if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
             return button;
     return nullptr;
+}
+
+void ChildScreen::registerRecordButtonHints(const RecordButtons& buttons, const EditHints& edits)
+{
+    RegisterField(buttons.cmdAnterior, QStringLiteral("Exibir o registro anterior"));
+    RegisterField(buttons.cmdProximo, QStringLiteral("Exibir o próximo registro"));
+    RegisterField(buttons.cmdIncluir, edits.add);
+    RegisterField(buttons.cmdExcluir, edits.remove);
+    RegisterField(buttons.cmdAlterar, edits.change);
+    RegisterField(buttons.cmdLimpar, QStringLiteral("Cancelar a operação em andamento"));
+    RegisterField(buttons.cmdFim, QStringLiteral("Terminar a execução do programa"));
 }
 
 void ChildScreen::DisableEditButtons()

@@ -15,6 +15,8 @@ struct ErrorInfo;
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
+struct EditHints;
+struct RecordButtons;
 
 // The base of every child window of the main window: the standard caption, the active-screen values,
 // the one-time rescale, the focus colour and status-line hint, key preview (Enter, F1, F2, F3, Esc
@@ -65,6 +67,8 @@ protected:
 
     // A control that colours itself and shows its hint in the status label while it has the focus.
     void RegisterField(QWidget* control, const QString& hint) { focusHints_->registerField(control, hint); }
+    // The hints of the record buttons (RecordButtons.h): the screen's words for its edits.
+    void registerRecordButtonHints(const RecordButtons& buttons, const EditHints& edits);
     void MarkFocus(QWidget* control, const QString& hint) { focusHints_->MarkFocus(control, hint); }
     void UnmarkFocus(QWidget* control) { focusHints_->UnmarkFocus(control); }
     void setClearHintOnFocusOut(bool clear) { focusHints_->setClearOnFocusOut(clear); }
