@@ -191,12 +191,7 @@ QStringList ObservationPieces(const QString& cleaned)
 
 QString PadObservationLine(const QString& text)
 {
-    const qsizetype length = Characters::Count(text);
-    if (length < ObservationPieceWidth)
-        return Characters::PadRight(text, ObservationPieceWidth + 1);
-    if (length % ObservationPieceWidth == 0)
-        return text;
-    return text + QString(ObservationPieceWidth + 1 - length % ObservationPieceWidth, QLatin1Char(' '));
+    return Characters::PadToNextLine(text, ObservationPieceWidth);
 }
 
 QString StoredDate(const QString& ddmmyyyy)

@@ -30,6 +30,25 @@ QString Document(const QString& path, const QString& dbKind)
     return Sql::PaddedVerbatim(dbKind == DbKind::SybaseAny ? DoubleBackslashes(path) : path, DocumentCharacters);
 }
 
+QString Concluded(bool concluded)
+{
+    return concluded ? QStringLiteral("'S'") : QStringLiteral("'N'");
+}
+
+QString AtEntry(const QString& statementTemplate, const Key& key, const QString& dateDigits, const QString& time,
+                const QString& dbKind)
+{
+    return statementTemplate.arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10),
+                                 SqlDate(dateDigits, dbKind), Sql::Padded(time, 4));
+}
+
+QString ChangeWhere(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
+{
+    return AtEntry(QStringLiteral("WHERE TipoEmpresa = %1 AND CodigoEmpresa = %2 AND Ocorrencia = %3 AND REGISTRO = %4 "
+                                  "AND HORA = %5 "),
+                   key, dateDigits, time, dbKind);
+}
+
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
 {
     return QStringLiteral("SELECT * FROM %1 WHERE TipoEmpresa   = %2 AND  CodigoEmpresa = %3 AND  Ocorrencia    = "

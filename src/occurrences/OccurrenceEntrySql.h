@@ -26,6 +26,16 @@ QString LongText(const QString& text, const QString& dbKind);
 // its backslashes doubled first on "SYBASEANY".
 QString Document(const QString& path, const QString& dbKind);
 
+// The concluded flag as stored: 'S' or 'N', quoted.
+QString Concluded(bool concluded);
+
+// The statement template with the entry's address in %1 to %5: the occurrence key, the date
+// (DDMMYYYY) and the time (HHMM).
+QString AtEntry(const QString& statementTemplate, const Key& key, const QString& dateDigits, const QString& time,
+                const QString& dbKind);
+// The WHERE clause of a change of the entry at a date and time of the occurrence.
+QString ChangeWhere(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+
 // The entry at a date (DDMMYYYY) and time (HHMM) of the occurrence, if any.
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
 

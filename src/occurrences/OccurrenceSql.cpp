@@ -4,6 +4,7 @@
 #include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
+#include "core/Values.h"
 
 namespace OccurrenceSql {
 
@@ -177,6 +178,18 @@ QString ActiveUser(const QString& user)
         .arg(Sql::Padded(user, 15));
 }
 
+QString ApplicationWithContract(const QString& servingCompany)
+{
+    return QStringLiteral(" AND EXISTS (SELECT * FROM INFOCONTR WHERE INFOCONTR.CODIGOEMP = %1 "
+                          "AND INFOCONTR.APLICACAO = AAPLC_CODIGO) ")
+        .arg(Sql::Text(servingCompany));
+}
+
+QString UnitAllowsApplication(const QString& unit)
+{
+    return QStringLiteral(" AND AAPDT_UNIDADE = %1 AND AAPDT_PERMITE_CRB = 'S' ").arg(Sql::Padded(unit, 8));
+}
+
 QString Insert(const Record& r, const QString& dbKind)
 {
     const bool concluded = !r.conclusion.trimmed().isEmpty();
@@ -267,11 +280,7 @@ QString OpenApplicationsOfClient(const QString& type, const QString& code)
 
 QString CleanObservation(const QString& text)
 {
-    QString cleaned = StripQuotes(text);
-    for (QChar& c : cleaned)
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-    return cleaned;
+    return BlankControlChars(StripQuotes(text));
 }
 
 QStringList ObservationPieces(const QString& cleaned)
@@ -281,12 +290,7 @@ QStringList ObservationPieces(const QString& cleaned)
 
 QString PadObservationLine(const QString& text)
 {
-    const qsizetype length = Characters::Count(text);
-    if (length < ObservationPieceWidth)
-        return Characters::PadRight(text, ObservationPieceWidth + 1);
-    if (length % ObservationPieceWidth == 0)
-        return text;
-    return text + QString(ObservationPieceWidth + 1 - length % ObservationPieceWidth, QLatin1Char(' '));
+    return Characters::PadToNextLine(text, ObservationPieceWidth);
 }
 
 }  // namespace OccurrenceSql

@@ -64,6 +64,10 @@ QString ServingCompany(const QString& company);
 QString OccurrenceType(const QString& type);
 QString Status(const QString& status);
 QString ActiveUser(const QString& user);
+// The conditions the application check adds to the contract look-up: a contract of the serving company
+// holds the application; the unit may record time on it.
+QString ApplicationWithContract(const QString& servingCompany);
+QString UnitAllowsApplication(const QString& unit);
 
 // --- writes ---
 QString Insert(const Record& record, const QString& dbKind);

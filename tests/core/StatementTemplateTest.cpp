@@ -199,6 +199,8 @@ TEST(StatementTemplates, OccurrenceValuesAreKept)
         {"OccurrenceType", {OccurrenceType(v1)}, {v1}},
         {"Status", {Status(v1)}, {v1}},
         {"ActiveUser", {ActiveUser(v1)}, {v1}},
+        {"ApplicationWithContract", {ApplicationWithContract(v1)}, {v1}},
+        {"UnitAllowsApplication", {UnitAllowsApplication(v1)}, {v1}},
         {"Insert", {Insert(r, DbKind::Postgresql)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
         {"Update", {Update(r, true, DbKind::Sqlite)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
         {"DeleteObservations", {DeleteObservations(key)}, {v2, v3}},
