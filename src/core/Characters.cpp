@@ -43,13 +43,3 @@ QStringList Characters::Pieces(QStringView text, qsizetype width, qsizetype maxP
     }
     return pieces;
 }
-
-QString Characters::PadToNextLine(QStringView text, qsizetype width)
-{
-    const qsizetype length = Count(text);
-    if (length < width)
-        return PadRight(text, width + 1);
-    if (length % width == 0)
-        return text.toString();
-    return text.toString() + QString(width + 1 - length % width, QLatin1Char(' '));
-}

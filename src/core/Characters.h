@@ -22,9 +22,4 @@ QString PadRight(QStringView text, qsizetype width);
 // Consecutive pieces of `width` characters (the last may be shorter), at most `maxPieces` of them.
 QStringList Pieces(QStringView text, qsizetype width, qsizetype maxPieces);
 
-// Enter in a text kept in lines of `width` characters: the text with the blanks that take the caret one
-// character past the end of the line it ends on. A text that fills its last line exactly is left as it
-// is (the caret is at the start of the next line already).
-QString PadToNextLine(QStringView text, qsizetype width);
-
 }  // namespace Characters

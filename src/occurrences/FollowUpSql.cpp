@@ -67,27 +67,14 @@ QString Update(const Entry& e, const QString& dbKind)
            OccurrenceEntrySql::ChangeWhere(e.key, e.date, e.time, dbKind);
 }
 
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
-{
-    return OccurrenceEntrySql::AtEntry(
-        QStringLiteral("DELETE FROM HISTOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = %3 "
-                       " AND REGISTRO  = %4  AND HORA      = %5 "),
-        key, dateDigits, time, dbKind);
-}
-
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
 {
-    Entry e;
-    e.key = key;
-    e.date = sending.date;
-    e.time = sending.time;
+    Entry e = OccurrenceEntrySql::MailSentEntry<Entry>(key, sending);
     e.status = sending.status;
     e.userId = sending.userId;
     e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
     e.subject = sending.subject;
     e.value = QStringLiteral("0");
-    e.document = sending.attachment;
-    e.today = sending.date;
     return Insert(e, dbKind);
 }
 

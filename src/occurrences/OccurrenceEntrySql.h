@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OccurrenceSql.h"
+#include "parts/OccurrenceMail.h"
 
 #include <QString>
 
@@ -29,12 +30,24 @@ QString Document(const QString& path, const QString& dbKind);
 // The concluded flag as stored: 'S' or 'N', quoted.
 QString Concluded(bool concluded);
 
-// The statement template with the entry's address in %1 to %5: the occurrence key, the date
-// (DDMMYYYY) and the time (HHMM).
-QString AtEntry(const QString& statementTemplate, const Key& key, const QString& dateDigits, const QString& time,
-                const QString& dbKind);
-// The WHERE clause of a change of the entry at a date and time of the occurrence.
+// The WHERE clause of a change of the entry at a date (DDMMYYYY) and time (HHMM) of the occurrence.
 QString ChangeWhere(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+// The delete of that entry.
+QString Delete(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+
+// What an entry that records a sent e-mail takes from the sending, in either family: its address, its
+// attachment and the day it is written.
+template <typename Entry>
+Entry MailSentEntry(const Key& key, const MailSending& sending)
+{
+    Entry e;
+    e.key = key;
+    e.date = sending.date;
+    e.time = sending.time;
+    e.document = sending.attachment;
+    e.today = sending.date;
+    return e;
+}
 
 // The entry at a date (DDMMYYYY) and time (HHMM) of the occurrence, if any.
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);

@@ -1,17 +1,12 @@
 #include "OccurrenceSql.h"
 
 #include "core/Dates.h"
-#include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
-#include "core/Values.h"
 
 namespace OccurrenceSql {
 
 namespace {
-
-constexpr int ObservationPieceWidth = 55;
-constexpr int ObservationMaxLines = ObservationMaxCharacters / ObservationPieceWidth;
 
 // The occurrence as every statement of the register addresses it.
 QString KeyFilter(const Key& key)
@@ -276,21 +271,6 @@ QString OpenApplicationsOfClient(const QString& type, const QString& code)
     return QStringLiteral("SELECT distinct AAPLC_CODIGO as Codigo, AAPLC_DESCRICAO as Nome FROM GRLAAPLC WHERE "
                           "AAPLC_TIPO_EMPR = %1 AND AAPLC_COD_EMPR = %2 AND AAPLC_ENCERRADA <> 'S' ORDER BY 2 ")
         .arg(Sql::Text(type), Sql::Text(code));
-}
-
-QString CleanObservation(const QString& text)
-{
-    return BlankControlChars(StripQuotes(text));
-}
-
-QStringList ObservationPieces(const QString& cleaned)
-{
-    return Characters::Pieces(cleaned, ObservationPieceWidth, ObservationMaxLines);
-}
-
-QString PadObservationLine(const QString& text)
-{
-    return Characters::PadToNextLine(text, ObservationPieceWidth);
 }
 
 }  // namespace OccurrenceSql

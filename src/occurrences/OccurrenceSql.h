@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ObservationLines.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -88,14 +90,11 @@ QString UserList();
 QString OpenApplicationsOfClient(const QString& type, const QString& code);
 
 // --- value rules ---
-// The observation text as it is stored: apostrophes and control characters become blanks.
-QString CleanObservation(const QString& text);
-// The observation field takes no more than fits in the stored pieces.
-inline constexpr int ObservationMaxCharacters = 55 * 99;
-// The stored pieces: 55 characters each, at most 99.
-QStringList ObservationPieces(const QString& cleaned);
-// Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.
-QString PadObservationLine(const QString& text);
+// The observation is stored in the suite's observation lines.
+using ObservationLines::CleanObservation;
+using ObservationLines::ObservationMaxCharacters;
+using ObservationLines::ObservationPieces;
+using ObservationLines::PadObservationLine;
 
 
 }  // namespace OccurrenceSql

@@ -40,25 +40,12 @@ QString Update(const Entry& e, const QString& dbKind)
            OccurrenceEntrySql::ChangeWhere(e.key, e.date, e.time, dbKind);
 }
 
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
-{
-    return OccurrenceEntrySql::AtEntry(
-        QStringLiteral("DELETE FROM RESPOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = %3 "
-                       " AND REGISTRO      = %4  AND HORA          = %5 "),
-        key, dateDigits, time, dbKind);
-}
-
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
 {
-    Entry e;
-    e.key = key;
-    e.date = sending.date;
-    e.time = sending.time;
+    Entry e = OccurrenceEntrySql::MailSentEntry<Entry>(key, sending);
     e.responsible = sending.userId;
     e.delivery = sending.date;
     e.response = QStringLiteral("ENVIO DE RESPOSTA POR EMAIL ") + sending.subject;
-    e.document = sending.attachment;
-    e.today = sending.date;
     e.userId = sending.userId;
     return Insert(e, dbKind);
 }

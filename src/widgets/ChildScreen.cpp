@@ -52,6 +52,18 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
     }
 }
 
+bool ChildScreen::OpenSiblingWhileDisabled(ChildScreen* screen)
+{
+    if (!screen->load()) {
+        screen->deleteLater();
+        return false;
+    }
+    setEnabled(false);
+    connect(screen, &ChildScreen::closed, this, [this] { setEnabled(true); });
+    ShowSibling(screen);
+    return true;
+}
+
 void ChildScreen::ApplyStandardCaption()
 {
     const SessionValues& s = Session();

@@ -71,6 +71,9 @@ protected:
 
     // Shows a screen this one loaded beside it (on its own when there is no main window).
     void ShowSibling(ChildScreen* screen);
+    // Loads a screen this one created and shows it beside it, this one disabled until the other
+    // closes. A screen whose load says it must not be shown is dropped: false.
+    bool OpenSiblingWhileDisabled(ChildScreen* screen);
 
     // Lays the status label along the bottom of the screen's own layout.
     QLabel* createStatusLabel();

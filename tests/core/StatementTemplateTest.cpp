@@ -294,11 +294,11 @@ TEST(StatementTemplates, FollowUpAndResponseValuesAreKept)
         {"FollowUp Status", {FollowUpSql::Status(v1)}, {v1}},
         {"FollowUp Insert", {FollowUpSql::Insert(f, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
         {"FollowUp Update", {FollowUpSql::Update(f, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
-        {"FollowUp Delete", {FollowUpSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"FollowUp Delete", {OccurrenceEntrySql::Delete(Table::FollowUps, key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
         {"Response Listing", {ResponseSql::Listing(key)}, {v2, v3}},
         {"Response Insert", {ResponseSql::Insert(r, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7}},
         {"Response Update", {ResponseSql::Update(r, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7}},
-        {"Response Delete", {ResponseSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"Response Delete", {OccurrenceEntrySql::Delete(Table::Responses, key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
     });
 }
 
