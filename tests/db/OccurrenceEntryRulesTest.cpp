@@ -170,7 +170,9 @@ TEST_P(OccurrenceEntryRulesTest, TheMenuChecksReadTheCompanyTheOccurrenceAndTheE
     EXPECT_EQ(found(Table::FollowUps, "1431"), 0);
     EXPECT_EQ(found(Table::Responses, "1430"), 0);  // the other family's table
 
+    db->write(QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('RT', 'Retorno   ', 'S')"));
     EXPECT_EQ(FollowUpStatusDescription(*db, QStringLiteral("CT")), QStringLiteral("Contato"));
+    EXPECT_EQ(FollowUpStatusDescription(*db, QStringLiteral("RT")), QStringLiteral("Retorno"));
     EXPECT_EQ(FollowUpStatusDescription(*db, QStringLiteral("ZZ")), std::nullopt);
 }
 
