@@ -1,18 +1,33 @@
 #pragma once
 
 #include "CommercialActionSql.h"
+#include "db/ResultSet.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Database;
 
-// The commercial actions' rules that reach beyond one statement: the periods of one key (client,
-// serving company, unit, promoter and action type) never share a day, and an action is written,
-// changed or deleted together with all its observation lines, in one transaction. No widgets: the
-// screen maps its fields to these and shows what they answer. A lock by another workstation is an
-// answer; any other database error is thrown, for the screen's error policy.
+// The commercial actions' work with the database: the reads behind the field checks and the walk
+// between clients; the periods of one key (client, serving company, unit, promoter and action type)
+// never share a day, and an action is written, changed or deleted together with all its observation
+// lines, in one transaction. No widgets: the screen maps its fields to these and shows what they answer.
+// A lock by another workstation is an answer; any other database error is thrown, for the screen's
+// error policy.
 namespace CommercialActionRules {
+
+// --- the field checks: what is stored of a typed code, none when it is not stored ---
+// A client ("C") or promoter ("R") of the company register.
+struct Party {
+    QString name;
+    bool inactive = false;  // its status is an inactive one
+};
+std::optional<Party> FindParty(Database& db, const QString& type, const QString& code);
+std::optional<QString> ServingCompanyName(Database& db, const QString& company);
+std::optional<QString> ActionTypeDescription(Database& db, const QString& action);
+std::optional<QString> FamilyDescription(Database& db, const QString& family);
 
 // The start of a period, as the start-date field checks it.
 enum class Start {
@@ -53,7 +68,15 @@ enum class Deletion {
 // The action with its observation lines, in one transaction. An action already gone is Deleted.
 Deletion Delete(Database& db, const CommercialActionSql::Key& key, const QString& start);
 
+// The stored action of the key that begins on `start`, or an empty result.
+ResultSet FindAction(Database& db, const CommercialActionSql::Key& key, const QString& start);
+
 // The action's observation: its lines joined in line order.
 QString Observation(Database& db, const CommercialActionSql::Key& key, const QString& start);
+
+// The first action of the client that neighbours the given one; past the last client (or before the
+// first) the walk comes round from the other end. Empty when no client has an action.
+ResultSet NeighbourClient(Database& db, CommercialActionSql::Direction direction, const QString& dbKind,
+                          const QString& client);
 
 }  // namespace CommercialActionRules

@@ -1,9 +1,7 @@
 #include "CommercialActionSql.h"
 
-#include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
-#include "core/Values.h"
 
 #include <QDate>
 
@@ -177,26 +175,6 @@ QString ActionTypeList()
 QString FamilyList()
 {
     return QStringLiteral("SELECT AFAVE_CODIGO as Codigo, AFAVE_DESCRICAO as Nome FROM GRLAFAVE ORDER BY 1 ");
-}
-
-QString CleanObservation(const QString& text)
-{
-    return BlankControlChars(StripQuotes(text));
-}
-
-QStringList ObservationPieces(const QString& cleaned)
-{
-    return Characters::Pieces(cleaned, ObservationPieceWidth, ObservationMaxLines);
-}
-
-QString PadObservationLine(const QString& text)
-{
-    const qsizetype length = Characters::Count(text);
-    if (length < ObservationPieceWidth)
-        return Characters::PadRight(text, ObservationPieceWidth + 1);
-    if (length % ObservationPieceWidth == 0)
-        return text;
-    return text + QString(ObservationPieceWidth + 1 - length % ObservationPieceWidth, QLatin1Char(' '));
 }
 
 QString StoredDate(const QString& ddmmyyyy)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ObservationLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +17,9 @@ inline constexpr int PartyWidth = 5;  // client and promoter codes
 inline constexpr int ActionWidth = 2;
 inline constexpr int FamilyWidth = 10;
 
-inline constexpr int ObservationPieceWidth = 55;
-inline constexpr int ObservationMaxLines = 99;
-inline constexpr int ObservationMaxCharacters = ObservationPieceWidth * ObservationMaxLines;
+using ObservationLines::ObservationMaxCharacters;
+using ObservationLines::ObservationMaxLines;
+using ObservationLines::ObservationPieceWidth;
 
 // An action without its start: the columns its periods must not collide within.
 struct Key {
@@ -75,12 +77,10 @@ QString ActionTypeList();
 QString FamilyList();
 
 // --- value rules ---
-// The observation as it is stored: apostrophes and control characters become blanks.
-QString CleanObservation(const QString& text);
-// The stored pieces of a cleaned observation: 55 characters each (the last may be shorter), at most 99.
-QStringList ObservationPieces(const QString& cleaned);
-// Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.
-QString PadObservationLine(const QString& text);
+// The observation is stored in the suite's observation lines.
+using ObservationLines::CleanObservation;
+using ObservationLines::ObservationPieces;
+using ObservationLines::PadObservationLine;
 // "YYYYMMDD" from a field's "DDMMYYYY", and back.
 QString StoredDate(const QString& ddmmyyyy);
 QString FieldDigits(const QString& yyyymmdd);

@@ -28,20 +28,6 @@ const QString GridCapacityMessage =
     QStringLiteral("Informação selecionada excede a capacidade da consulta, não será mostrada toda a informação");
 const QString PeriodTakenMessage = QStringLiteral("Já existe registro cadastrado no período. Corrija e tente novamente.");
 
-// The first row of a statement, without reading the rest.
-ResultSet FirstRow(Database& db, const QString& sql)
-{
-    ResultSet first;
-    bool have = false;
-    db.readEach(sql, [&](const RowView& row) {
-        first = ResultSet(row.columnNames());
-        first.appendRow(row);
-        have = true;
-        return false;
-    });
-    return have ? first : ResultSet();
-}
-
 // The date digits of a field, short years expanded; empty when they are no calendar date.
 QString ValidDigits(MaskedEdit* field)
 {
@@ -83,13 +69,13 @@ bool frmMovXaAcc::checkParty(QLineEdit* type, QLineEdit* code, QLabel* name, boo
     }
     type->setText(expected);
     code->setText(Sql::PadLeftZeros(typed, PartyWidth));
-    const ResultSet company = database().read(CommercialActionSql::Company(expected, code->text()));
-    if (company.isEmpty())
+    const std::optional<CommercialActionRules::Party> party =
+        CommercialActionRules::FindParty(database(), expected, code->text());
+    if (!party)
         return warn(code, client ? QStringLiteral("Cliente não cadastrado. Verifique e corrija")
                                  : QStringLiteral("Promotor não cadastrado. Verifique e corrija"));
-    name->setText(company.value(0, u"AEMPR_RAZAO_SOCIAL"));
-    const ResultSet status = database().read(StatusInactive(company.value(0, u"AEMPR_STATUS")));
-    if (!status.isEmpty() && status.value(0, 0).trimmed() == QStringLiteral("S"))
+    name->setText(party->name);
+    if (party->inactive)
         message(client ? QStringLiteral("Cliente inativo.") : QStringLiteral("Promotor inativo."), MessageIcon::Warning);
     setConfirmed(code, true);
     if (client && !validating_)
@@ -114,10 +100,10 @@ bool frmMovXaAcc::checkServingCompany()
     if (typed.isEmpty())
         return warn(txtCodigoEmp, QStringLiteral("Código de Empresa inválido. Corrija e tente novamente."));
     txtCodigoEmp->setText(Sql::PadRight(typed, CompanyWidth));
-    const ResultSet company = database().read(ServingCompany(txtCodigoEmp->text()));
-    if (company.isEmpty())
+    const std::optional<QString> company = CommercialActionRules::ServingCompanyName(database(), txtCodigoEmp->text());
+    if (!company)
         return warn(txtCodigoEmp, QStringLiteral("Empresa não cadastrada, verifique e corrija"));
-    lblNomeCodigoEmp->setText(company.value(0, u"Nome"));
+    lblNomeCodigoEmp->setText(*company);
     setConfirmed(txtCodigoEmp, true);
     return true;
 }
@@ -144,10 +130,10 @@ bool frmMovXaAcc::checkActionType()
     if (typed.isEmpty())
         return warn(txtTipoAcao, QStringLiteral("Ação Comercial inválida, não pode estar em branco."));
     txtTipoAcao->setText(Sql::PadRight(typed, ActionWidth));
-    const ResultSet action = database().read(ActionType(txtTipoAcao->text()));
-    if (action.isEmpty())
+    const std::optional<QString> action = CommercialActionRules::ActionTypeDescription(database(), txtTipoAcao->text());
+    if (!action)
         return warn(txtTipoAcao, QStringLiteral("Ação Comercial não cadastrada. Verifique e corrija"));
-    lblDescricaoGrupo->setText(action.value(0, u"DESC_ACAO_COMER"));
+    lblDescricaoGrupo->setText(*action);
     setConfirmed(txtTipoAcao, true);
     return true;
 }
@@ -159,10 +145,10 @@ bool frmMovXaAcc::checkFamily()
     if (typed.isEmpty())
         return warn(txtFamiliaV, QStringLiteral("Família de Vendas inválida, não pode estar em branco."));
     txtFamiliaV->setText(Sql::PadRight(typed, FamilyWidth));
-    const ResultSet family = database().read(Family(txtFamiliaV->text()));
-    if (family.isEmpty())
+    const std::optional<QString> family = CommercialActionRules::FamilyDescription(database(), txtFamiliaV->text());
+    if (!family)
         return warn(txtFamiliaV, QStringLiteral("Família de Vendas não cadastrada. Verifique e corrija"));
-    lblFamiliaV->setText(family.value(0, u"AFAVE_DESCRICAO"));
+    lblFamiliaV->setText(*family);
     return true;
 }
 
@@ -176,7 +162,7 @@ bool frmMovXaAcc::checkStartDate()
     switch (CommercialActionRules::CheckStart(database(), key(), start)) {
     case CommercialActionRules::Start::Existing:
         if (!validating_)
-            showRow(FirstRow(database(), Find(key(), start)));
+            showRow(CommercialActionRules::FindAction(database(), key(), start));
         setButtons(Buttons::Loaded);
         break;
     case CommercialActionRules::Start::Taken:
@@ -348,14 +334,8 @@ void frmMovXaAcc::navigate(Direction direction)
         BusyCursor busy;
         txtTipoEmpresaInicial->setText(QStringLiteral("C"));
         txtCodigoEmpresaInicial->setText(Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), PartyWidth));
-        const QString dbKind = Session().DbKind;
-        ResultSet found = FirstRow(database(), Neighbour(direction, dbKind, QStringLiteral("C"),
-                                                         txtCodigoEmpresaInicial->text()));
-        if (found.isEmpty()) {
-            // Past the last client, or before the first: round to the other end.
-            const QString edge = direction == Direction::Previous ? QStringLiteral("99999") : QStringLiteral("00000");
-            found = FirstRow(database(), Neighbour(direction, dbKind, QStringLiteral("C"), edge));
-        }
+        const ResultSet found = CommercialActionRules::NeighbourClient(database(), direction, Session().DbKind,
+                                                                       txtCodigoEmpresaInicial->text());
         if (!found.isEmpty())
             showRow(found);
         setButtons(Buttons::AllOff);

@@ -6,6 +6,7 @@
 #include "core/Values.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/NavigationPaused.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,18 +20,6 @@ const QString PeriodTakenMessage = QStringLiteral("Já existe registro cadastrad
 const QString ActionGoneMessage =
     QStringLiteral("Ação Comercial não encontrada: foi excluída por outro usuário. Os dados informados podem ser "
                    "incluídos como nova Ação Comercial.");
-
-// Limpar, Fim, Anterior and Próximo stay off while a write runs, and come back whatever happens.
-class NavigationPaused {
-public:
-    explicit NavigationPaused(ChildScreen& screen) : screen_(screen) { screen_.SetNavigationButtons(false, true); }
-    ~NavigationPaused() { screen_.SetNavigationButtons(true, true); }
-    NavigationPaused(const NavigationPaused&) = delete;
-    NavigationPaused& operator=(const NavigationPaused&) = delete;
-
-private:
-    ChildScreen& screen_;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 // Error numbers with a fixed meaning for the screens.
@@ -65,19 +66,55 @@ Refusal RefusalOf(const DbError& error);
 // not among the refusals the caller expects is thrown on.
 Refusal RunRefusable(const std::function<void()>& write, std::initializer_list<Refusal> expected);
 
+// The answers, in a workflow's own names, to the refusals that may stop its write. A refusal left
+// without an answer is thrown on, like any other failure.
+template <typename Outcome>
+struct RefusalAnswers {
+    std::optional<Outcome> locked = std::nullopt;
+    std::optional<Outcome> referenced = std::nullopt;
+    std::optional<Outcome> duplicate = std::nullopt;
+
+    std::optional<Outcome> to(Refusal refusal) const
+    {
+        switch (refusal) {
+        case Refusal::Locked:
+            return locked;
+        case Refusal::Referenced:
+            return referenced;
+        case Refusal::Duplicate:
+            return duplicate;
+        default:
+            return std::nullopt;
+        }
+    }
+};
+
+// Runs a write that answers its own outcome (a row found gone inside its transaction, say); a refusal
+// that stops it is answered as `answers` says.
+template <typename Outcome, typename Write>
+Outcome AnswerRefusals(const Write& write, const RefusalAnswers<Outcome>& answers)
+{
+    try {
+        return write();
+    } catch (const DbError& e) {
+        const std::optional<Outcome> answer = answers.to(RefusalOf(e));
+        if (!answer)
+            throw;
+        return *answer;
+    }
+}
+
 // A write that another workstation's lock or a refusal by the server (rows that refer to the row, a
 // rule of the server) may stop, its outcome in the caller's own names; any other failure is thrown.
 template <typename Outcome>
 Outcome RunGuarded(const std::function<void()>& write, Outcome done, Outcome locked, Outcome refused)
 {
-    switch (RunRefusable(write, {Refusal::Locked, Refusal::Referenced})) {
-    case Refusal::Locked:
-        return locked;
-    case Refusal::Referenced:
-        return refused;
-    default:
-        return done;
-    }
+    return AnswerRefusals<Outcome>(
+        [&] {
+            write();
+            return done;
+        },
+        {.locked = locked, .referenced = refused});
 }
 
 // Maps the first diagnostic record of a failed call to the module's error number.

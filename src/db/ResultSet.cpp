@@ -35,6 +35,13 @@ std::optional<QString> ResultSet::field(qsizetype row, int column) const
     return value(row, column);
 }
 
+std::optional<QString> ResultSet::firstValue(int column) const
+{
+    if (isEmpty())
+        return std::nullopt;
+    return value(0, column);
+}
+
 void ResultSet::appendRow(const RowView& row)
 {
     for (int i = 0; i < row.columnCount(); ++i) {

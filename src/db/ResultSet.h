@@ -45,6 +45,10 @@ public:
     bool isNull(qsizetype row, QStringView name) const { return isNull(row, requireColumn(name)); }
     QString value(qsizetype row, QStringView name) const { return value(row, requireColumn(name)); }
     std::optional<QString> field(qsizetype row, QStringView name) const { return field(row, requireColumn(name)); }
+    // The column's text in the first row ("" for NULL); none when the result has no row: the answer of
+    // a look-up that reads one row.
+    std::optional<QString> firstValue(int column) const;
+    std::optional<QString> firstValue(QStringView name) const { return firstValue(requireColumn(name)); }
 
     void appendRow(const RowView& row);
 

@@ -1,9 +1,8 @@
 #include "CompanyHeader.h"
 
-#include "OccurrenceSql.h"
+#include "OccurrenceRules.h"
 #include "core/Characters.h"
 #include "core/SqlQuote.h"
-#include "db/Database.h"
 #include "widgets/ControlNames.h"
 #include "widgets/ScreenControls.h"
 
@@ -118,7 +117,7 @@ CompanyHeader::Checked CompanyHeader::check(Database& db)
         checked.outcome = Check::Invalid;
         checked.message = InvalidCompany;
     } else {
-        checked.company = db.read(OccurrenceSql::Company(t, c));
+        checked.company = OccurrenceRules::Company(db, t, c);
         checked.outcome = checked.company.isEmpty() ? Check::Unknown : Check::Found;
         if (checked.outcome == Check::Unknown)
             checked.message = UnknownCompany;

@@ -5,12 +5,9 @@
 
 namespace FollowUpSql {
 
-namespace {
+using OccurrenceEntrySql::Concluded;
 
-QString Concluded(bool concluded)
-{
-    return concluded ? QStringLiteral("'S'") : QStringLiteral("'N'");
-}
+namespace {
 
 // The amount as a bare number: only digits, one separator and a sign pass.
 QString Amount(const QString& value)
@@ -67,33 +64,17 @@ QString Update(const Entry& e, const QString& dbKind)
                     Sql::Padded(e.contact, ContactCharacters), Sql::Padded(e.status, 2), Sql::Text(Amount(e.value)),
                     OccurrenceEntrySql::Document(e.document, dbKind), Concluded(e.concluded), SqlDate(e.today, dbKind),
                     Sql::Padded(e.userId, 15)) +
-           QStringLiteral("WHERE TipoEmpresa = %1 AND CodigoEmpresa = %2 AND Ocorrencia = %3 AND REGISTRO = %4 AND HORA "
-                          "= %5 ")
-               .arg(Sql::Text(e.key.type), Sql::Text(e.key.code), Sql::Padded(e.key.number, 10),
-                    SqlDate(e.date, dbKind), Sql::Padded(e.time, 4));
-}
-
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
-{
-    return QStringLiteral("DELETE FROM HISTOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = %3 "
-                          " AND REGISTRO  = %4  AND HORA      = %5 ")
-        .arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10), SqlDate(dateDigits, dbKind),
-             Sql::Padded(time, 4));
+           OccurrenceEntrySql::ChangeWhere(e.key, e.date, e.time, dbKind);
 }
 
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
 {
-    Entry e;
-    e.key = key;
-    e.date = sending.date;
-    e.time = sending.time;
+    Entry e = OccurrenceEntrySql::MailSentEntry<Entry>(key, sending);
     e.status = sending.status;
     e.userId = sending.userId;
     e.contact = QStringLiteral("ENVIO OCORRENCIA POR EMAIL");
     e.subject = sending.subject;
     e.value = QStringLiteral("0");
-    e.document = sending.attachment;
-    e.today = sending.date;
     return Insert(e, dbKind);
 }
 

@@ -36,7 +36,6 @@ QString StatusList();
 
 QString Insert(const Entry& entry, const QString& dbKind);
 QString Update(const Entry& entry, const QString& dbKind);
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
 
 // The follow-up that records an occurrence e-mail sent from the register.
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind);

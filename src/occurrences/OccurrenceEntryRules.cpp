@@ -1,13 +1,13 @@
 #include "OccurrenceEntryRules.h"
 
+#include "core/Dates.h"
+#include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
 namespace OccurrenceEntryRules {
 
 namespace {
-
-using OccurrenceEntrySql::Table;
 
 // Runs the statement in its own transaction. A change or a delete that touched no row looks the entry
 // up inside the same transaction, so that "gone" is never said of an entry the driver could not count.
@@ -40,42 +40,82 @@ Written Run(Database& db, const QString& sql, const QString& findSql, bool mustE
     }
 }
 
+// What tells the two families' entries apart.
+Table TableOf(const FollowUpSql::Entry&) { return Table::FollowUps; }
+Table TableOf(const ResponseSql::Entry&) { return Table::Responses; }
+QString InsertStatement(const FollowUpSql::Entry& e, const QString& dbKind) { return FollowUpSql::Insert(e, dbKind); }
+QString InsertStatement(const ResponseSql::Entry& e, const QString& dbKind) { return ResponseSql::Insert(e, dbKind); }
+QString UpdateStatement(const FollowUpSql::Entry& e, const QString& dbKind) { return FollowUpSql::Update(e, dbKind); }
+QString UpdateStatement(const ResponseSql::Entry& e, const QString& dbKind) { return ResponseSql::Update(e, dbKind); }
+
 }  // namespace
 
-Written Insert(Database& db, const FollowUpSql::Entry& entry, const QString& dbKind)
+bool CompanyHasOccurrences(Database& db, const QString& type, const QString& code)
 {
-    return Run(db, FollowUpSql::Insert(entry, dbKind), {}, false, OccurrenceEntrySql::Occurrence(entry.key));
+    return !db.readFirst(OccurrenceEntrySql::CompanyOccurrences(type, code)).isEmpty();
 }
 
-Written Update(Database& db, const FollowUpSql::Entry& entry, const QString& dbKind)
+std::optional<Occurrence> FindOccurrence(Database& db, const Key& key)
 {
-    return Run(db, FollowUpSql::Update(entry, dbKind),
-               OccurrenceEntrySql::Find(Table::FollowUps, entry.key, entry.date, entry.time, dbKind), true);
+    const ResultSet found = db.read(OccurrenceEntrySql::Occurrence(key));
+    if (found.isEmpty())
+        return std::nullopt;
+    Occurrence occurrence;
+    occurrence.description = TrimmedRight(found.view(0, found.columnIndex(u"Descricao"))).toString();
+    occurrence.registrationDigits = DateDigits(found.view(0, found.columnIndex(u"Cadastro")));
+    occurrence.concluded = !found.isNull(0, u"CONCLUSAO");
+    return occurrence;
 }
 
-Written DeleteFollowUp(Database& db, const FollowUpSql::Key& key, const QString& dateDigits, const QString& time,
+ResultSet FindEntry(Database& db, Table table, const Key& key, const QString& dateDigits, const QString& time,
+                    const QString& dbKind)
+{
+    return db.read(OccurrenceEntrySql::Find(table, key, dateDigits, time, dbKind));
+}
+
+std::optional<QString> FollowUpStatusDescription(Database& db, const QString& status)
+{
+    const std::optional<QString> description = db.read(FollowUpSql::Status(status)).firstValue(u"DESCRICAO");
+    if (!description)
+        return std::nullopt;
+    return description->trimmed();
+}
+
+Step NeighbourOccurrence(Database& db, Table table, OccurrenceEntrySql::Direction direction, const QString& dbKind,
+                         const Key& from)
+{
+    Step step{db.readFirst(OccurrenceEntrySql::Neighbour(table, direction, dbKind, from)), from};
+    if (step.entry.isEmpty()) {
+        step.from = OccurrenceEntrySql::WrapKey(direction);
+        step.entry = db.readFirst(OccurrenceEntrySql::Neighbour(table, direction, dbKind, step.from));
+    }
+    return step;
+}
+
+Written Insert(Database& db, const Entry& entry, const QString& dbKind)
+{
+    return std::visit(
+        [&](const auto& e) {
+            return Run(db, InsertStatement(e, dbKind), {}, false, OccurrenceEntrySql::Occurrence(e.key));
+        },
+        entry);
+}
+
+Written Update(Database& db, const Entry& entry, const QString& dbKind)
+{
+    return std::visit(
+        [&](const auto& e) {
+            return Run(db, UpdateStatement(e, dbKind),
+                       OccurrenceEntrySql::Find(TableOf(e), e.key, e.date, e.time, dbKind), true);
+        },
+        entry);
+}
+
+Written Delete(Database& db, Table table, const Key& key, const QString& dateDigits, const QString& time,
                const QString& dbKind)
 {
-    return Run(db, FollowUpSql::Delete(key, dateDigits, time, dbKind),
-               OccurrenceEntrySql::Find(Table::FollowUps, key, dateDigits, time, dbKind), true);
-}
-
-Written Insert(Database& db, const ResponseSql::Entry& entry, const QString& dbKind)
-{
-    return Run(db, ResponseSql::Insert(entry, dbKind), {}, false, OccurrenceEntrySql::Occurrence(entry.key));
-}
-
-Written Update(Database& db, const ResponseSql::Entry& entry, const QString& dbKind)
-{
-    return Run(db, ResponseSql::Update(entry, dbKind),
-               OccurrenceEntrySql::Find(Table::Responses, entry.key, entry.date, entry.time, dbKind), true);
-}
-
-Written DeleteResponse(Database& db, const ResponseSql::Key& key, const QString& dateDigits, const QString& time,
-                       const QString& dbKind)
-{
-    return Run(db, ResponseSql::Delete(key, dateDigits, time, dbKind),
-               OccurrenceEntrySql::Find(Table::Responses, key, dateDigits, time, dbKind), true);
+    return Run(db, OccurrenceEntrySql::Delete(table, key, dateDigits, time, dbKind),
+               OccurrenceEntrySql::Find(table, key, dateDigits, time, dbKind), true);
 }
 
 }  // namespace OccurrenceEntryRules

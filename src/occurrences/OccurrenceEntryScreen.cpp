@@ -20,6 +20,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/NavigationPaused.h"
 #include "widgets/OneLineText.h"
 #include "widgets/ScreenControls.h"
 
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -45,36 +47,6 @@ const QString LongPathText = QStringLiteral("Tamanho do caminho do anexo excede 
 const QString MissingFileText = QStringLiteral("Anexo inválido. Verifique e corrija");
 const QString UnreachableFolderText =
     QStringLiteral("Anexo do histórico se encontra em local inválido, verifique e corrija.");
-
-// The first row of a statement, without reading the rest.
-ResultSet FirstRow(Database& db, const QString& sql)
-{
-    ResultSet first;
-    bool have = false;
-    db.readEach(sql, [&](const RowView& row) {
-        first = ResultSet(row.columnNames());
-        first.appendRow(row);
-        have = true;
-        return false;
-    });
-    return have ? first : ResultSet();
-}
-
-// Limpar, Fim (and Anterior, Próximo) stay off while a write runs, and come back whatever happens.
-class NavigationPaused {
-public:
-    NavigationPaused(ChildScreen& screen, bool arrows) : screen_(screen), arrows_(arrows)
-    {
-        screen_.SetNavigationButtons(false, arrows_);
-    }
-    ~NavigationPaused() { screen_.SetNavigationButtons(true, arrows_); }
-    NavigationPaused(const NavigationPaused&) = delete;
-    NavigationPaused& operator=(const NavigationPaused&) = delete;
-
-private:
-    ChildScreen& screen_;
-    bool arrows_;
-};
 
 }  // namespace
 
@@ -473,7 +445,7 @@ bool OccurrenceEntryScreen::checkCompany()
     const CompanyHeader::Checked checked = header_->check(database());
     if (checked.outcome != CompanyHeader::Check::Found)
         return warn(txtCodigoEmpresaInicial, checked.message);
-    if (database().read(OccurrenceEntrySql::CompanyOccurrences(header_->type(), header_->code())).isEmpty())
+    if (!OccurrenceEntryRules::CompanyHasOccurrences(database(), header_->type(), header_->code()))
         return warn(txtCodigoEmpresaInicial,
                     QStringLiteral("Empresa não possui ocorrências cadastradas, verifique e corrija."));
     header_->setConfirmed(true);
@@ -486,15 +458,15 @@ bool OccurrenceEntryScreen::checkOccurrence()
 {
     if (txtOcorrencia->text().trimmed().isEmpty())
         return warn(txtOcorrencia, QStringLiteral("Ocorrência inválida, não pode estar em branco."));
-    const ResultSet found = database().read(OccurrenceEntrySql::Occurrence(key()));
-    if (found.isEmpty())
+    const std::optional<OccurrenceEntryRules::Occurrence> found = OccurrenceEntryRules::FindOccurrence(database(), key());
+    if (!found)
         return warn(txtOcorrencia, QStringLiteral("Ocorrência não cadastrada, verifique e corrija."));
-    const QString refusal = occurrenceRefusal(found);
+    const QString refusal = occurrenceRefusal(*found);
     if (!refusal.isEmpty())
         return warn(txtOcorrencia, refusal);
     setOccurrenceLabel(true);
-    lblOcorrencia->setText(TrimmedRight(found.view(0, found.columnIndex(u"Descricao"))).toString());
-    registrationDate_ = DateDigits(found.view(0, found.columnIndex(u"Cadastro")));
+    lblOcorrencia->setText(found->description);
+    registrationDate_ = found->registrationDigits;
     if (!validating_)
         txtDataIni->setFocus(Qt::TabFocusReason);
     return true;
@@ -509,8 +481,8 @@ bool OccurrenceEntryScreen::checkTime()
         txtInicio->setDigits(time);
     if (!IsValidTime(time))
         return warn(txtInicio, QStringLiteral("Hora inválida. Corrija e tente novamente."));
-    const ResultSet found = database().read(
-        OccurrenceEntrySql::Find(family_.table, key(), txtDataIni->digits(), time, Session().DbKind));
+    const ResultSet found =
+        OccurrenceEntryRules::FindEntry(database(), family_.table, key(), txtDataIni->digits(), time, Session().DbKind);
     if (found.isEmpty()) {
         setEditButtons(EditButtons::New);
     } else {
@@ -639,6 +611,16 @@ void OccurrenceEntryScreen::fillGridRows(const QString& sql, const std::function
     g.setCol(0);
 }
 
+void OccurrenceEntryScreen::setRowWithKeys(int row, std::span<const QString> shown, std::span<const QString> keys)
+{
+    QVarLengthArray<QStringView, 16> texts;
+    for (const QString& text : shown)
+        texts.append(text);
+    for (const QString& key : keys)
+        texts.append(key);
+    grdconsulta->setRowTexts(row, std::span<const QStringView>(texts.data(), texts.size()));
+}
+
 void OccurrenceEntryScreen::sortByHeader(int col, int fittedColumns, int numericKeyColumn)
 {
     if (col < 0 || col >= fittedColumns)
@@ -709,7 +691,10 @@ void OccurrenceEntryScreen::save(bool inserting)
         const EditButtons before = editButtons_;
         setEditButtons(EditButtons::Off);
         BusyCursor busy;
-        written(inserting ? insertEntry() : updateEntry(), before, false, !inserting);
+        const QString dbKind = Session().DbKind;
+        written(inserting ? OccurrenceEntryRules::Insert(database(), entry(), dbKind)
+                          : OccurrenceEntryRules::Update(database(), entry(), dbKind),
+                before, false, !inserting);
     });
 }
 
@@ -720,7 +705,9 @@ void OccurrenceEntryScreen::cmdExcluir_Click()
         const EditButtons before = editButtons_;
         setEditButtons(EditButtons::Off);
         BusyCursor busy;
-        written(deleteEntry(), before, true, false);
+        written(OccurrenceEntryRules::Delete(database(), family_.table, key(), txtDataIni->digits(),
+                                             txtInicio->digits(), Session().DbKind),
+                before, true, false);
     });
 }
 
@@ -788,17 +775,13 @@ void OccurrenceEntryScreen::navigate(OccurrenceEntrySql::Direction direction)
 {
     RunDbStep([&] {
         BusyCursor busy;
-        const QString dbKind = Session().DbKind;
-        OccurrenceEntrySql::Key from = key();
-        ResultSet found = FirstRow(database(), OccurrenceEntrySql::Neighbour(family_.table, direction, dbKind, from));
-        if (found.isEmpty()) {
-            from = OccurrenceEntrySql::WrapKey(direction);
-            found = FirstRow(database(), OccurrenceEntrySql::Neighbour(family_.table, direction, dbKind, from));
-        }
+        const OccurrenceEntryRules::Step step =
+            OccurrenceEntryRules::NeighbourOccurrence(database(), family_.table, direction, Session().DbKind, key());
+        const ResultSet& found = step.entry;
         if (found.isEmpty()) {
             settingKey_ = true;
-            header_->setKey(from.type, from.code, QString());
-            txtOcorrencia->setText(from.number.trimmed());
+            header_->setKey(step.from.type, step.from.code, QString());
+            txtOcorrencia->setText(step.from.number.trimmed());
             settingKey_ = false;
             dropOccurrence();
             clearEntry();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 class CompanyHeader;
 class FlexGrid;
@@ -92,12 +93,11 @@ protected:
     virtual int attachmentColumn() const = 0;
     virtual void sortGrid(int col) = 0;
     virtual void loadGridRow(int row) = 0;
-    virtual OccurrenceEntryRules::Written insertEntry() = 0;
-    virtual OccurrenceEntryRules::Written updateEntry() = 0;
-    virtual OccurrenceEntryRules::Written deleteEntry() = 0;
+    // The entry as the fields give it, for the writes.
+    virtual OccurrenceEntryRules::Entry entry() const = 0;
     // A further refusal of the menu variant's occurrence check (the response screens refuse a
     // concluded occurrence); empty when the occurrence is accepted.
-    virtual QString occurrenceRefusal(const ResultSet&) const { return {}; }
+    virtual QString occurrenceRefusal(const OccurrenceEntryRules::Occurrence&) const { return {}; }
     // What Limpar sets in the date and time.
     virtual void clearDateAndTime();
     // The family fields a walk fills after the key checks (a description, say), in validating mode.
@@ -129,6 +129,8 @@ protected:
     // Streams the statement's rows into the grid (the capacity message when it is full), then gives it
     // its fixed row and columns; a grid without entries keeps one empty row.
     void fillGridRows(const QString& sql, const std::function<void(const RowView&)>& addRow);
+    // A filled row's texts in one go: its shown cells, then the hidden sort keys behind them.
+    void setRowWithKeys(int row, std::span<const QString> shown, std::span<const QString> keys);
     // The column takes what the fitted columns leave of the grid's width.
     void fitRemainder(int col, int fittedColumns);
     // A header click on one of the shown columns: a column of numbers sorts by its hidden key

@@ -15,6 +15,14 @@ QString TableName(Table table)
     return table == Table::FollowUps ? QStringLiteral("HISTOCOR") : QStringLiteral("RESPOCOR");
 }
 
+// The statement template with the entry's address in %1 to %5: the occurrence key, the date and the time.
+QString AtEntry(const QString& statementTemplate, const Key& key, const QString& dateDigits, const QString& time,
+                const QString& dbKind)
+{
+    return statementTemplate.arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10),
+                                 SqlDate(dateDigits, dbKind), Sql::Padded(time, 4));
+}
+
 }  // namespace
 
 QString LongText(const QString& text, const QString& dbKind)
@@ -28,6 +36,30 @@ QString Document(const QString& path, const QString& dbKind)
         return Sql::Padded(QString(), DocumentCharacters);
     // A path names a file: it is stored as it is, apostrophes too.
     return Sql::PaddedVerbatim(dbKind == DbKind::SybaseAny ? DoubleBackslashes(path) : path, DocumentCharacters);
+}
+
+QString Concluded(bool concluded)
+{
+    return concluded ? QStringLiteral("'S'") : QStringLiteral("'N'");
+}
+
+QString ChangeWhere(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
+{
+    return AtEntry(QStringLiteral("WHERE TipoEmpresa = %1 AND CodigoEmpresa = %2 AND Ocorrencia = %3 AND REGISTRO = %4 "
+                                  "AND HORA = %5 "),
+                   key, dateDigits, time, dbKind);
+}
+
+QString Delete(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
+{
+    // Each table's statement keeps the spacing it has always been sent with.
+    const QString statement =
+        table == Table::FollowUps
+            ? QStringLiteral("DELETE FROM HISTOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = "
+                             "%3  AND REGISTRO  = %4  AND HORA      = %5 ")
+            : QStringLiteral("DELETE FROM RESPOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = "
+                             "%3  AND REGISTRO      = %4  AND HORA          = %5 ");
+    return AtEntry(statement, key, dateDigits, time, dbKind);
 }
 
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OccurrenceSql.h"
+#include "parts/OccurrenceMail.h"
 
 #include <QString>
 
@@ -25,6 +26,28 @@ QString LongText(const QString& text, const QString& dbKind);
 // The attachment path quoted: 80 blanks when there is none, else the path padded to 80 characters,
 // its backslashes doubled first on "SYBASEANY".
 QString Document(const QString& path, const QString& dbKind);
+
+// The concluded flag as stored: 'S' or 'N', quoted.
+QString Concluded(bool concluded);
+
+// The WHERE clause of a change of the entry at a date (DDMMYYYY) and time (HHMM) of the occurrence.
+QString ChangeWhere(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+// The delete of that entry.
+QString Delete(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
+
+// What an entry that records a sent e-mail takes from the sending, in either family: its address, its
+// attachment and the day it is written.
+template <typename Entry>
+Entry MailSentEntry(const Key& key, const MailSending& sending)
+{
+    Entry e;
+    e.key = key;
+    e.date = sending.date;
+    e.time = sending.time;
+    e.document = sending.attachment;
+    e.today = sending.date;
+    return e;
+}
 
 // The entry at a date (DDMMYYYY) and time (HHMM) of the occurrence, if any.
 QString Find(Table table, const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);

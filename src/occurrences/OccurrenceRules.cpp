@@ -1,5 +1,7 @@
 #include "OccurrenceRules.h"
 
+#include "core/Dates.h"
+#include "core/SqlDialect.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
@@ -23,45 +25,42 @@ Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& 
                  const QString& dbKind)
 {
     for (int attempt = 1;; ++attempt) {
-        try {
-            db.write(occurrenceStatements(OccurrenceSql::Insert(record, dbKind), record.key, observationPieces));
+        const Written written = AnswerRefusals<Written>(
+            [&] {
+                db.write(occurrenceStatements(OccurrenceSql::Insert(record, dbKind), record.key, observationPieces));
+                return Written::Saved;
+            },
+            {.locked = Written::Locked, .duplicate = Written::NumberTaken});
+        if (written == Written::Saved)
             return {Written::Saved, record.key.number};
-        } catch (const DbError& e) {
-            if (RefusalOf(e) == Refusal::Locked)
-                return {Written::Locked, {}};
-            if (RefusalOf(e) != Refusal::Duplicate)
-                throw;
-            if (attempt == NumberingAttempts)
-                return {Written::NumberTaken, {}};
-        }
+        if (written != Written::NumberTaken || attempt == NumberingAttempts)
+            return {written, {}};
         // Workstations that took the same number retry at the same moment and take the same next one:
         // a short pause of random length, longer each time, sets them apart.
         std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12) * attempt));
-        const qint64 last = HighestNumber(db, record.key.type, record.key.code);
-        if (last >= LastNumber)
+        const std::optional<QString> next = NextNumber(db, record.key.type, record.key.code);
+        if (!next)
             return {Written::HighestReached, {}};
-        record.key.number = QString::number(last + 1).rightJustified(10, QLatin1Char('0'));
+        record.key.number = *next;
     }
 }
 
 Written Update(Database& db, const OccurrenceSql::Record& record, bool withApplication,
                const QStringList& observationPieces, const QString& dbKind)
 {
-    try {
-        Transaction transaction(db);
-        if (db.execute(OccurrenceSql::Update(record, withApplication, dbKind)) == 0 &&
-            db.read(OccurrenceSql::Find(record.key)).isEmpty())
-            return Written::Gone;
-        for (const QString& sql : occurrenceStatements(OccurrenceSql::DeleteObservations(record.key), record.key,
-                                                       observationPieces))
-            db.execute(sql);
-        transaction.commit();
-        return Written::Saved;
-    } catch (const DbError& e) {
-        if (RefusalOf(e) == Refusal::Locked)
-            return Written::Locked;
-        throw;
-    }
+    return AnswerRefusals<Written>(
+        [&] {
+            Transaction transaction(db);
+            if (db.execute(OccurrenceSql::Update(record, withApplication, dbKind)) == 0 &&
+                db.read(OccurrenceSql::Find(record.key)).isEmpty())
+                return Written::Gone;
+            for (const QString& sql : occurrenceStatements(OccurrenceSql::DeleteObservations(record.key), record.key,
+                                                           observationPieces))
+                db.execute(sql);
+            transaction.commit();
+            return Written::Saved;
+        },
+        {.locked = Written::Locked});
 }
 
 Deletion Delete(Database& db, const OccurrenceSql::Key& key)
@@ -79,6 +78,14 @@ qint64 HighestNumber(Database& db, const QString& type, const QString& code)
     return highest.isEmpty() ? 0 : highest.value(0, 0).toLongLong();
 }
 
+std::optional<QString> NextNumber(Database& db, const QString& type, const QString& code)
+{
+    const qint64 last = HighestNumber(db, type, code);
+    if (last >= LastNumber)
+        return std::nullopt;
+    return QString::number(last + 1).rightJustified(10, QLatin1Char('0'));
+}
+
 ResultSet Find(Database& db, const OccurrenceSql::Key& key)
 {
     return db.read(OccurrenceSql::Find(key));
@@ -92,6 +99,90 @@ QString Observation(Database& db, const OccurrenceSql::Key& key)
         return true;
     });
     return observation;
+}
+
+bool HasTimeEntries(Database& db, const OccurrenceSql::Key& key, OccurrenceSql::EntryDate kind,
+                    const QString& dateDigits, const QString& dbKind)
+{
+    const ResultSet rows = db.read(OccurrenceSql::TimeEntries(key, kind, SqlDate(dateDigits, dbKind)));
+    return !rows.isEmpty() && rows.value(0, 0).toLongLong() != 0;
+}
+
+ResultSet Company(Database& db, const QString& type, const QString& code)
+{
+    return db.read(OccurrenceSql::Company(type, code));
+}
+
+CompanyFacts FactsOfCompany(Database& db, const QString& type, const QString& code, const QString& representative,
+                            const QString& status, const QString& todayYmd)
+{
+    CompanyFacts facts;
+    const std::optional<QString> name = db.read(OccurrenceSql::RepresentativeName(representative)).firstValue(0);
+    facts.representativeName = name ? name->trimmed() : QString();
+    const auto latest = [&](const QString& sql) -> std::optional<LatestDocument> {
+        const ResultSet rows = db.read(sql);
+        if (rows.isEmpty())
+            return std::nullopt;
+        return LatestDocument{rows.value(0, 0), rows.value(0, 1)};
+    };
+    facts.lastOrder = latest(OccurrenceSql::LastOrder(type, code));
+    facts.lastInvoice = latest(OccurrenceSql::LastInvoice(code));
+    if (const std::optional<QString> described = db.read(OccurrenceSql::CompanyStatus(status)).firstValue(0))
+        facts.statusDescription = described->trimmed();
+    const ResultSet actions = db.read(OccurrenceSql::ActiveCommercialActions(type, code, todayYmd));
+    facts.activeCommercialAction = !actions.isEmpty() && actions.value(0, 0).toLongLong() > 0;
+    return facts;
+}
+
+Counters CountOccurrences(Database& db, const QString& type, const QString& code, const QDateTime& now,
+                          const QString& dbKind)
+{
+    const QString nowSql = SqlDateTime(now.toString(DateFormat::FieldMomentSeconds), dbKind);
+    const auto count = [&](OccurrenceSql::Counter counter) {
+        const ResultSet rows = db.read(OccurrenceSql::Count(counter, type, code, nowSql));
+        return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();
+    };
+    Counters counters;
+    counters.total = count(OccurrenceSql::Counter::Total);
+    counters.pending = count(OccurrenceSql::Counter::Pending);
+    counters.late = count(OccurrenceSql::Counter::Late);
+    counters.concluded = count(OccurrenceSql::Counter::Concluded);
+    return counters;
+}
+
+Step NeighbourCompany(Database& db, OccurrenceSql::Direction direction, const QString& dbKind, const QString& type,
+                      const QString& code)
+{
+    Step step;
+    step.occurrence = db.readFirst(OccurrenceSql::Neighbour(direction, dbKind, type, code));
+    if (step.occurrence.isEmpty()) {
+        const bool next = direction == OccurrenceSql::Direction::Next;
+        const OccurrenceSql::Key edge{next ? QStringLiteral("C") : QStringLiteral("Z"),
+                                      next ? QStringLiteral("00000") : QStringLiteral("99999"), QString()};
+        step.cameRoundFrom = edge;
+        step.occurrence = db.readFirst(OccurrenceSql::Neighbour(direction, dbKind, edge.type, edge.code));
+    }
+    return step;
+}
+
+std::optional<QString> ServingCompanyName(Database& db, const QString& company)
+{
+    return db.read(OccurrenceSql::ServingCompany(company)).firstValue(u"NomeAbrev");
+}
+
+std::optional<QString> TypeDescription(Database& db, const QString& occurrenceType)
+{
+    return db.read(OccurrenceSql::OccurrenceType(occurrenceType)).firstValue(u"Descricao");
+}
+
+std::optional<QString> StatusDescription(Database& db, const QString& status)
+{
+    return db.read(OccurrenceSql::Status(status)).firstValue(u"Descricao");
+}
+
+bool IsActiveUser(Database& db, const QString& user)
+{
+    return !db.read(OccurrenceSql::ActiveUser(user)).isEmpty();
 }
 
 std::optional<qint64> ResponseHours(Database& db, const QString& application, const QString& occurrenceType)

@@ -1,16 +1,12 @@
 #include "OccurrenceSql.h"
 
 #include "core/Dates.h"
-#include "core/Characters.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
 namespace OccurrenceSql {
 
 namespace {
-
-constexpr int ObservationPieceWidth = 55;
-constexpr int ObservationMaxLines = ObservationMaxCharacters / ObservationPieceWidth;
 
 // The occurrence as every statement of the register addresses it.
 QString KeyFilter(const Key& key)
@@ -177,6 +173,18 @@ QString ActiveUser(const QString& user)
         .arg(Sql::Padded(user, 15));
 }
 
+QString ApplicationWithContract(const QString& servingCompany)
+{
+    return QStringLiteral(" AND EXISTS (SELECT * FROM INFOCONTR WHERE INFOCONTR.CODIGOEMP = %1 "
+                          "AND INFOCONTR.APLICACAO = AAPLC_CODIGO) ")
+        .arg(Sql::Text(servingCompany));
+}
+
+QString UnitAllowsApplication(const QString& unit)
+{
+    return QStringLiteral(" AND AAPDT_UNIDADE = %1 AND AAPDT_PERMITE_CRB = 'S' ").arg(Sql::Padded(unit, 8));
+}
+
 QString Insert(const Record& r, const QString& dbKind)
 {
     const bool concluded = !r.conclusion.trimmed().isEmpty();
@@ -263,30 +271,6 @@ QString OpenApplicationsOfClient(const QString& type, const QString& code)
     return QStringLiteral("SELECT distinct AAPLC_CODIGO as Codigo, AAPLC_DESCRICAO as Nome FROM GRLAAPLC WHERE "
                           "AAPLC_TIPO_EMPR = %1 AND AAPLC_COD_EMPR = %2 AND AAPLC_ENCERRADA <> 'S' ORDER BY 2 ")
         .arg(Sql::Text(type), Sql::Text(code));
-}
-
-QString CleanObservation(const QString& text)
-{
-    QString cleaned = StripQuotes(text);
-    for (QChar& c : cleaned)
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-    return cleaned;
-}
-
-QStringList ObservationPieces(const QString& cleaned)
-{
-    return Characters::Pieces(cleaned, ObservationPieceWidth, ObservationMaxLines);
-}
-
-QString PadObservationLine(const QString& text)
-{
-    const qsizetype length = Characters::Count(text);
-    if (length < ObservationPieceWidth)
-        return Characters::PadRight(text, ObservationPieceWidth + 1);
-    if (length % ObservationPieceWidth == 0)
-        return text;
-    return text + QString(ObservationPieceWidth + 1 - length % ObservationPieceWidth, QLatin1Char(' '));
 }
 
 }  // namespace OccurrenceSql

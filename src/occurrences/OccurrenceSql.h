@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ObservationLines.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,10 @@ QString ServingCompany(const QString& company);
 QString OccurrenceType(const QString& type);
 QString Status(const QString& status);
 QString ActiveUser(const QString& user);
+// The conditions the application check adds to the contract look-up: a contract of the serving company
+// holds the application; the unit may record time on it.
+QString ApplicationWithContract(const QString& servingCompany);
+QString UnitAllowsApplication(const QString& unit);
 
 // --- writes ---
 QString Insert(const Record& record, const QString& dbKind);
@@ -84,14 +90,11 @@ QString UserList();
 QString OpenApplicationsOfClient(const QString& type, const QString& code);
 
 // --- value rules ---
-// The observation text as it is stored: apostrophes and control characters become blanks.
-QString CleanObservation(const QString& text);
-// The observation field takes no more than fits in the stored pieces.
-inline constexpr int ObservationMaxCharacters = 55 * 99;
-// The stored pieces: 55 characters each, at most 99.
-QStringList ObservationPieces(const QString& cleaned);
-// Enter in the observation: the blanks that bring the caret to the start of the next 55-character line.
-QString PadObservationLine(const QString& text);
+// The observation is stored in the suite's observation lines.
+using ObservationLines::CleanObservation;
+using ObservationLines::ObservationMaxCharacters;
+using ObservationLines::ObservationPieces;
+using ObservationLines::PadObservationLine;
 
 
 }  // namespace OccurrenceSql

@@ -5,14 +5,7 @@
 
 namespace ResponseSql {
 
-namespace {
-
-QString Concluded(bool concluded)
-{
-    return concluded ? QStringLiteral("'S'") : QStringLiteral("'N'");
-}
-
-}  // namespace
+using OccurrenceEntrySql::Concluded;
 
 QString Listing(const Key& key)
 {
@@ -44,31 +37,15 @@ QString Update(const Entry& e, const QString& dbKind)
                .arg(Sql::Padded(e.responsible, 15), OccurrenceEntrySql::LongText(e.response, dbKind),
                     SqlDate(e.delivery, dbKind), OccurrenceEntrySql::Document(e.document, dbKind),
                     Concluded(e.concluded), SqlDate(e.today, dbKind), Sql::Padded(e.userId, 15)) +
-           QStringLiteral("WHERE TipoEmpresa = %1 AND CodigoEmpresa = %2 AND Ocorrencia = %3 AND REGISTRO = %4 AND HORA "
-                          "= %5 ")
-               .arg(Sql::Text(e.key.type), Sql::Text(e.key.code), Sql::Padded(e.key.number, 10),
-                    SqlDate(e.date, dbKind), Sql::Padded(e.time, 4));
-}
-
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind)
-{
-    return QStringLiteral("DELETE FROM RESPOCOR WHERE TipoEmpresa   = %1 AND CodigoEmpresa = %2 AND Ocorrencia    = %3 "
-                          " AND REGISTRO      = %4  AND HORA          = %5 ")
-        .arg(Sql::Text(key.type), Sql::Text(key.code), Sql::Padded(key.number, 10), SqlDate(dateDigits, dbKind),
-             Sql::Padded(time, 4));
+           OccurrenceEntrySql::ChangeWhere(e.key, e.date, e.time, dbKind);
 }
 
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind)
 {
-    Entry e;
-    e.key = key;
-    e.date = sending.date;
-    e.time = sending.time;
+    Entry e = OccurrenceEntrySql::MailSentEntry<Entry>(key, sending);
     e.responsible = sending.userId;
     e.delivery = sending.date;
     e.response = QStringLiteral("ENVIO DE RESPOSTA POR EMAIL ") + sending.subject;
-    e.document = sending.attachment;
-    e.today = sending.date;
     e.userId = sending.userId;
     return Insert(e, dbKind);
 }

@@ -29,7 +29,6 @@ QString Listing(const Key& key);
 
 QString Insert(const Entry& entry, const QString& dbKind);
 QString Update(const Entry& entry, const QString& dbKind);
-QString Delete(const Key& key, const QString& dateDigits, const QString& time, const QString& dbKind);
 
 // The response that records a response e-mail sent from a response screen.
 QString InsertMailSent(const Key& key, const MailSending& sending, const QString& dbKind);

@@ -1,10 +1,62 @@
 #include "TimeEntryRules.h"
 
+#include "core/Characters.h"
+#include "core/Dates.h"
+#include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 
 namespace TimeEntryRules {
+
+std::optional<Application> FindApplication(Database& db, const QString& application)
+{
+    const ResultSet rows = db.read(TimeEntrySql::Application(application));
+    if (rows.isEmpty())
+        return std::nullopt;
+    Application found;
+    found.description = TrimmedRight(rows.value(0, u"AAPLC_DESCRICAO")).toString();
+    found.startYmd = rows.value(0, u"AAPLC_DATA_INI");
+    found.closeYmd = rows.value(0, u"AAPLC_DATA_ENC");
+    found.closed = rows.value(0, u"AAPLC_ENCERRADA") == QLatin1String("S");
+    return found;
+}
+
+std::optional<Occurrence> FindOccurrence(Database& db, const QString& number, const QString& application)
+{
+    const ResultSet rows = db.read(TimeEntrySql::Occurrence(number, application));
+    if (rows.isEmpty())
+        return std::nullopt;
+    Occurrence found;
+    found.registration = DateFromDigits(DateDigits(rows.value(0, u"Cadastro")));
+    found.servingCompany = rows.value(0, u"CodigoEmp");
+    found.clientType = rows.value(0, u"TipoEmpresa");
+    found.clientCode = rows.value(0, u"CodigoEmpresa");
+    found.description = TrimmedRight(rows.value(0, u"Descricao")).toString();
+    found.concluded = !rows.isNull(0, u"Conclusao");
+    const std::optional<QString> client =
+        db.read(TimeEntrySql::ClientShortName(found.clientType, found.clientCode)).firstValue(0);
+    found.clientShortName = client ? client->trimmed() : QString();
+    return found;
+}
+
+std::optional<Resource> FindResource(Database& db, const QString& servingCompany, const QString& resource)
+{
+    const ResultSet rows = db.read(TimeEntrySql::Resource(servingCompany, resource));
+    if (rows.isEmpty())
+        return std::nullopt;
+    Resource found;
+    found.description = TrimmedRight(rows.value(0, u"DESCRICAO")).toString();
+    const std::optional<QString> unit =
+        db.read(TimeEntrySql::ResourceUnit(servingCompany, rows.value(0, u"GRUPO"))).firstValue(0);
+    found.groupUnit = Characters::PadRight(unit.value_or(QString()), 4);
+    return found;
+}
+
+std::optional<QString> ActivityDescription(Database& db, const QString& activity, const QString& dbKind)
+{
+    return db.read(TimeEntrySql::Activity(activity, dbKind)).firstValue(1);
+}
 
 QString OriginAtStart(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
 {
@@ -12,10 +64,12 @@ QString OriginAtStart(Database& db, const TimeEntrySql::Entry& entry, const QStr
     return rows.isEmpty() ? QString() : rows.value(0, u"ORIGEM");
 }
 
-QString OccurrenceEntryAtStart(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
+OwnEntry OccurrenceEntryAtStart(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
 {
-    const ResultSet rows = db.read(TimeEntrySql::StartInOccurrence(entry, dbKind));
-    return rows.isEmpty() ? QString() : rows.value(0, u"INICIO");
+    OwnEntry own;
+    own.row = db.read(TimeEntrySql::StartInOccurrence(entry, dbKind));
+    own.startsThere = !own.row.isEmpty() && own.row.value(0, u"INICIO") == entry.start;
+    return own;
 }
 
 bool EndOverlaps(Database& db, const TimeEntrySql::Entry& entry, bool changing, const QString& dbKind)
@@ -29,35 +83,42 @@ bool EndOverlaps(Database& db, const TimeEntrySql::Entry& entry, bool changing, 
     return false;
 }
 
+ResultSet NeighbourEntry(Database& db, TimeEntrySql::Direction direction, const QString& dbKind,
+                         const QString& application, const QString& resource)
+{
+    const QString fromApplication = Characters::PadRight(StripQuotes(application), 15);
+    const QString fromResource = Characters::PadRight(StripQuotes(resource), 10);
+    const ResultSet found = db.readFirst(TimeEntrySql::Neighbour(direction, dbKind, fromApplication, fromResource));
+    if (!found.isEmpty())
+        return found;
+    const bool next = direction == TimeEntrySql::Direction::Next;
+    const QChar edge = next ? QLatin1Char(' ') : QLatin1Char('Z');
+    return db.readFirst(TimeEntrySql::Neighbour(direction, dbKind, QString(15, edge), QString(10, edge)));
+}
+
 Written Insert(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
 {
-    try {
-        db.write(TimeEntrySql::Insert(entry, dbKind));
-        return Written::Saved;
-    } catch (const DbError& e) {
-        if (RefusalOf(e) == Refusal::Locked)
-            return Written::Locked;
-        if (RefusalOf(e) == Refusal::Duplicate)
-            return Written::Overlap;
-        throw;
-    }
+    return AnswerRefusals<Written>(
+        [&] {
+            db.write(TimeEntrySql::Insert(entry, dbKind));
+            return Written::Saved;
+        },
+        {.locked = Written::Locked, .duplicate = Written::Overlap});
 }
 
 Written Update(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)
 {
     const QStringList statements = TimeEntrySql::Update(entry, dbKind);
-    try {
-        Transaction transaction(db);
-        if (db.execute(statements.at(0)) == 0 && db.read(TimeEntrySql::Find(entry, dbKind)).isEmpty())
-            return Written::Gone;
-        db.execute(statements.at(1));
-        transaction.commit();
-        return Written::Saved;
-    } catch (const DbError& e) {
-        if (RefusalOf(e) == Refusal::Locked)
-            return Written::Locked;
-        throw;
-    }
+    return AnswerRefusals<Written>(
+        [&] {
+            Transaction transaction(db);
+            if (db.execute(statements.at(0)) == 0 && db.read(TimeEntrySql::Find(entry, dbKind)).isEmpty())
+                return Written::Gone;
+            db.execute(statements.at(1));
+            transaction.commit();
+            return Written::Saved;
+        },
+        {.locked = Written::Locked});
 }
 
 Deletion Delete(Database& db, const TimeEntrySql::Entry& entry, const QString& dbKind)

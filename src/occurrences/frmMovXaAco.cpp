@@ -7,7 +7,6 @@
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
-#include "db/Database.h"
 #include "parts/Lookup.h"
 #include "parts/UserFoldersSql.h"
 #include "widgets/ControlNames.h"
@@ -129,10 +128,10 @@ bool frmMovXaAco::checkStatus()
     const QString code = Sql::PadRight(txtStatus->text(), 2);
     if (code.trimmed().isEmpty())
         return warn(txtStatus, QStringLiteral("Status inválido, não pode ser brancos."));
-    const ResultSet found = database().read(FollowUpSql::Status(code));
-    if (found.isEmpty())
+    const std::optional<QString> description = OccurrenceEntryRules::FollowUpStatusDescription(database(), code);
+    if (!description)
         return warn(txtStatus, QStringLiteral("Status inválido, verifique e corrija."));
-    lblNomeStatus->setText(found.value(0, u"DESCRICAO").trimmed());
+    lblNomeStatus->setText(*description);
     moveAfter(txtStatus);
     return true;
 }
@@ -193,8 +192,8 @@ void frmMovXaAco::loadFamilyFields(const ResultSet& entry)
 
 void frmMovXaAco::describeLoadedEntry()
 {
-    const ResultSet found = database().read(FollowUpSql::Status(Sql::PadRight(txtStatus->text(), 2)));
-    lblNomeStatus->setText(found.isEmpty() ? QString() : found.value(0, u"DESCRICAO").trimmed());
+    const QString code = Sql::PadRight(txtStatus->text(), 2);
+    lblNomeStatus->setText(OccurrenceEntryRules::FollowUpStatusDescription(database(), code).value_or(QString()));
 }
 
 void frmMovXaAco::clearFamilyFields()
@@ -250,12 +249,7 @@ void frmMovXaAco::fillGrid()
                                                             : QStringView(cells[col]);
             FitGridCell(g, r, col, col == 4 ? FlexGrid::Align::Right : FlexGrid::Align::Left, sample);
         }
-        QStringView texts[GridColumns];
-        for (int col = 0; col < FittedColumns; ++col)
-            texts[col] = cells[col];
-        for (int i = 0; i < 4; ++i)
-            texts[FittedColumns + i] = keys[i];
-        g.setRowTexts(r, texts);
+        setRowWithKeys(r, cells, keys);
     });
     g.setColWidth(4, 0);
     for (int col = FittedColumns; col < GridColumns; ++col)
@@ -284,7 +278,7 @@ void frmMovXaAco::loadGridRow(int row)
 
 // --- writes ---
 
-FollowUpSql::Entry frmMovXaAco::entry() const
+OccurrenceEntryRules::Entry frmMovXaAco::entry() const
 {
     FollowUpSql::Entry e;
     e.key = key();
@@ -300,20 +294,4 @@ FollowUpSql::Entry frmMovXaAco::entry() const
     e.concluded = chkConcluido->isChecked();
     e.today = today();
     return e;
-}
-
-OccurrenceEntryRules::Written frmMovXaAco::insertEntry()
-{
-    return OccurrenceEntryRules::Insert(database(), entry(), Session().DbKind);
-}
-
-OccurrenceEntryRules::Written frmMovXaAco::updateEntry()
-{
-    return OccurrenceEntryRules::Update(database(), entry(), Session().DbKind);
-}
-
-OccurrenceEntryRules::Written frmMovXaAco::deleteEntry()
-{
-    return OccurrenceEntryRules::DeleteFollowUp(database(), key(), txtDataIni->digits(), txtInicio->digits(),
-                                                Session().DbKind);
 }

@@ -26,16 +26,13 @@ protected:
     int attachmentColumn() const override { return 11; }
     void sortGrid(int col) override;
     void loadGridRow(int row) override;
-    OccurrenceEntryRules::Written insertEntry() override;
-    OccurrenceEntryRules::Written updateEntry() override;
-    OccurrenceEntryRules::Written deleteEntry() override;
+    OccurrenceEntryRules::Entry entry() const override;
     void describeLoadedEntry() override;
     bool familyF2(QWidget* field) override;
     void familyFieldLeft(QWidget* field) override;
 
 private:
     bool checkStatus();
-    FollowUpSql::Entry entry() const;
 
     QLineEdit* txtStatus = nullptr;
     QLabel* lblNomeStatus = nullptr;

@@ -9,7 +9,6 @@
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
-#include "db/Database.h"
 #include "widgets/MaskedEdit.h"
 
 #include <QLabel>
@@ -65,15 +64,15 @@ bool frmMovXaApo::checkApplication()
     if (txtAplicacao->text().trimmed().isEmpty())
         return warn(txtAplicacao, QStringLiteral("Aplicação inválida. Não pode estar em branco"));
     const QString application = NormaliseCode(txtAplicacao, 15);
-    const ResultSet rows = database().read(TimeEntrySql::Application(application));
-    if (rows.isEmpty()) {
+    const std::optional<TimeEntryRules::Application> found = TimeEntryRules::FindApplication(database(), application);
+    if (!found) {
         lblDescricaoAplicacao->clear();
         return warn(txtAplicacao, QStringLiteral("Aplicação não cadastrada. Verifique e corrija"));
     }
-    lblDescricaoAplicacao->setText(TrimmedRight(rows.value(0, u"AAPLC_DESCRICAO")).toString());
-    appStartYmd_ = rows.value(0, u"AAPLC_DATA_INI");
-    appCloseYmd_ = rows.value(0, u"AAPLC_DATA_ENC");
-    if (!validating_ && rows.value(0, u"AAPLC_ENCERRADA") == QLatin1String("S")) {
+    lblDescricaoAplicacao->setText(found->description);
+    appStartYmd_ = found->startYmd;
+    appCloseYmd_ = found->closeYmd;
+    if (!validating_ && found->closed) {
         const QString closed = appCloseYmd_.mid(6, 2) + QLatin1Char('/') + appCloseYmd_.mid(4, 2) + QLatin1Char('/') +
                                appCloseYmd_.left(4);
         const MessageAnswer answer = ShowMessage(
@@ -107,21 +106,20 @@ bool frmMovXaApo::checkOccurrence()
     if (txtOcorrencia->text().trimmed().isEmpty())
         return warn(txtOcorrencia, QStringLiteral("Ocorrência inválida, não pode estar em branco."));
     const QString number = NormaliseCode(txtOcorrencia, 10);
-    const ResultSet rows = database().read(TimeEntrySql::Occurrence(number, txtAplicacao->text()));
-    if (rows.isEmpty())
+    const std::optional<TimeEntryRules::Occurrence> found =
+        TimeEntryRules::FindOccurrence(database(), number, txtAplicacao->text());
+    if (!found)
         return warn(txtOcorrencia, QStringLiteral("Ocorrência não cadastrada, verifique e corrija."));
     setConfirmed(lblOcorrenciaCaption, true);
-    registrationDate_ = DateFromDigits(DateDigits(rows.value(0, u"Cadastro")));
-    servingCompany_ = rows.value(0, u"CodigoEmp");
-    clientType_ = rows.value(0, u"TipoEmpresa");
-    clientCode_ = rows.value(0, u"CodigoEmpresa");
-    lblDescOcorrencia->setText(TrimmedRight(rows.value(0, u"Descricao")).toString());
-    const ResultSet client = database().read(TimeEntrySql::ClientShortName(clientType_, clientCode_));
-    lblDescEmpresa->setText(clientType_ + QLatin1Char('-') + clientCode_ + QLatin1Char(' ') +
-                            (client.isEmpty() ? QString() : client.value(0, 0).trimmed()));
+    registrationDate_ = found->registration;
+    servingCompany_ = found->servingCompany;
+    clientType_ = found->clientType;
+    clientCode_ = found->clientCode;
+    lblDescOcorrencia->setText(found->description);
+    lblDescEmpresa->setText(clientType_ + QLatin1Char('-') + clientCode_ + QLatin1Char(' ') + found->clientShortName);
     lblDescCodigoEmp->setText(servingCompany_ + QLatin1Char(' ') +
                               lookups_.SuiteCompanyName(servingCompany_, QStringLiteral("N")));
-    if (!rows.isNull(0, u"Conclusao"))
+    if (found->concluded)
         return warn(txtOcorrencia, QStringLiteral("Ocorrência encerrada, verifique e corrija."));
     moveAfter(txtOcorrencia);
     return true;
@@ -132,15 +130,15 @@ bool frmMovXaApo::checkResource()
     if (txtRecurso->text().trimmed().isEmpty())
         return warn(txtRecurso, QStringLiteral("Código de Recurso inválido, não pode estar em branco."));
     const QString resource = NormaliseCode(txtRecurso, 10);
-    const ResultSet rows = database().read(TimeEntrySql::Resource(servingCompany_, resource));
-    if (rows.isEmpty()) {
+    const std::optional<TimeEntryRules::Resource> found =
+        TimeEntryRules::FindResource(database(), servingCompany_, resource);
+    if (!found) {
         lblDescricaoRecurso->clear();
         return warn(txtRecurso,
                     QStringLiteral("Recurso não cadastrado, inativo ou não permite apontamento. Verifique e corrija"));
     }
-    lblDescricaoRecurso->setText(TrimmedRight(rows.value(0, u"DESCRICAO")).toString());
-    const ResultSet unit = database().read(TimeEntrySql::ResourceUnit(servingCompany_, rows.value(0, u"GRUPO")));
-    groupUnit_ = Characters::PadRight(unit.isEmpty() ? QString() : unit.value(0, 0), 4);
+    lblDescricaoRecurso->setText(found->description);
+    groupUnit_ = found->groupUnit;
     lblUnidMedida->setText(txtFim->isBlank() ? groupUnit_.trimmed() : TimeEntrySql::HourUnit);
     setConfirmed(lblRecursoCaption, true);
     moveAfter(txtRecurso);
@@ -184,18 +182,17 @@ bool frmMovXaApo::checkStart()
     if (origin_ == QLatin1String("LOM"))
         return warn(txtInicio, taken);
 
-    const ResultSet own = database().read(TimeEntrySql::StartInOccurrence(typed, dbKind));
-    if (own.isEmpty()) {
+    const TimeEntryRules::OwnEntry own = TimeEntryRules::OccurrenceEntryAtStart(database(), typed, dbKind);
+    if (own.row.isEmpty()) {
         setButtons(Buttons::NewEntry);
     } else if (validating_) {
         // Saving a new entry where one starts already, or inside one, is an overlap; a change of the
         // entry at this start is not.
-        if (inserting_ || own.value(0, u"INICIO") != start)
+        if (inserting_ || !own.startsThere)
             return warn(txtInicio, taken);
     } else {
-        const bool sameStart = own.value(0, u"INICIO") == start;
-        loadEntry(own, false);
-        if (!sameStart)
+        loadEntry(own.row, false);
+        if (!own.startsThere)
             message(taken, MessageIcon::Warning);
         setButtons(Buttons::LoadedEntry);
     }
@@ -250,12 +247,13 @@ bool frmMovXaApo::checkActivity()
     if (txtAtividade->text().trimmed().isEmpty())
         return warn(txtAtividade, QStringLiteral("Código de Atividade inválido, não pode ser brancos"));
     const QString activity = NormaliseCode(txtAtividade, 3);
-    const ResultSet rows = database().read(TimeEntrySql::Activity(activity, Session().DbKind));
-    if (rows.isEmpty()) {
+    const std::optional<QString> description =
+        TimeEntryRules::ActivityDescription(database(), activity, Session().DbKind);
+    if (!description) {
         lblDescricaoAtiv->clear();
         return warn(txtAtividade, QStringLiteral("Atividade não cadastrada. Verifique e corrija"));
     }
-    lblDescricaoAtiv->setText(rows.value(0, 1));
+    lblDescricaoAtiv->setText(*description);
     moveAfter(txtAtividade);
     return true;
 }

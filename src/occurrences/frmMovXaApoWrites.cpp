@@ -4,7 +4,6 @@
 
 #include "OccurrenceSql.h"
 #include "core/Dates.h"
-#include "core/Characters.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
@@ -15,6 +14,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/NavigationPaused.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,31 +33,6 @@ QString ShownTime(QStringView hhmm)
     if (hhmm.trimmed().isEmpty())
         return {};
     return hhmm.left(2).toString() + QLatin1Char(':') + hhmm.mid(2, 2).toString();
-}
-
-// Limpar, Fim, Anterior and Próximo stay off while a write runs, and come back whatever happens.
-class NavigationPaused {
-public:
-    explicit NavigationPaused(ChildScreen& screen) : screen_(screen) { screen_.SetNavigationButtons(false, true); }
-    ~NavigationPaused() { screen_.SetNavigationButtons(true, true); }
-    NavigationPaused(const NavigationPaused&) = delete;
-    NavigationPaused& operator=(const NavigationPaused&) = delete;
-
-private:
-    ChildScreen& screen_;
-};
-
-ResultSet FirstRow(Database& db, const QString& sql)
-{
-    ResultSet first;
-    bool have = false;
-    db.readEach(sql, [&](const RowView& row) {
-        first = ResultSet(row.columnNames());
-        first.appendRow(row);
-        have = true;
-        return false;
-    });
-    return have ? first : ResultSet();
 }
 
 }  // namespace
@@ -194,16 +169,8 @@ void frmMovXaApo::navigate(TimeEntrySql::Direction direction)
 {
     RunDbStep([&] {
         BusyCursor busy;
-        const QString dbKind = Session().DbKind;
-        QString application = Characters::PadRight(StripQuotes(txtAplicacao->text()), 15);
-        QString resource = Characters::PadRight(StripQuotes(txtRecurso->text()), 10);
-        ResultSet found = FirstRow(database(), TimeEntrySql::Neighbour(direction, dbKind, application, resource));
-        if (found.isEmpty()) {
-            const bool next = direction == TimeEntrySql::Direction::Next;
-            application = next ? QString(15, QLatin1Char(' ')) : QString(15, QLatin1Char('Z'));
-            resource = next ? QString(10, QLatin1Char(' ')) : QString(10, QLatin1Char('Z'));
-            found = FirstRow(database(), TimeEntrySql::Neighbour(direction, dbKind, application, resource));
-        }
+        const ResultSet found = TimeEntryRules::NeighbourEntry(database(), direction, Session().DbKind,
+                                                               txtAplicacao->text(), txtRecurso->text());
         if (!found.isEmpty())
             loadEntry(found, true);
         setButtons(Buttons::AllOff);

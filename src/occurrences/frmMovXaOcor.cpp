@@ -445,14 +445,8 @@ void frmMovXaOcor::openEntryScreen(OccurrenceEntryScreen* child)
 {
     child->setOccurrence({companyHeader_->type(), companyHeader_->code(), lblEmpresa->text(), txtOcorrencia->text(),
                           txtDescricao->text(), txtCadastro->digits(), emailFacts()});
-    if (!child->load()) {
-        child->deleteLater();
-        return;
-    }
-    setEnabled(false);
-    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
-    ShowSibling(child);
-    child->placeBelowCaller();
+    if (ShowDependentSibling(child))
+        child->placeBelowCaller();
 }
 
 SummaryFileRules::Occurrence frmMovXaOcor::emailFacts() const
@@ -490,11 +484,5 @@ void frmMovXaOcor::openEmail()
         return QStringList{FollowUpSql::InsertMailSent(key, sending, dbKind)};
     };
     form->setRequest(request);
-    if (!child->load()) {
-        child->deleteLater();
-        return;
-    }
-    setEnabled(false);
-    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
-    ShowSibling(child);
+    ShowDependentSibling(child);
 }

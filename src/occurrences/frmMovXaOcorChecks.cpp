@@ -9,10 +9,8 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
-#include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
-#include "db/Database.h"
 #include "db/DbError.h"
 #include "widgets/MaskedEdit.h"
 
@@ -29,7 +27,6 @@ const QString InvalidDate = QStringLiteral("Data Inválida. Verifique e corrija.
 const QString InvalidTime = QStringLiteral("Hora inválida. Corrija e tente novamente.");
 const QString EntriesBeforeRegistration =
     QStringLiteral("Existem apontamentos na ocorrência para data inferior a informada. Verifique e corrija.");
-using OccurrenceRules::LastNumber;
 
 // A code field's text as the tables hold it: apostrophes as blanks, cut or padded to the width.
 QString NormaliseCode(QLineEdit* field, int width)
@@ -58,10 +55,12 @@ bool frmMovXaOcor::checkNumber()
 {
     const bool typed = !txtOcorrencia->text().isEmpty();
     OccurrenceSql::Key k = key();
+    bool stored = false;
     if (typed) {
         k.number = Characters::PadRight(StripQuotes(k.number), 10);
         const ResultSet found = OccurrenceRules::Find(database(), k);
-        if (!found.isEmpty()) {
+        stored = !found.isEmpty();
+        if (stored) {
             loadOccurrence(found);
             if (txtConclusao->isBlank()) {
                 setButtons(Buttons::OpenLoaded);
@@ -71,13 +70,9 @@ bool frmMovXaOcor::checkNumber()
                 setButtons(Buttons::ConcludedLoaded);
             }
         }
-        if (found.isEmpty()) {
-            if (OccurrenceRules::HighestNumber(database(), k.type, k.code) >= LastNumber)
-                return warn(txtOcorrencia, HighestNumberReached);
-            prepareNewOccurrence();
-        }
-    } else {
-        if (OccurrenceRules::HighestNumber(database(), k.type, k.code) >= LastNumber)
+    }
+    if (!stored) {
+        if (!OccurrenceRules::NextNumber(database(), k.type, k.code))
             return warn(txtOcorrencia, HighestNumberReached);
         prepareNewOccurrence();
     }
@@ -97,10 +92,10 @@ bool frmMovXaOcor::assignNewNumber()
     k.number = Characters::PadRight(StripQuotes(k.number), 10);
     if (!OccurrenceRules::Find(database(), k).isEmpty())
         return true;
-    const qint64 last = OccurrenceRules::HighestNumber(database(), k.type, k.code);
-    if (last >= LastNumber)
+    const std::optional<QString> next = OccurrenceRules::NextNumber(database(), k.type, k.code);
+    if (!next)
         return warn(txtOcorrencia, HighestNumberReached);
-    txtOcorrencia->setText(QString::number(last + 1).rightJustified(10, QLatin1Char('0')));
+    txtOcorrencia->setText(*next);
     return true;
 }
 
@@ -167,8 +162,7 @@ bool frmMovXaOcor::checkTimeField(MaskedEdit* field)
 bool frmMovXaOcor::hasTimeEntries(OccurrenceSql::EntryDate kind, const QString& dateDigits)
 {
     try {
-        const ResultSet rows = database().read(OccurrenceSql::TimeEntries(key(), kind, SqlDate(dateDigits)));
-        return !rows.isEmpty() && rows.value(0, 0).toLongLong() != 0;
+        return OccurrenceRules::HasTimeEntries(database(), key(), kind, dateDigits, Session().DbKind);
     } catch (const DbError& e) {
         ErrorInfo info = ErrorInfo::From(e);
         info.source = QStringLiteral("Erro verificando apontamentos");
@@ -238,10 +232,10 @@ bool frmMovXaOcor::checkServingCompany()
     if (txtEmpresa->text().trimmed().isEmpty())
         return warn(txtEmpresa, QStringLiteral("Código de Empresa inválido. Corrija e tente novamente."));
     const QString company = NormaliseCode(txtEmpresa, 2);
-    const ResultSet rows = database().read(OccurrenceSql::ServingCompany(company));
-    if (rows.isEmpty())
+    const std::optional<QString> name = OccurrenceRules::ServingCompanyName(database(), company);
+    if (!name)
         return warn(txtEmpresa, QStringLiteral("Empresa não cadastrada, verifique e corrija"));
-    lblNomeEmpresa->setText(rows.value(0, u"NomeAbrev"));
+    lblNomeEmpresa->setText(*name);
     moveAfter(txtEmpresa);
     return true;
 }
@@ -266,10 +260,7 @@ bool frmMovXaOcor::checkApplication()
     const QString serving = txtEmpresa->text();
     if (!lookups_.ApplicationAllowed(application, {}, serving, {}))
         return warn(txtAplicacao, QStringLiteral("Aplicação não cadastrada ou sem permissão. Verifique e corrija"));
-    const QString withContract = QStringLiteral(" AND EXISTS (SELECT * FROM INFOCONTR WHERE INFOCONTR.CODIGOEMP = %1 "
-                                                "AND INFOCONTR.APLICACAO = AAPLC_CODIGO) ")
-                                     .arg(Sql::Text(serving));
-    if (!lookups_.ApplicationAllowed(application, withContract, serving, {}))
+    if (!lookups_.ApplicationAllowed(application, OccurrenceSql::ApplicationWithContract(serving), serving, {}))
         message(QStringLiteral("Aplicação não possui informações de Contrato/Projeto."), MessageIcon::Warning);
     lblTxtAplicacao->setText(lookups_.ApplicationName(application, QStringLiteral("N")));
     if (!lookups_.ApplicationOfCompany(application, Characters::Left(txtTipoEmpresaInicial->text(), 1),
@@ -287,9 +278,8 @@ bool frmMovXaOcor::checkApplication()
             return warn(txtAplicacao, QStringLiteral("Aplicação já encerrada para a data da ocorrencia, data de "
                                                      "encerramento %1/%2/%3. Verifique e corrija")
                                           .arg(closing.mid(6, 2), closing.mid(4, 2), closing.left(4)));
-        const QString unitAllows = QStringLiteral(" AND AAPDT_UNIDADE = %1 AND AAPDT_PERMITE_CRB = 'S' ")
-                                       .arg(Sql::Padded(txtUnidade->text(), 8));
-        if (!lookups_.ApplicationAllowed(application, {}, serving, unitAllows))
+        if (!lookups_.ApplicationAllowed(application, {}, serving,
+                                         OccurrenceSql::UnitAllowsApplication(txtUnidade->text())))
             return warn(txtAplicacao, QStringLiteral("Empresa/Unidade/Aplicação não cadastrada ou sem permissão. "
                                                      "Verifique e corrija."));
     }
@@ -302,10 +292,10 @@ bool frmMovXaOcor::checkType()
     if (txtTipo->text().trimmed().isEmpty())
         return warn(txtTipo, QStringLiteral("Tipo de Ocorrência inválida. Não pode estar em branco"));
     const QString type = NormaliseCode(txtTipo, 10);
-    const ResultSet rows = database().read(OccurrenceSql::OccurrenceType(type));
-    if (rows.isEmpty())
+    const std::optional<QString> description = OccurrenceRules::TypeDescription(database(), type);
+    if (!description)
         return warn(txtTipo, QStringLiteral("Tipo de Ocorrência não cadastrada. Verifique e corrija"));
-    lblTxtTipo->setText(rows.value(0, u"Descricao"));
+    lblTxtTipo->setText(*description);
     if (cmdIncluir->isEnabled())
         applyResponseDeadline();
     moveAfter(txtTipo);
@@ -332,10 +322,10 @@ bool frmMovXaOcor::checkStatus()
     if (txtStatus->text().trimmed().isEmpty())
         return warn(txtStatus, QStringLiteral("Código de status inválido. Não pode estar em branco."));
     const QString status = NormaliseCode(txtStatus, 2);
-    const ResultSet rows = database().read(OccurrenceSql::Status(status));
-    if (rows.isEmpty())
+    const std::optional<QString> description = OccurrenceRules::StatusDescription(database(), status);
+    if (!description)
         return warn(txtStatus, QStringLiteral("Código do Status não cadastrado. Verifique e corrija"));
-    lblTxtStatus->setText(rows.value(0, u"Descricao"));
+    lblTxtStatus->setText(*description);
     moveAfter(txtStatus);
     return true;
 }
@@ -358,7 +348,7 @@ bool frmMovXaOcor::checkResponsible()
     if (txtResponsavel->text().trimmed().isEmpty())
         return warn(txtResponsavel, QStringLiteral("Matrícula inválida."));
     const QString user = NormaliseCode(txtResponsavel, 15);
-    if (database().read(OccurrenceSql::ActiveUser(user)).isEmpty())
+    if (!OccurrenceRules::IsActiveUser(database(), user))
         return warn(txtResponsavel, QStringLiteral("Matrícula não cadastrada ou inativa. Verifique e corrija"));
     moveAfter(txtResponsavel);
     return true;

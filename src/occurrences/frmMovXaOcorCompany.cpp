@@ -7,7 +7,6 @@
 #include "core/ServerNow.h"
 #include "core/Services.h"
 #include "core/SessionValues.h"
-#include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
 #include "db/Database.h"
@@ -82,34 +81,29 @@ bool frmMovXaOcor::checkCompany()
 
 void frmMovXaOcor::fillHeader(const ResultSet& c)
 {
-    const QString type = txtTipoEmpresaInicial->text();
-    const QString code = txtCodigoEmpresaInicial->text();
-    Database& db = database();
     lblEmpresa->setText(c.value(0, u"AEMPR_RAZAO_SOCIAL"));
     lblEndereco->setText(CompanyDetailsSql::AddressLine(c));
     lblCNPJ->setText(CompanyDetailsSql::TaxNumber(c));
     const QString representative = c.value(0, u"AEMPR_REPR");
+    const QString status = c.value(0, u"AEMPR_STATUS");
+    const OccurrenceRules::CompanyFacts facts =
+        OccurrenceRules::FactsOfCompany(database(), txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text(),
+                                        representative, status, serverNow().toString(DateFormat::DayKey));
     lblCodRepresentante->setText(representative);
-    const ResultSet repr = db.read(OccurrenceSql::RepresentativeName(representative));
-    lblDescRepresentante->setText(repr.isEmpty() ? QString() : repr.value(0, 0).trimmed());
+    lblDescRepresentante->setText(facts.representativeName);
     lblDataAtu->setText(CompanyDetailsSql::StoredDate(c.value(0, u"AEMPR_DT_ULT_ATUAL")));
     lblDataCadastro->setText(CompanyDetailsSql::StoredDate(c.value(0, u"AEMPR_DT_CADASTRO")));
 
-    const auto latest = [&](const QString& sql, QLabel* company, QLabel* date) {
-        const ResultSet rows = db.read(sql);
-        company->setText(rows.isEmpty() ? QString() : rows.value(0, 0));
-        date->setText(rows.isEmpty() ? QString() : CompanyDetailsSql::StoredDate(rows.value(0, 1)));
+    const auto latest = [](const std::optional<OccurrenceRules::LatestDocument>& document, QLabel* company,
+                           QLabel* date) {
+        company->setText(document ? document->company : QString());
+        date->setText(document ? CompanyDetailsSql::StoredDate(document->storedDate) : QString());
     };
-    latest(OccurrenceSql::LastOrder(type, code), lblEmpPedido, lblUltPedido);
-    latest(OccurrenceSql::LastInvoice(code), lblEmpNF, lblUltNotaF);
+    latest(facts.lastOrder, lblEmpPedido, lblUltPedido);
+    latest(facts.lastInvoice, lblEmpNF, lblUltNotaF);
 
-    const QString status = c.value(0, u"AEMPR_STATUS");
-    const ResultSet described = db.read(OccurrenceSql::CompanyStatus(status));
-    lblStatus->setText(described.isEmpty() ? status : described.value(0, 0).trimmed() + QStringLiteral(" - ") + status);
-
-    const QString today = serverNow().toString(DateFormat::DayKey);
-    const ResultSet actions = db.read(OccurrenceSql::ActiveCommercialActions(type, code, today));
-    lblAcaoComercial->setText(!actions.isEmpty() && actions.value(0, 0).toLongLong() > 0
+    lblStatus->setText(facts.statusDescription ? *facts.statusDescription + QStringLiteral(" - ") + status : status);
+    lblAcaoComercial->setText(facts.activeCommercialAction
                                   ? QStringLiteral("Cliente possui Ação Comercial Ativa no momento")
                                   : QStringLiteral("Cliente não possui Ação Comercial Ativa no momento"));
 }
@@ -157,17 +151,13 @@ void frmMovXaOcor::setCompanyLabelsConfirmed(bool confirmed)
 
 void frmMovXaOcor::refreshCounters()
 {
-    const QString type = Characters::Left(txtTipoEmpresaInicial->text(), 1);
-    const QString code = Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5);
-    const QString now = SqlDateTime(serverNow().toString(DateFormat::FieldMomentSeconds));
-    const auto count = [&](OccurrenceSql::Counter counter) {
-        const ResultSet rows = database().read(OccurrenceSql::Count(counter, type, code, now));
-        return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();
-    };
-    SetCounter(lblTotalOcorrencias, count(OccurrenceSql::Counter::Total), false);
-    SetCounter(lblTotalPendentes, count(OccurrenceSql::Counter::Pending), true);
-    SetCounter(lblTotalEmAtraso, count(OccurrenceSql::Counter::Late), true);
-    SetCounter(lblTotalConcluidas, count(OccurrenceSql::Counter::Concluded), false);
+    const OccurrenceRules::Counters counters = OccurrenceRules::CountOccurrences(
+        database(), Characters::Left(txtTipoEmpresaInicial->text(), 1),
+        Sql::PadLeftZeros(txtCodigoEmpresaInicial->text(), 5), serverNow(), Session().DbKind);
+    SetCounter(lblTotalOcorrencias, counters.total, false);
+    SetCounter(lblTotalPendentes, counters.pending, true);
+    SetCounter(lblTotalEmAtraso, counters.late, true);
+    SetCounter(lblTotalConcluidas, counters.concluded, false);
 }
 
 void frmMovXaOcor::resetCounters()
@@ -294,24 +284,20 @@ void frmMovXaOcor::navigate(OccurrenceSql::Direction direction)
     RunDbStep([&] {
         BusyCursor busy;
         normaliseCompanyKey();
-        const QString dbKind = Session().DbKind;
-        ResultSet found = database().readFirst(
-            OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text()));
-        if (found.isEmpty()) {
-            const bool next = direction == OccurrenceSql::Direction::Next;
-            txtTipoEmpresaInicial->setText(next ? QStringLiteral("C") : QStringLiteral("Z"));
-            txtCodigoEmpresaInicial->setText(next ? QStringLiteral("00000") : QStringLiteral("99999"));
-            found = database().readFirst(OccurrenceSql::Neighbour(direction, dbKind, txtTipoEmpresaInicial->text(),
-                                                                  txtCodigoEmpresaInicial->text()));
+        const OccurrenceRules::Step step = OccurrenceRules::NeighbourCompany(
+            database(), direction, Session().DbKind, txtTipoEmpresaInicial->text(), txtCodigoEmpresaInicial->text());
+        if (step.cameRoundFrom) {
+            txtTipoEmpresaInicial->setText(step.cameRoundFrom->type);
+            txtCodigoEmpresaInicial->setText(step.cameRoundFrom->code);
         }
-        if (found.isEmpty()) {
+        if (step.occurrence.isEmpty()) {
             clearOccurrence();
             refreshGrid();
             refreshCounters();
             txtCodigoEmpresaInicial->setFocus();
             return;
         }
-        loadOccurrence(found);
+        loadOccurrence(step.occurrence);
         validating_ = true;
         const bool companyFound = checkCompany();
         validating_ = false;

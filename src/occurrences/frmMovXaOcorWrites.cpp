@@ -13,6 +13,7 @@
 #include "db/DbError.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/NavigationPaused.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -23,18 +24,6 @@ namespace {
 const QString NumberTakenMessage = QStringLiteral(
     "Não foi possível numerar a Ocorrência: outras estações gravaram ocorrências desta Empresa ao mesmo tempo. "
     "Tente novamente.");
-
-// Limpar, Fim, Anterior and Próximo stay off while a write runs, and come back whatever happens.
-class NavigationPaused {
-public:
-    explicit NavigationPaused(ChildScreen& screen) : screen_(screen) { screen_.SetNavigationButtons(false, true); }
-    ~NavigationPaused() { screen_.SetNavigationButtons(true, true); }
-    NavigationPaused(const NavigationPaused&) = delete;
-    NavigationPaused& operator=(const NavigationPaused&) = delete;
-
-private:
-    ChildScreen& screen_;
-};
 
 const QString OccurrenceGoneMessage =
     QStringLiteral("Ocorrência não encontrada: foi excluída por outro usuário. Os dados informados podem ser incluídos "

@@ -1,12 +1,12 @@
 #include "frmMovXaRes.h"
 
+#include "OccurrenceRules.h"
 #include "ResponseSql.h"
 #include "core/Dates.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
 #include "core/SqlQuote.h"
 #include "core/Values.h"
-#include "db/Database.h"
 #include "parts/GetDate.h"
 #include "parts/Lookup.h"
 #include "parts/OccurrenceMail.h"
@@ -124,7 +124,7 @@ bool frmMovXaRes::checkResponsible()
     const QString user = Sql::PadRight(txtResponsavel->text(), 15);
     if (user.trimmed().isEmpty())
         return warn(txtResponsavel, QStringLiteral("Matrícula inválida "));
-    if (database().read(OccurrenceSql::ActiveUser(user)).isEmpty())
+    if (!OccurrenceRules::IsActiveUser(database(), user))
         return warn(txtResponsavel, QStringLiteral("Matrícula não cadastrada ou inativada. Verifique e corrija"));
     moveAfter(txtResponsavel);
     return true;
@@ -168,9 +168,9 @@ bool frmMovXaRes::validateFamilyFields()
     return checkResponsible() && checkDelivery();
 }
 
-QString frmMovXaRes::occurrenceRefusal(const ResultSet& occurrence) const
+QString frmMovXaRes::occurrenceRefusal(const OccurrenceEntryRules::Occurrence& occurrence) const
 {
-    return occurrence.isNull(0, u"CONCLUSAO") ? QString() : QStringLiteral("Ocorrência encerrada, verifique e corrija.");
+    return occurrence.concluded ? QStringLiteral("Ocorrência encerrada, verifique e corrija.") : QString();
 }
 
 bool frmMovXaRes::familyF2(QWidget* field)
@@ -231,12 +231,7 @@ void frmMovXaRes::fillGrid()
         for (int col = 0; col < FittedColumns; ++col)
             FitGridCell(g, r, col, FlexGrid::Align::Left,
                         col == 2 ? QStringView(responseSample) : QStringView(cells[col]));
-        QStringView texts[GridColumns];
-        for (int col = 0; col < FittedColumns; ++col)
-            texts[col] = cells[col];
-        for (int i = 0; i < 4; ++i)
-            texts[FittedColumns + i] = keys[i];
-        g.setRowTexts(r, texts);
+        setRowWithKeys(r, cells, keys);
     });
     for (int col = FittedColumns; col < GridColumns; ++col)
         g.setColWidth(col, 0);
@@ -261,7 +256,7 @@ void frmMovXaRes::loadGridRow(int row)
 
 // --- writes ---
 
-ResponseSql::Entry frmMovXaRes::entry() const
+OccurrenceEntryRules::Entry frmMovXaRes::entry() const
 {
     ResponseSql::Entry e;
     e.key = key();
@@ -275,22 +270,6 @@ ResponseSql::Entry frmMovXaRes::entry() const
     e.today = today();
     e.userId = Session().UserId;
     return e;
-}
-
-OccurrenceEntryRules::Written frmMovXaRes::insertEntry()
-{
-    return OccurrenceEntryRules::Insert(database(), entry(), Session().DbKind);
-}
-
-OccurrenceEntryRules::Written frmMovXaRes::updateEntry()
-{
-    return OccurrenceEntryRules::Update(database(), entry(), Session().DbKind);
-}
-
-OccurrenceEntryRules::Written frmMovXaRes::deleteEntry()
-{
-    return OccurrenceEntryRules::DeleteResponse(database(), key(), txtDataIni->digits(), txtInicio->digits(),
-                                                Session().DbKind);
 }
 
 void frmMovXaRes::openEmail()
@@ -323,11 +302,5 @@ void frmMovXaRes::openEmail()
         return;
     }
     form->setRequest(request);
-    if (!child->load()) {
-        child->deleteLater();
-        return;
-    }
-    setEnabled(false);
-    connect(child, &ChildScreen::closed, this, [this] { setEnabled(true); });
-    ShowSibling(child);
+    ShowDependentSibling(child);
 }

@@ -25,16 +25,13 @@ protected:
     int attachmentColumn() const override { return 8; }
     void sortGrid(int col) override;
     void loadGridRow(int row) override;
-    OccurrenceEntryRules::Written insertEntry() override;
-    OccurrenceEntryRules::Written updateEntry() override;
-    OccurrenceEntryRules::Written deleteEntry() override;
-    QString occurrenceRefusal(const ResultSet& occurrence) const override;
+    OccurrenceEntryRules::Entry entry() const override;
+    QString occurrenceRefusal(const OccurrenceEntryRules::Occurrence& occurrence) const override;
     bool familyF2(QWidget* field) override;
 
 private:
     bool checkResponsible();
     bool checkDelivery();
-    ResponseSql::Entry entry() const;
     // Email: the response e-mail for the loaded response, this screen disabled until it closes.
     void openEmail();
 

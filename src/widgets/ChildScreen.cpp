@@ -54,18 +54,20 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
     }
 }
 
-void ChildScreen::ShowDependentSibling(ChildScreen* screen, const std::function<void()>& onClosed)
+bool ChildScreen::ShowDependentSibling(ChildScreen* screen, const std::function<void()>& onClosed)
 {
     if (!screen->load()) {
         screen->deleteLater();
-        return;
+        return false;
     }
     setEnabled(false);
     connect(screen, &ChildScreen::closed, this, [this, onClosed] {
         setEnabled(true);
-        onClosed();
+        if (onClosed)
+            onClosed();
     });
     ShowSibling(screen);
+    return true;
 }
 
 void ChildScreen::ApplyStandardCaption()

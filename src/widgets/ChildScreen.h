@@ -75,9 +75,9 @@ protected:
 
     // Shows a screen this one loaded beside it (on its own when there is no main window).
     void ShowSibling(ChildScreen* screen);
-    // Loads a screen and shows it beside this one, which stays disabled until it closes and then runs
-    // `onClosed`; a screen that does not load is dropped.
-    void ShowDependentSibling(ChildScreen* screen, const std::function<void()>& onClosed);
+    // Loads a screen this one created and shows it beside it, this one disabled until the other closes
+    // and then running `onClosed`. A screen whose load says it must not be shown is dropped: false.
+    bool ShowDependentSibling(ChildScreen* screen, const std::function<void()>& onClosed = {});
 
     // Lays the status label along the bottom of the screen's own layout.
     QLabel* createStatusLabel();

@@ -199,6 +199,8 @@ TEST(StatementTemplates, OccurrenceValuesAreKept)
         {"OccurrenceType", {OccurrenceType(v1)}, {v1}},
         {"Status", {Status(v1)}, {v1}},
         {"ActiveUser", {ActiveUser(v1)}, {v1}},
+        {"ApplicationWithContract", {ApplicationWithContract(v1)}, {v1}},
+        {"UnitAllowsApplication", {UnitAllowsApplication(v1)}, {v1}},
         {"Insert", {Insert(r, DbKind::Postgresql)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
         {"Update", {Update(r, true, DbKind::Sqlite)}, {v2, v3, v4, v5, v6, v7, v8, v9}},
         {"DeleteObservations", {DeleteObservations(key)}, {v2, v3}},
@@ -292,11 +294,11 @@ TEST(StatementTemplates, FollowUpAndResponseValuesAreKept)
         {"FollowUp Status", {FollowUpSql::Status(v1)}, {v1}},
         {"FollowUp Insert", {FollowUpSql::Insert(f, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
         {"FollowUp Update", {FollowUpSql::Update(f, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7, v8, v9}},
-        {"FollowUp Delete", {FollowUpSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"FollowUp Delete", {OccurrenceEntrySql::Delete(Table::FollowUps, key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
         {"Response Listing", {ResponseSql::Listing(key)}, {v2, v3}},
         {"Response Insert", {ResponseSql::Insert(r, DbKind::Postgresql)}, {v2, v3, v1, v4, v5, v6, v7}},
         {"Response Update", {ResponseSql::Update(r, DbKind::Sqlite)}, {v2, v3, v1, v4, v5, v6, v7}},
-        {"Response Delete", {ResponseSql::Delete(key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
+        {"Response Delete", {OccurrenceEntrySql::Delete(Table::Responses, key, date, v1, DbKind::Sqlite)}, {v2, v3, v1}},
     });
 }
 

@@ -203,6 +203,60 @@ TEST_P(CommercialActionRulesTest, ALockByAnotherWorkstationWritesNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM VNDAACOM")) + count(QStringLiteral("SELECT COUNT(*) FROM VNDAACOB")), 0);
 }
 
+// Client C 00012 active, promoter R 00012 of an inactive status, company 01 and family FAM1.
+TEST_P(CommercialActionRulesTest, TheFieldChecksDescribeStoredCodesOnly)
+{
+    db->write(QStringList{
+        QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS) VALUES ('C', "
+                       "'00012', 'Cliente SA', 'AT')"),
+        QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL, AEMPR_STATUS) VALUES ('R', "
+                       "'00012', 'Promotor Ltda', 'IN')"),
+        QStringLiteral("INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('AT', 'N')"),
+        QStringLiteral("INSERT INTO GRLASTEM (ASTEM_CODIGO, ASTEM_INATIVO) VALUES ('IN', 'S ')"),
+        QStringLiteral("INSERT INTO Empresa (Codigo, Nome) VALUES ('01', 'Matriz Ltda')"),
+        QStringLiteral("INSERT INTO GRLAFAVE (AFAVE_CODIGO, AFAVE_DESCRICAO) VALUES ('FAM1      ', 'Bebidas')")});
+
+    const std::optional<Party> client = FindParty(*db, QStringLiteral("C"), QStringLiteral("12"));
+    ASSERT_TRUE(client.has_value());
+    EXPECT_EQ(client->name, QStringLiteral("Cliente SA"));
+    EXPECT_FALSE(client->inactive);
+    const std::optional<Party> promoter = FindParty(*db, QStringLiteral("R"), QStringLiteral("12"));
+    ASSERT_TRUE(promoter.has_value());
+    EXPECT_TRUE(promoter->inactive);
+    EXPECT_FALSE(FindParty(*db, QStringLiteral("C"), QStringLiteral("13")).has_value());
+
+    EXPECT_EQ(ServingCompanyName(*db, QStringLiteral("01")), QStringLiteral("Matriz Ltda"));
+    EXPECT_EQ(ServingCompanyName(*db, QStringLiteral("02")), std::nullopt);
+    EXPECT_EQ(ActionTypeDescription(*db, QStringLiteral("A2")), QStringLiteral("Degustacao"));
+    EXPECT_EQ(ActionTypeDescription(*db, QStringLiteral("A9")), std::nullopt);
+    EXPECT_EQ(FamilyDescription(*db, QStringLiteral("FAM1")), QStringLiteral("Bebidas"));
+    EXPECT_EQ(FamilyDescription(*db, QStringLiteral("FAM2")), std::nullopt);
+}
+
+// The action of client 00012, and one of client 00020 added here: the walk between clients comes
+// round at the ends; an action is found by its start only.
+TEST_P(CommercialActionRulesTest, OneActionFoundAndTheWalkBetweenClientsComesRound)
+{
+    EXPECT_EQ(FindAction(*db, key(), QStringLiteral("20270110")).value(0, u"DT_ACAO_COMER_FIN"),
+              QStringLiteral("20270120"));
+    EXPECT_TRUE(FindAction(*db, key(), QStringLiteral("20270111")).isEmpty());
+
+    Key other = key();
+    other.client = QStringLiteral("20");
+    ASSERT_EQ(Insert(*db, record(QStringLiteral("20270301"), QStringLiteral("20270302"), other), {}), Written::Saved);
+    using CommercialActionSql::Direction;
+    const auto reached = [&](Direction direction, const char* client) {
+        return NeighbourClient(*db, direction, kind(), QString::fromLatin1(client)).value(0, u"COD_EMPRESA");
+    };
+    EXPECT_EQ(reached(Direction::Next, "12"), QStringLiteral("00020"));
+    EXPECT_EQ(reached(Direction::Next, "20"), QStringLiteral("00012"));
+    EXPECT_EQ(reached(Direction::Previous, "20"), QStringLiteral("00012"));
+    EXPECT_EQ(reached(Direction::Previous, "12"), QStringLiteral("00020"));
+
+    db->write(QStringList{QStringLiteral("DELETE FROM VNDAACOB"), QStringLiteral("DELETE FROM VNDAACOM")});
+    EXPECT_TRUE(NeighbourClient(*db, Direction::Next, kind(), QStringLiteral("12")).isEmpty());
+}
+
 INSTANTIATE_ON_BOTH_ENGINES(CommercialActionRulesTest);
 
 }  // namespace

@@ -55,6 +55,11 @@ TEST_P(DatabaseTest, EmptyResultIsNoErrorAndNullIsNotEmptyText)
     EXPECT_FALSE(rows.isNull(3, u"NomeDaEmpresa"));
     EXPECT_EQ(rows.field(3, u"NomeDaEmpresa"), QString());
     EXPECT_EQ(rows.columnIndex(u"Inexistente"), -1);
+
+    // A look-up's answer: no row is none, a NULL in the first row is an empty text.
+    EXPECT_FALSE(none.firstValue(u"Codigo").has_value());
+    EXPECT_EQ(rows.firstValue(u"nomedaempresa"), QStringLiteral("Matriz"));
+    EXPECT_EQ(db->read(QStringLiteral("SELECT Nome FROM Pai WHERE Codigo = '03'")).firstValue(0), QString());
 }
 
 TEST_P(DatabaseTest, HostileValuesGoThroughTheQuotingHelperUnchangedButForApostrophes)

@@ -178,7 +178,9 @@ TEST_P(TimeEntryRulesTest, OverlapsAtTheStartAndAtTheEnd)
         const Entry e = entry(QString::fromLatin1(c.start), QString::fromLatin1(c.end));
         SCOPED_TRACE(std::string(c.start) + "-" + c.end);
         EXPECT_EQ(OriginAtStart(*db, e, kind()), QString::fromLatin1(c.originAtStart));
-        EXPECT_EQ(OccurrenceEntryAtStart(*db, e, kind()), QString::fromLatin1(c.ownStart));
+        const OwnEntry own = OccurrenceEntryAtStart(*db, e, kind());
+        EXPECT_EQ(own.row.firstValue(u"INICIO").value_or(QString()), QString::fromLatin1(c.ownStart));
+        EXPECT_EQ(own.startsThere, e.start == QString::fromLatin1(c.ownStart));
         if (TimeEntrySql::IsTimeRange(e)) {
             EXPECT_EQ(EndOverlaps(*db, e, false, kind()), c.endOverlaps);
         }
@@ -203,6 +205,86 @@ TEST_P(TimeEntryRulesTest, TwoWorkstationsRecordingTheSameStartTheSecondIsAnOver
     ASSERT_EQ(twins().size(), 1);
     EXPECT_TRUE(twins().at(0).contains(QStringLiteral("Primeira"))) << twins().at(0).toStdString();
     expectTwinsEqual();
+}
+
+// Contract CTR1 (closed), client C 00001 with its short name, resource ANA of group G1 counted in "UN",
+// resource BIA of a group without a unit, and activity DEV.
+TEST_P(TimeEntryRulesTest, TheFieldChecksReadWhatTheEntryNeeds)
+{
+    db->write(QStringList{
+        QStringLiteral("INSERT INTO GRLAAPLC (AAPLC_CODIGO, AAPLC_DESCRICAO, AAPLC_DATA_INI, AAPLC_DATA_ENC, "
+                       "AAPLC_ENCERRADA) VALUES ('CTR1           ', 'Contrato um   ', '20260101', '20261231', 'S')"),
+        QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_NOME_ABREV) VALUES ('C', '00001', 'CLIENTE  ')"),
+        QStringLiteral("INSERT INTO CADRECURSOS VALUES ('01', 'ANA       ', 'Ana Souza   ', 'G1', 'S', 'N')"),
+        QStringLiteral("INSERT INTO CADRECURSOS VALUES ('01', 'BIA       ', 'Bia', 'G2', 'S', 'N')"),
+        QStringLiteral("INSERT INTO CADRECURSOS VALUES ('01', 'CAIO      ', 'Caio', 'G1', 'S', 'S')"),
+        QStringLiteral("INSERT INTO GRUPORECURSO VALUES ('01', 'G1', 'UN')"),
+        QStringLiteral("INSERT INTO CADATIVIDADE VALUES ('DEV', 'Desenvolvimento', 50)"),
+        QStringLiteral("UPDATE CADOCOR SET Cadastro = '2026-12-01 08:00:00'")});
+
+    const std::optional<Application> contract = FindApplication(*db, QStringLiteral("CTR1"));
+    ASSERT_TRUE(contract.has_value());
+    EXPECT_EQ(contract->description, QStringLiteral("Contrato um"));
+    EXPECT_EQ(contract->startYmd + contract->closeYmd, QStringLiteral("2026010120261231"));
+    EXPECT_TRUE(contract->closed);
+    EXPECT_FALSE(FindApplication(*db, QStringLiteral("NADA")).has_value());
+
+    const std::optional<Occurrence> open = FindOccurrence(*db, QStringLiteral("0000000001"), QStringLiteral("CTR1"));
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(open->registration, QDate(2026, 12, 1));
+    EXPECT_EQ(open->clientType + open->clientCode + QLatin1Char(' ') + open->servingCompany, QStringLiteral("C00001 01"));
+    EXPECT_EQ(open->clientShortName, QStringLiteral("CLIENTE"));
+    EXPECT_EQ(open->description, QStringLiteral("Servidor parado"));
+    EXPECT_FALSE(open->concluded);
+    EXPECT_FALSE(FindOccurrence(*db, QStringLiteral("0000000001"), QStringLiteral("CTR2")).has_value());
+    db->write(QStringList{QStringLiteral("UPDATE CADOCOR SET Conclusao = '2026-12-05 00:00:00'"),
+                          QStringLiteral("DELETE FROM SUPAEMPR")});
+    const std::optional<Occurrence> concluded = FindOccurrence(*db, QStringLiteral("0000000001"), QStringLiteral("CTR1"));
+    ASSERT_TRUE(concluded.has_value());
+    EXPECT_TRUE(concluded->concluded);
+    EXPECT_EQ(concluded->clientShortName, QString());  // a client gone from the register names nobody
+
+    const std::optional<Resource> ana = FindResource(*db, QStringLiteral("01"), QStringLiteral("ANA"));
+    ASSERT_TRUE(ana.has_value());
+    EXPECT_EQ(ana->description, QStringLiteral("Ana Souza"));
+    EXPECT_EQ(ana->groupUnit, QStringLiteral("UN  "));
+    EXPECT_EQ(FindResource(*db, QStringLiteral("01"), QStringLiteral("BIA"))->groupUnit, QStringLiteral("    "));
+    EXPECT_FALSE(FindResource(*db, QStringLiteral("01"), QStringLiteral("CAIO")).has_value());  // inactive
+    EXPECT_FALSE(FindResource(*db, QStringLiteral("02"), QStringLiteral("ANA")).has_value());
+
+    const std::optional<QString> activity = ActivityDescription(*db, QStringLiteral("DEV"), kind());
+    ASSERT_TRUE(activity.has_value());
+    EXPECT_TRUE(activity->startsWith(QStringLiteral("Desenvolvimento Hora Extra: 50"))) << activity->toStdString();
+    EXPECT_FALSE(ActivityDescription(*db, QStringLiteral("XYZ"), kind()).has_value());
+}
+
+// Entries of ANA on contract CTR1 and of BIA on contract CTR2: the walk goes from one to the other and
+// comes round at the ends.
+TEST_P(TimeEntryRulesTest, TheWalkThroughAllEntriesComesRoundAtTheEnds)
+{
+    using TimeEntrySql::Direction;
+    EXPECT_TRUE(NeighbourEntry(*db, Direction::Next, kind(), QString(), QString()).isEmpty());
+    db->write(QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, TipoOcor, "
+                             "Status, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, CodigoMatricula) "
+                             "VALUES ('C', '00001', '0000000002', 'Outra', 'x', 'SUP       ', 'AB', 'DEMO', "
+                             "'CTR2           ', '01', '0001', 'DEMO', ' ', 'DEMO')"));
+    ASSERT_EQ(Insert(*db, entry(QStringLiteral("0900"), QStringLiteral("1000")), kind()), Written::Saved);
+    Entry bia = entry(QStringLiteral("0900"), QStringLiteral("1000"));
+    bia.number = QStringLiteral("0000000002");
+    bia.application = QStringLiteral("CTR2");
+    bia.resource = QStringLiteral("BIA");
+    ASSERT_EQ(Insert(*db, bia, kind()), Written::Saved);
+
+    const auto reached = [&](Direction direction, const char* application, const char* resource) {
+        const ResultSet found =
+            NeighbourEntry(*db, direction, kind(), QString::fromLatin1(application), QString::fromLatin1(resource));
+        return found.value(0, u"Aplicacao").trimmed() + QLatin1Char('/') + found.value(0, u"Recurso").trimmed();
+    };
+    EXPECT_EQ(reached(Direction::Next, "", ""), QStringLiteral("CTR1/ANA"));
+    EXPECT_EQ(reached(Direction::Next, "CTR1", "ANA"), QStringLiteral("CTR2/BIA"));
+    EXPECT_EQ(reached(Direction::Next, "CTR2", "BIA"), QStringLiteral("CTR1/ANA"));
+    EXPECT_EQ(reached(Direction::Previous, "CTR1", "ANA"), QStringLiteral("CTR2/BIA"));
+    EXPECT_EQ(reached(Direction::Previous, "CTR2", "BIA"), QStringLiteral("CTR1/ANA"));
 }
 
 TEST(TimeEntryDurations, HoursWithTwoDecimalsAndTotalsInHoursAndMinutes)
