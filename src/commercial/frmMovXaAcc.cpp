@@ -14,6 +14,7 @@
 #include "widgets/GridRows.h"
 #include "widgets/MaskedEdit.h"
 #include "widgets/OneLineText.h"
+#include "widgets/RecordButtons.h"
 #include "widgets/ScreenControls.h"
 
 #include <QFocusEvent>
@@ -71,14 +72,7 @@ frmMovXaAcc::frmMovXaAcc(Services& services, QWidget* parent)
 
 void frmMovXaAcc::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-
-    auto* box = new QGroupBox(this);
-    auto* g = new QGridLayout(box);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setVerticalSpacing(3);
+    const auto [layout, box, g] = MakeRecordForm(this);
 
     txtTipoEmpresaInicial = NamedLineEdit(box, QStringLiteral("txtTipoEmpresaInicial"), {}, 1);
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));
@@ -135,14 +129,9 @@ void frmMovXaAcc::buildControls()
     });
     g->setColumnStretch(2, 1);
     g->setColumnStretch(5, 1);
-    layout->addWidget(box);
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     grdconsulta->setMinimumHeight(200);
-    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
-    grdconsulta->setSizePolicy(gridPolicy);
     layout->addWidget(grdconsulta, 1);
     layout->addLayout(buildButtons());
     layout->addWidget(createStatusLabel());
@@ -188,16 +177,11 @@ void frmMovXaAcc::registerHints()
         {txtObservacoes, QStringLiteral("Informe quaisquer observações e comentários.")},
         {grdconsulta, QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia "
                                      "seleção")},
-        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
-        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
-        {cmdIncluir, QStringLiteral("Incluir uma nova Ação Comercial no Cliente.")},
-        {cmdExcluir, QStringLiteral("Excluir Ação Comercial no Cliente.")},
-        {cmdAlterar, QStringLiteral("Alterar Ação Comercial no Cliente.")},
-        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
-        {cmdFim, QStringLiteral("Terminar a execução do programa")},
     };
     for (const auto& [control, hint] : hints)
         RegisterField(control, hint);
+    registerRecordButtonHints(*this, {QStringLiteral("Incluir uma nova Ação Comercial no Cliente."), QStringLiteral("Excluir Ação Comercial no Cliente."),
+                                      QStringLiteral("Alterar Ação Comercial no Cliente.")});
 
     enterPath_ = {txtCodigoEmpresaInicial, txtCodigoEmp, txtUnidade, txtTipoAcao, txtCodigoEmpresa,
                   txtDataIni,              txtDataFim,   txtFamiliaV};
@@ -221,17 +205,8 @@ void frmMovXaAcc::connectControls()
 
 QLayout* frmMovXaAcc::buildButtons()
 {
-    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
-    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
-    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        row->addWidget(b);
-    return row;
+    CreateRecordButtons(this, *this);
+    return RecordButtonRow(*this, {}, ButtonSpacing::Even);
 }
 
 bool frmMovXaAcc::load()

@@ -4,6 +4,7 @@
 #include "CommercialActionSql.h"
 #include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <QList>
 
@@ -19,7 +20,7 @@ class ResultSet;
 
 // The commercial actions of a client: the list of its actions, and one action (serving company and
 // unit, action type, promoter, period, sales family and observation) registered, changed or deleted.
-class frmMovXaAcc : public ChildScreen {
+class frmMovXaAcc : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     explicit frmMovXaAcc(Services& services, QWidget* parent = nullptr);
@@ -115,13 +116,6 @@ private:
     QTextEdit* txtObservacoes;
     FlexGrid* grdconsulta;
 
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 
     QList<QWidget*> enterPath_;
     QList<QWidget*> keyFields_;

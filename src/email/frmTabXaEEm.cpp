@@ -107,12 +107,8 @@ void frmTabXaEEm::buildControls()
     fields->addLayout(nameRow, 2, 1);
     fields->setColumnStretch(1, 1);
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     grdconsulta->setMinimumSize(640, 220);
-    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
-    grdconsulta->setSizePolicy(gridPolicy);
     RegisterField(grdconsulta,
                   QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia seleção"));
 

@@ -15,6 +15,7 @@
 #include "widgets/GridHelpers.h"
 #include "widgets/GridRows.h"
 #include "widgets/MaskedEdit.h"
+#include "widgets/RecordButtons.h"
 #include "widgets/ScreenControls.h"
 
 #include <QCheckBox>
@@ -40,14 +41,7 @@ frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
 
 void frmMovXaApo::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-
-    auto* box = new QGroupBox(this);
-    auto* g = new QGridLayout(box);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setVerticalSpacing(3);
+    const auto [layout, box, g] = MakeRecordForm(this);
 
     lblAplicacaoCaption = CaptionLabel(box, QStringLiteral("Aplicação"));
     txtAplicacao = NamedLineEdit(box, QStringLiteral("txtAplicação"), QStringLiteral("Aplicação"), 15);
@@ -98,14 +92,9 @@ void frmMovXaApo::buildControls()
     });
     g->setColumnStretch(3, 1);
     g->setColumnStretch(7, 1);
-    layout->addWidget(box);
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     grdconsulta->setMinimumSize(900, 250);
-    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
-    grdconsulta->setSizePolicy(gridPolicy);
     layout->addWidget(grdconsulta, 1);
 
     auto* totals = new QHBoxLayout;
@@ -120,17 +109,8 @@ void frmMovXaApo::buildControls()
     totals->addWidget(lblTotalQtd);
     layout->addLayout(totals);
 
-    cmdAnterior = NamedButton(this, QStringLiteral("cmdAnterior"), QStringLiteral("A&nterior"));
-    cmdProximo = NamedButton(this, QStringLiteral("cmdPróximo"), QStringLiteral("&Próximo"));
-    cmdIncluir = NamedButton(this, QStringLiteral("cmdIncluir"), QStringLiteral("&Incluir"));
-    cmdExcluir = NamedButton(this, QStringLiteral("cmdExcluir"), QStringLiteral("&Excluir"));
-    cmdAlterar = NamedButton(this, QStringLiteral("cmdAlterar"), QStringLiteral("&Alterar"));
-    cmdLimpar = NamedButton(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar"));
-    cmdFim = NamedButton(this, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdAnterior, cmdProximo, cmdIncluir, cmdExcluir, cmdAlterar, cmdLimpar, cmdFim})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
+    CreateRecordButtons(this, *this);
+    layout->addLayout(RecordButtonRow(*this, {}, ButtonSpacing::Even));
     layout->addWidget(createStatusLabel());
     setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 
@@ -153,16 +133,11 @@ void frmMovXaApo::registerHints()
         {txtDescricao, QStringLiteral("Descrição da atividade.")},
         {grdconsulta, QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. "
                                      "F2-Copia seleção")},
-        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
-        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
-        {cmdIncluir, QStringLiteral("Incluir um novo apontamento para o Recurso no cadastro")},
-        {cmdExcluir, QStringLiteral("Excluir o Apontamento")},
-        {cmdAlterar, QStringLiteral("Alterar apontamento")},
-        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
-        {cmdFim, QStringLiteral("Terminar a execução do programa")},
     };
     for (const auto& [control, hint] : hints)
         RegisterField(control, hint);
+    registerRecordButtonHints(*this, {QStringLiteral("Incluir um novo apontamento para o Recurso no cadastro"), QStringLiteral("Excluir o Apontamento"),
+                                      QStringLiteral("Alterar apontamento")});
 
     enterPath_ = {txtAplicacao, txtOcorrencia, txtRecurso, txtDataIni, txtInicio,
                   txtFim,       txtQuantidade, txtAtividade, txtDescricao};

@@ -4,6 +4,7 @@
 #include "TimeEntryRules.h"
 #include "TimeEntrySql.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <QDate>
 #include <QList>
@@ -20,7 +21,7 @@ class ResultSet;
 // The time spent by the resources of the serving company on the occurrences of a contract: one entry
 // per resource, day and start, either a time range or a quantity in the unit of the resource's group,
 // kept in the occurrence's table and in the suite's time-entry table alike.
-class frmMovXaApo : public ChildScreen {
+class frmMovXaApo : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     explicit frmMovXaApo(Services& services, QWidget* parent = nullptr);
@@ -121,13 +122,6 @@ private:
     QLabel* lblTotalQtd;
     FlexGrid* grdconsulta;
 
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 
     QList<QWidget*> enterPath_;
 };

@@ -57,12 +57,8 @@ void frmMovXaOcor::buildControls()
     layout->addWidget(buildCompanyBlock());
     layout->addWidget(buildOccurrenceBlock());
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     grdconsulta->setMinimumHeight(170);
-    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills or when the company has none
-    grdconsulta->setSizePolicy(gridPolicy);
     grdconsulta->hide();
     layout->addWidget(grdconsulta, 1);
     layout->addLayout(buildButtons());
@@ -91,17 +87,12 @@ void frmMovXaOcor::buildControls()
         {txtConclusao, QStringLiteral("Informe a data de conclusão da Ocorrencia. F2 - Consulta o Calendário.")},
         {grdconsulta, QStringLiteral("Selecione a Ocorrência a verificar, para ordenar selecione a coluna do campo "
                                      "desejado. F2-Copia seleção")},
-        {cmdAnterior, QStringLiteral("Exibir o registro anterior")},
-        {cmdProximo, QStringLiteral("Exibir o próximo registro")},
         {cmdResposta, QStringLiteral("Cadastrar anexos da Ocorrência")},
-        {cmdIncluir, QStringLiteral("Incluir uma nova Ocorrência no cadastro")},
-        {cmdExcluir, QStringLiteral("Excluir uma Ocorrência no cadastro")},
-        {cmdAlterar, QStringLiteral("Alterar os dados de uma Ocorrência no cadastro")},
-        {cmdLimpar, QStringLiteral("Cancelar a operação em andamento")},
-        {cmdFim, QStringLiteral("Terminar a execução do programa")},
     };
     for (const auto& [control, hint] : hints)
         RegisterField(control, hint);
+    registerRecordButtonHints(*this, {QStringLiteral("Incluir uma nova Ocorrência no cadastro"), QStringLiteral("Excluir uma Ocorrência no cadastro"),
+                                      QStringLiteral("Alterar os dados de uma Ocorrência no cadastro")});
     RegisterField(cmdAcompanhamento, {});
     RegisterField(cmdEmail, {});
 

@@ -6,6 +6,7 @@
 #include "OccurrenceSql.h"
 #include "parts/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/RecordButtons.h"
 
 #include <QList>
 
@@ -20,7 +21,7 @@ class ResultSet;
 
 // The occurrence register: a client company with its summary and the list of its occurrences, and
 // one occurrence with its observations registered, changed or deleted.
-class frmMovXaOcor : public ChildScreen {
+class frmMovXaOcor : public ChildScreen, private RecordButtons {
     Q_OBJECT
 public:
     explicit frmMovXaOcor(Services& services, QWidget* parent = nullptr);
@@ -167,16 +168,9 @@ private:
     QTextEdit* txtObservacoes;
     FlexGrid* grdconsulta;
 
-    QPushButton* cmdAnterior;
-    QPushButton* cmdProximo;
     QPushButton* cmdResposta;
     QPushButton* cmdAcompanhamento;
     QPushButton* cmdEmail;
-    QPushButton* cmdIncluir;
-    QPushButton* cmdExcluir;
-    QPushButton* cmdAlterar;
-    QPushButton* cmdLimpar;
-    QPushButton* cmdFim;
 
     QList<QWidget*> enterPath_;
 };

@@ -38,12 +38,7 @@ QueryScreen::QueryScreen(const QString& formName, const QString& designCaption, 
 {
     setClearHintOnFocusOut(true);
     parameters_ = new QVBoxLayout;
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    // The grid is hidden between queries; the window keeps its size meanwhile.
-    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
-    gridPolicy.setRetainSizeWhenHidden(true);
-    grdconsulta->setSizePolicy(gridPolicy);
+    grdconsulta = ScreenGrid(this);
     cmdConsultar = button(this, "cmdConsultar", "&Consultar");
     cmdImprimir = button(this, "cmdImprimir", "&Imprimir");
     cmdGeraArq = button(this, "cmdGeraArq", "&Gera Arq.");

@@ -109,11 +109,7 @@ void frmBuscaCFT::buildControls()
     txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
     txtCodigoEmpresaInicial->hide();
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
-    gridPolicy.setRetainSizeWhenHidden(true);
-    grdconsulta->setSizePolicy(gridPolicy);
+    grdconsulta = ScreenGrid(this);
     grdconsulta->hide();
 
     cmdDetEmpresa = NamedButton(this, QStringLiteral("cmdDetEmpresa"), QStringLiteral("&Dados Cadastrais"));

@@ -44,13 +44,8 @@ frmGridAll::frmGridAll(Services& services, QWidget* parent)
     setWindowTitle(Lookup::Title());
     setModal(true);
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     grdconsulta->setFixedCols(0);
-    // Hidden while it fills; the window keeps its size meanwhile.
-    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
-    gridPolicy.setRetainSizeWhenHidden(true);
-    grdconsulta->setSizePolicy(gridPolicy);
     grdconsulta->setMinimumSize(520, 300);
     grdconsulta->setEnabled(false);
     grdconsulta->hide();  // until the list is read

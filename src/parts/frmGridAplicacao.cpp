@@ -87,11 +87,7 @@ void frmGridAplicacao::buildControls()
         areasLayout->addWidget(CheckTipo[i]);
     }
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
-    QSizePolicy gridPolicy = grdconsulta->sizePolicy();
-    gridPolicy.setRetainSizeWhenHidden(true);
-    grdconsulta->setSizePolicy(gridPolicy);
+    grdconsulta = ScreenGrid(this);
     grdconsulta->hide();
     cmdConsultar = NamedButton(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Processar"));
     cmdDetUnidade = NamedButton(this, QStringLiteral("cmdDetUnidade"), QStringLiteral("&Aplicação/Unidades"));

@@ -86,13 +86,9 @@ void CodeTableScreen::buildControls()
     }
     fields->setColumnStretch(1, 1);
 
-    grdconsulta = new FlexGrid(this);
-    NameControl(grdconsulta, QStringLiteral("grdconsulta"));
+    grdconsulta = ScreenGrid(this);
     // The grid follows the window when the screen is rescaled to the workstation's display.
     grdconsulta->setMinimumSize(ScreenWidth - 24, GridHeight);
-    QSizePolicy gridPolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    gridPolicy.setRetainSizeWhenHidden(true);  // hidden while it fills
-    grdconsulta->setSizePolicy(gridPolicy);
     RegisterField(grdconsulta,
                   QStringLiteral("Selecione o registro para alteração, selecione a coluna para ordenação. F2-Copia seleção"));
 

@@ -1,5 +1,7 @@
 #include "GridHelpers.h"
 
+#include "ControlNames.h"
+
 #include "db/Database.h"
 
 #include <QClipboard>
@@ -131,4 +133,14 @@ private:
 void CopySelectionOnF2(FlexGrid& grid)
 {
     grid.installEventFilter(new GridCopyKey(grid));
+}
+
+FlexGrid* ScreenGrid(QWidget* parent)
+{
+    auto* grid = new FlexGrid(parent);
+    NameControl(grid, QStringLiteral("grdconsulta"));
+    QSizePolicy policy = grid->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    grid->setSizePolicy(policy);
+    return grid;
 }

@@ -61,3 +61,6 @@ GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qi
 // F2 on the grid copies its selection (CopyGridSelection) and goes no further: for the dialogs,
 // which have no screen key preview.
 void CopySelectionOnF2(FlexGrid& grid);
+
+// The screen's grid, named "grdconsulta": hidden while it fills, with the window keeping its room meanwhile.
+FlexGrid* ScreenGrid(QWidget* parent);

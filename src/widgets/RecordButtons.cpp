@@ -16,14 +16,16 @@ void CreateRecordButtons(QWidget* parent, RecordButtons& buttons)
     buttons.cmdFim = NamedButton(parent, QStringLiteral("cmdFim"), QStringLiteral("&Fim"));
 }
 
-QHBoxLayout* RecordButtonRow(const RecordButtons& buttons, std::initializer_list<QPushButton*> besideWalk)
+QHBoxLayout* RecordButtonRow(const RecordButtons& buttons, std::initializer_list<QPushButton*> besideWalk,
+                             ButtonSpacing spacing)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(buttons.cmdAnterior);
     row->addWidget(buttons.cmdProximo);
     for (QPushButton* button : besideWalk)
         row->addWidget(button);
-    row->addStretch();
+    if (spacing == ButtonSpacing::WalkApart)
+        row->addStretch();
     for (QPushButton* button :
          {buttons.cmdIncluir, buttons.cmdExcluir, buttons.cmdAlterar, buttons.cmdLimpar, buttons.cmdFim})
         row->addWidget(button);

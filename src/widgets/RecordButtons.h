@@ -31,5 +31,8 @@ struct EditHints {
 // Makes the seven buttons on `parent`, in the order Tab walks them.
 void CreateRecordButtons(QWidget* parent, RecordButtons& buttons);
 
-// The buttons in a row: the walk (and `besideWalk`) on the left, the edits and Fim on the right.
-QHBoxLayout* RecordButtonRow(const RecordButtons& buttons, std::initializer_list<QPushButton*> besideWalk = {});
+// The buttons in a row: the walk (and `besideWalk`) on the left, the edits and Fim on the right, or all
+// spread evenly along the row.
+enum class ButtonSpacing { WalkApart, Even };
+QHBoxLayout* RecordButtonRow(const RecordButtons& buttons, std::initializer_list<QPushButton*> besideWalk = {},
+                             ButtonSpacing spacing = ButtonSpacing::WalkApart);

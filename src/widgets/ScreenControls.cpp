@@ -2,7 +2,10 @@
 
 #include "ControlNames.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& objectName)
 {
@@ -42,4 +45,17 @@ MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& o
 void MarkCaption(QLabel* caption, bool marked)
 {
     caption->setStyleSheet(marked ? QStringLiteral("color: red;") : QString());
+}
+
+RecordForm MakeRecordForm(QWidget* screen)
+{
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    auto* box = new QGroupBox(screen);
+    auto* fields = new QGridLayout(box);
+    fields->setContentsMargins(6, 4, 6, 4);
+    fields->setVerticalSpacing(3);
+    column->addWidget(box);
+    return {column, box, fields};
 }

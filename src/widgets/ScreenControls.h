@@ -4,7 +4,10 @@
 
 #include <QString>
 
+class QGridLayout;
+class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 // The labels and masked fields the screens lay out, made the same way everywhere.
@@ -23,3 +26,12 @@ MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& o
 
 // A caption turns red while its field holds a confirmed key (or failed its check), and back.
 void MarkCaption(QLabel* caption, bool marked);
+
+// The top of a record screen: the screen's column of parts and, first in it, the box of its fields laid
+// in a grid, spaced alike on every such screen.
+struct RecordForm {
+    QVBoxLayout* column;
+    QGroupBox* box;
+    QGridLayout* fields;
+};
+RecordForm MakeRecordForm(QWidget* screen);

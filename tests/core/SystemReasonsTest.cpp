@@ -1,5 +1,6 @@
 #include "core/ConfigFile.h"
 #include "core/SystemReasons.h"
+#include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ TEST(SystemReasonsTest, TheSystemsReasonsAreQuotedInPortuguese)
 
 TEST(SystemReasonsTest, AConfigurationFileThatCannotBeWrittenSaysWhyInPortuguese)
 {
+    InstallTestKeys();  // the connect string is written scrambled
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sem-pasta/DEMO.INI"));
