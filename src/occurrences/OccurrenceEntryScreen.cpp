@@ -631,16 +631,18 @@ void OccurrenceEntryScreen::sortByHeader(int col, int fittedColumns, int numeric
         SortGridByToggle(*grdconsulta, col, FlexGrid::SortKind::Text, false, sortToggle_);
 }
 
-void OccurrenceEntryScreen::fitRemainder(int col, int fittedColumns)
+void OccurrenceEntryScreen::finishGrid(int fittedColumns, int allColumns, int widest)
 {
     FlexGrid& g = *grdconsulta;
+    for (int c = fittedColumns; c < allColumns; ++c)
+        g.setColWidth(c, 0);
     int others = 0;
     for (int c = 0; c < fittedColumns; ++c)
-        if (c != col)
+        if (c != widest)
             others += g.colWidth(c);
     const int room = g.widthTwips() - 400;
-    if (others + g.colWidth(col) < room)
-        g.setColWidth(col, room - others);
+    if (others + g.colWidth(widest) < room)
+        g.setColWidth(widest, room - others);
 }
 
 void OccurrenceEntryScreen::grdconsulta_DblClick(int row, int col)

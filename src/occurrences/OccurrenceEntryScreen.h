@@ -131,8 +131,9 @@ protected:
     void fillGridRows(const QString& sql, const std::function<void(const RowView&)>& addRow);
     // A filled row's texts in one go: its shown cells, then the hidden sort keys behind them.
     void setRowWithKeys(int row, std::span<const QString> shown, std::span<const QString> keys);
-    // The column takes what the fitted columns leave of the grid's width.
-    void fitRemainder(int col, int fittedColumns);
+    // The filled grid's last touch: the columns after the fitted ones (the sort keys) stay hidden, and
+    // the `widest` column takes what the fitted ones leave of the grid's width.
+    void finishGrid(int fittedColumns, int allColumns, int widest);
     // A header click on one of the shown columns: a column of numbers sorts by its hidden key
     // (`numericKeyColumn`, or -1 for a column of text), directions by turns.
     void sortByHeader(int col, int fittedColumns, int numericKeyColumn);

@@ -252,9 +252,7 @@ void frmMovXaAco::fillGrid()
         setRowWithKeys(r, cells, keys);
     });
     g.setColWidth(4, 0);
-    for (int col = FittedColumns; col < GridColumns; ++col)
-        g.setColWidth(col, 0);
-    fitRemainder(6, FittedColumns);
+    finishGrid(FittedColumns, GridColumns, 6);
 }
 
 void frmMovXaAco::sortGrid(int col)

@@ -233,9 +233,7 @@ void frmMovXaRes::fillGrid()
                         col == 2 ? QStringView(responseSample) : QStringView(cells[col]));
         setRowWithKeys(r, cells, keys);
     });
-    for (int col = FittedColumns; col < GridColumns; ++col)
-        g.setColWidth(col, 0);
-    fitRemainder(2, FittedColumns);
+    finishGrid(FittedColumns, GridColumns, 2);
 }
 
 void frmMovXaRes::sortGrid(int col)

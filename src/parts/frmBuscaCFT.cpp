@@ -16,6 +16,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/FocusHints.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/RescaleScreen.h"
 
 #include <QCheckBox>
@@ -88,11 +89,7 @@ void frmBuscaCFT::buildControls()
     txtRazao = NamedLineEdit(filters, QStringLiteral("txtRazão"), QStringLiteral("Razão Social"), 55);
     txtCGC = NamedLineEdit(filters, QStringLiteral("txtCGC"), QStringLiteral("CNPJ"), 14);
     txtCPF = NamedLineEdit(filters, QStringLiteral("txtCPF"), QStringLiteral("CPF"), 11);
-    int line = 0;
-    for (QLineEdit* e : {txtCodigo, txtNome, txtRazao, txtCGC, txtCPF}) {
-        grid->addWidget(new QLabel(e->accessibleName(), filters), line, 0);
-        grid->addWidget(e, line++, 1);
-    }
+    const int line = PlaceCaptionedFields(*grid, {txtCodigo, txtNome, txtRazao, txtCGC, txtCPF});
     chkStatus[0] = new QCheckBox(QStringLiteral("Ativas"), filters);
     chkStatus[1] = new QCheckBox(QStringLiteral("Inativas"), filters);
     for (int i = 0; i < 2; ++i) {

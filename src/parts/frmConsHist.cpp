@@ -11,6 +11,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/FocusHints.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,13 +37,7 @@ frmConsHist::frmConsHist(Services& services, const QString& title, const QString
     QLabel* status = CreateStatusLabel(this);
     focusHints_->setStatusLabel(status);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdFim);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grdconsulta, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(status);
+    LayOutGridWindow(this, grdconsulta, cmdFim, status);
     setFixedSize(600, 380);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -16,6 +16,7 @@
 #include "widgets/FlexGrid.h"
 #include "widgets/FocusHints.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/GridRows.h"
 #include "widgets/RescaleScreen.h"
 
 #include <QCheckBox>
@@ -64,11 +65,7 @@ void frmGridAplicacao::buildControls()
     txtRazao = NamedLineEdit(filters, QStringLiteral("txtRazão"), QStringLiteral("Descrição"), 55);
     txtStatus = NamedLineEdit(filters, QStringLiteral("txtStatus"), QStringLiteral("Status"), 1);
     txtCentroCustos = NamedLineEdit(filters, QStringLiteral("txtCentroCustos"), QStringLiteral("Centro Contábil"), 15);
-    int line = 0;
-    for (QLineEdit* e : {txtCodigo, txtNome, txtRazao, txtStatus, txtCentroCustos}) {
-        grid->addWidget(new QLabel(e->accessibleName(), filters), line, 0);
-        grid->addWidget(e, line++, 1);
-    }
+    const int line = PlaceCaptionedFields(*grid, {txtCodigo, txtNome, txtRazao, txtStatus, txtCentroCustos});
     const QString situations[2] = {QStringLiteral("Abertas"), QStringLiteral("Encerradas")};
     for (int i = 0; i < 2; ++i) {
         chkSituacao[i] = new QCheckBox(situations[i], filters);

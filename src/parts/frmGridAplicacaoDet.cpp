@@ -15,6 +15,7 @@
 #include "widgets/FocusHints.h"
 #include "widgets/GridHelpers.h"
 #include "widgets/RescaleScreen.h"
+#include "widgets/ScreenControls.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,13 +48,7 @@ frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& appl
     focusHints_->setStatusLabel(lblComentario);
     focusHints_->registerField(grdconsulta, QStringLiteral("Consultando informações da Aplicação por Unidade. Para "
                                                            "ordenar selecione a coluna. F2-Copia seleção "));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdFim);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grdconsulta, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(lblComentario);
+    LayOutGridWindow(this, grdconsulta, cmdFim, lblComentario);
     setFixedSize(640, 360);
     CopySelectionOnF2(*grdconsulta);
     connect(cmdFim, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 void PlaceRows(QGridLayout& grid, std::initializer_list<GridRow> rows, int firstRow)
 {
@@ -19,4 +20,14 @@ void PlaceRows(QGridLayout& grid, std::initializer_list<GridRow> rows, int first
         }
         ++row;
     }
+}
+
+int PlaceCaptionedFields(QGridLayout& grid, std::initializer_list<QLineEdit*> fields)
+{
+    int row = 0;
+    for (QLineEdit* field : fields) {
+        grid.addWidget(new QLabel(field->accessibleName(), grid.parentWidget()), row, 0);
+        grid.addWidget(field, row++, 1);
+    }
+    return row;
 }

@@ -38,3 +38,9 @@ using GridRow = std::initializer_list<GridCell>;
 
 // Places the rows from `firstRow` on; captions become labels owned by the grid's widget.
 void PlaceRows(QGridLayout& grid, std::initializer_list<GridRow> rows, int firstRow = 0);
+
+class QLineEdit;
+
+// Each field under the one before from row 0, its caption (the field's accessible name) to its left;
+// answers the first row left free.
+int PlaceCaptionedFields(QGridLayout& grid, std::initializer_list<QLineEdit*> fields);

@@ -1,10 +1,13 @@
 #include "ScreenControls.h"
 
 #include "ControlNames.h"
+#include "FlexGrid.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& objectName)
@@ -58,4 +61,15 @@ RecordForm MakeRecordForm(QWidget* screen)
     fields->setVerticalSpacing(3);
     column->addWidget(box);
     return {column, box, fields};
+}
+
+void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLabel* status)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status);
 }

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+class FlexGrid;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -35,3 +37,7 @@ struct RecordForm {
     QGridLayout* fields;
 };
 RecordForm MakeRecordForm(QWidget* screen);
+
+// A window that shows a grid: the grid takes the room, the button sits at the right below it and the
+// status line runs along the foot.
+void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLabel* status);
