@@ -4,6 +4,7 @@
 #include "OccurrenceEntrySql.h"
 #include "parts/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/MaskedEdit.h"
 
 #include <QList>
 
@@ -13,7 +14,6 @@
 
 class CompanyHeader;
 class FlexGrid;
-class MaskedEdit;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -115,6 +115,16 @@ protected:
     void placeFocus(QWidget* field);
     void reloadGrid();
     OccurrenceEntrySql::Key key() const;
+    // A new follow-up or response with what keys it: the occurrence, the entry's day and its start.
+    template <typename Entry>
+    Entry keyedEntry() const
+    {
+        Entry entry;
+        entry.key = key();
+        entry.date = txtDataIni->digits();
+        entry.time = txtInicio->digits();
+        return entry;
+    }
     QString registrationDate() const { return registrationDate_; }
     bool validating() const { return validating_; }
     // The long text, apostrophes replaced.

@@ -278,10 +278,7 @@ void frmMovXaAco::loadGridRow(int row)
 
 OccurrenceEntryRules::Entry frmMovXaAco::entry() const
 {
-    FollowUpSql::Entry e;
-    e.key = key();
-    e.date = txtDataIni->digits();
-    e.time = txtInicio->digits();
+    auto e = keyedEntry<FollowUpSql::Entry>();
     e.status = txtStatus->text();
     e.userId = Session().UserId;
     e.contact = txtContato->text();

@@ -256,10 +256,7 @@ void frmMovXaRes::loadGridRow(int row)
 
 OccurrenceEntryRules::Entry frmMovXaRes::entry() const
 {
-    ResponseSql::Entry e;
-    e.key = key();
-    e.date = txtDataIni->digits();
-    e.time = txtInicio->digits();
+    auto e = keyedEntry<ResponseSql::Entry>();
     e.responsible = txtResponsavel->text();
     e.delivery = txtDataResp->digits();
     e.response = historyText();
