@@ -6,7 +6,6 @@
 #include "parts/GetDate.h"
 #include "parts/Lookup.h"
 #include "parts/frmBuscaCFT.h"
-#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -64,8 +63,7 @@ MaskedEdit* DateField(QWidget* parent, const QString& name, const QString& label
 frmMovXaAcc::frmMovXaAcc(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaAcc"), QStringLiteral("Atualiza Ação Comercial no Cliente"), 1026, services,
                   parent),
-      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
-      cellCapacity_(QueryScreen::GridCellCapacity)
+      lookups_(services, [this] { emit mainWindowCloseRequested(); })
 {
     buildControls();
 }

@@ -4,6 +4,7 @@
 #include "CommercialActionSql.h"
 #include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/GridOwner.h"
 #include "widgets/RecordButtons.h"
 
 #include <QList>
@@ -20,17 +21,12 @@ class ResultSet;
 
 // The commercial actions of a client: the list of its actions, and one action (serving company and
 // unit, action type, promoter, period, sales family and observation) registered, changed or deleted.
-class frmMovXaAcc : public ChildScreen, private RecordButtons {
+class frmMovXaAcc : public ChildScreen, private RecordButtons, public GridOwner {
     Q_OBJECT
 public:
     explicit frmMovXaAcc(Services& services, QWidget* parent = nullptr);
 
     bool load() override;
-
-    FlexGrid& grid() const { return *grdconsulta; }
-
-    // The most cells the grid takes before the fill stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
     bool enterPressed(QWidget* field) override;
@@ -87,7 +83,6 @@ private:
     CodeLookups lookups_;
     bool validating_ = false;
     bool sortToggle_ = false;
-    qint64 cellCapacity_;
 
     QLineEdit* txtTipoEmpresaInicial;
     QLineEdit* txtCodigoEmpresaInicial;
@@ -114,8 +109,6 @@ private:
     QLabel* Label4;
     QLabel* lblFamiliaV;
     QTextEdit* txtObservacoes;
-    FlexGrid* grdconsulta;
-
 
     QList<QWidget*> enterPath_;
     QList<QWidget*> keyFields_;

@@ -3,7 +3,6 @@
 #include "parts/frmBuscaCFT.h"
 #include "platform/HelpFiles.h"
 #include "core/ReportError.h"
-#include "parts/QueryScreen.h"
 #include "widgets/ButtonFocus.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -33,8 +32,7 @@ int fieldWidth(const QWidget* field, int characters)
 }  // namespace
 
 frmTabXaEEm::frmTabXaEEm(Services& services, QWidget* parent)
-    : ChildScreen(QStringLiteral("frmTabXaEEm"), QStringLiteral("Emails da Empresa"), HelpContext, services, parent),
-      cellCapacity_(QueryScreen::GridCellCapacity)
+    : ChildScreen(QStringLiteral("frmTabXaEEm"), QStringLiteral("Emails da Empresa"), HelpContext, services, parent)
 {
     buildControls();
 }

@@ -2,6 +2,7 @@
 
 #include "CompanyEmailSql.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/GridOwner.h"
 #include "widgets/RecordButtons.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ class QPushButton;
 // The e-mail addresses of the suite's outside companies: the company kind, code and address are
 // confirmed with Enter, which enables Incluir, or Alterar and Excluir, when the user has rights on the
 // kind's companies; Anterior and Próximo walk the companies that have addresses and wrap round.
-class frmTabXaEEm : public ChildScreen, private RecordButtons {
+class frmTabXaEEm : public ChildScreen, private RecordButtons, public GridOwner {
     Q_OBJECT
 public:
     explicit frmTabXaEEm(Services& services, QWidget* parent = nullptr);
@@ -25,7 +26,6 @@ public:
     bool load() override;
 
     // The most cells the grid takes before it stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
     bool enterPressed(QWidget* field) override;
@@ -74,10 +74,8 @@ private:
     QLineEdit* txtNomeEmail;
     QCheckBox* chkEnvio;
     QCheckBox* chkResposta;
-    FlexGrid* grdconsulta;
 
     QString validating_;  // "V" while the save validation runs the checks
     bool rights_ = false;
     bool sortToggle_ = false;
-    qint64 cellCapacity_;
 };

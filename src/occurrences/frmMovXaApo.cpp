@@ -8,7 +8,6 @@
 #include "parts/frmGridAplicacao.h"
 #include "core/ServerNow.h"
 #include "core/SessionValues.h"
-#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -33,8 +32,7 @@
 frmMovXaApo::frmMovXaApo(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaApo"), QStringLiteral("Apontamentos do Contrato/Projeto"), 1024, services,
                   parent),
-      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
-      cellCapacity_(QueryScreen::GridCellCapacity)
+      lookups_(services, [this] { emit mainWindowCloseRequested(); })
 {
     buildControls();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "parts/CodeLookups.h"
 #include "TimeEntryRules.h"
 #include "TimeEntrySql.h"
+#include "parts/CodeLookups.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/GridOwner.h"
 #include "widgets/RecordButtons.h"
 
 #include <QDate>
@@ -21,15 +22,12 @@ class ResultSet;
 // The time spent by the resources of the serving company on the occurrences of a contract: one entry
 // per resource, day and start, either a time range or a quantity in the unit of the resource's group,
 // kept in the occurrence's table and in the suite's time-entry table alike.
-class frmMovXaApo : public ChildScreen, private RecordButtons {
+class frmMovXaApo : public ChildScreen, private RecordButtons, public GridOwner {
     Q_OBJECT
 public:
     explicit frmMovXaApo(Services& services, QWidget* parent = nullptr);
 
     bool load() override;
-
-    FlexGrid& grid() const { return *grdconsulta; }
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
     bool enterPressed(QWidget* field) override;
@@ -79,7 +77,6 @@ private:
     void save(bool inserting);
 
     CodeLookups lookups_;
-    qint64 cellCapacity_;
     bool validating_ = false;
     bool inserting_ = false;  // what the save validation checks for
     bool sortToggle_ = false;
@@ -120,8 +117,6 @@ private:
     QLineEdit* txtDescricao;
     QLabel* lblTotalHoras;
     QLabel* lblTotalQtd;
-    FlexGrid* grdconsulta;
-
 
     QList<QWidget*> enterPath_;
 };

@@ -18,7 +18,6 @@
 #include "parts/frmBuscaCFT.h"
 #include "parts/frmGridAplicacao.h"
 #include "parts/OccurrenceMail.h"
-#include "parts/QueryScreen.h"
 #include "parts/ScreenRegistry.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
@@ -43,8 +42,7 @@
 
 frmMovXaOcor::frmMovXaOcor(Services& services, QWidget* parent)
     : ChildScreen(QStringLiteral("frmMovXaOcor"), QStringLiteral("Cadastro de Ocorrências"), 1021, services, parent),
-      lookups_(services, [this] { emit mainWindowCloseRequested(); }),
-      cellCapacity_(QueryScreen::GridCellCapacity)
+      lookups_(services, [this] { emit mainWindowCloseRequested(); })
 {
     buildControls();
 }

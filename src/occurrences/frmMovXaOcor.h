@@ -1,11 +1,12 @@
 #pragma once
 
-#include "parts/CodeLookups.h"
 #include "CompanyHeader.h"
 #include "OccurrenceRules.h"
 #include "OccurrenceSql.h"
+#include "parts/CodeLookups.h"
 #include "parts/SummaryFileRules.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/GridOwner.h"
 #include "widgets/RecordButtons.h"
 
 #include <QList>
@@ -21,18 +22,12 @@ class ResultSet;
 
 // The occurrence register: a client company with its summary and the list of its occurrences, and
 // one occurrence with its observations registered, changed or deleted.
-class frmMovXaOcor : public ChildScreen, private RecordButtons {
+class frmMovXaOcor : public ChildScreen, private RecordButtons, public GridOwner {
     Q_OBJECT
 public:
     explicit frmMovXaOcor(Services& services, QWidget* parent = nullptr);
 
     bool load() override;
-
-    FlexGrid& grid() const { return *grdconsulta; }
-
-    // The most cells the grid takes before the fill stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
-
 
 protected:
     bool enterPressed(QWidget* field) override;
@@ -121,7 +116,6 @@ private:
     CodeLookups lookups_;
     bool validating_ = false;
     bool sortToggle_ = false;
-    qint64 cellCapacity_;
 
     // Company block
     CompanyHeader* companyHeader_;
@@ -166,7 +160,6 @@ private:
     QLineEdit* txtRespOcor;
     QLineEdit* txtResponsavel;
     QTextEdit* txtObservacoes;
-    FlexGrid* grdconsulta;
 
     QPushButton* cmdResposta;
     QPushButton* cmdAcompanhamento;

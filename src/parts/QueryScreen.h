@@ -2,6 +2,7 @@
 
 #include "widgets/ChildScreen.h"
 #include "widgets/FlexGrid.h"
+#include "widgets/GridOwner.h"
 
 #include <QDateTime>
 
@@ -19,7 +20,7 @@ class QueryScreen : public ChildScreen {
 public:
     // The most cells the grid takes (about 160,000 rows of 25 columns); past it the query stops and
     // says so.
-    static constexpr qint64 GridCellCapacity = 4'000'000;
+    static constexpr qint64 GridCellCapacity = DefaultGridCellCapacity;
     inline static const QString CapacityMessage = QStringLiteral(
         "Informação selecionada excede a capacidade da consulta, delimite a seleção através dos parâmetros");
 

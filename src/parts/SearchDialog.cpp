@@ -8,8 +8,7 @@
 SearchDialog::SearchDialog(Services& services, QWidget* caller, QWidget* parent)
     : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       callerField_(caller ? caller->focusWidget() : nullptr),
-      focusHints_(new FocusHints(this)),
-      cellCapacity_(QueryScreen::GridCellCapacity)
+      focusHints_(new FocusHints(this))
 {
 }
 

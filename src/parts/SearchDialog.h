@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/GridHelpers.h"
+#include "widgets/GridOwner.h"
 #include "widgets/SuiteDialog.h"
 
 #include <QPointer>
@@ -14,11 +15,10 @@ class RowView;
 
 // A search dialog opened from a field of a calling screen: it lists in a grid what its filters find and
 // hands the chosen row back to that field.
-class SearchDialog : public SuiteDialog {
+class SearchDialog : public SuiteDialog, public GridOwner {
     Q_OBJECT
 public:
     // The most cells the grid takes before the search stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
     // `caller` is the screen whose focused field asked for the search.
@@ -37,5 +37,4 @@ protected:
     FocusHints* focusHints_;
 
 private:
-    qint64 cellCapacity_;
 };

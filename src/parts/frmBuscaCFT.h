@@ -19,7 +19,6 @@ class frmBuscaCFT : public SearchDialog {
 public:
     frmBuscaCFT(Services& services, QWidget* caller, QWidget* parent = nullptr);
 
-    FlexGrid& grid() const { return *grdconsulta; }
 
     void Processar();
     // A header click: sorts by the column, ascending and descending by turns.
@@ -56,6 +55,5 @@ private:
     QPushButton* cmdDetEmpresa;
     QPushButton* cmdConsultar;
     QPushButton* cmdFim;
-    FlexGrid* grdconsulta;
     QLabel* lblComentario;
 };

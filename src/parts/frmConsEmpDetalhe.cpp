@@ -12,7 +12,6 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "parts/PrintFrame.h"
-#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -70,7 +69,6 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name)
 frmConsEmpDetalhe::frmConsEmpDetalhe(Services& services, QWidget* caller, QWidget* parent)
     : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       caller_(caller),
-      cellCapacity_(QueryScreen::GridCellCapacity),
       focusHints_(new FocusHints(this))
 {
     NameControl(this, QStringLiteral("frmConsEmpDetalhe"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/GridOwner.h"
 #include "widgets/SuiteDialog.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ enum class Side;
 // representative, credit, bank data, PIX key, the last payables and receivables and the alternative
 // addresses. The company comes from the calling screen's hidden fields txtTipoEmpresaInicial and
 // txtCódigoEmpresaInicial; the window fills when it opens and every time "Fim" receives the focus.
-class frmConsEmpDetalhe : public SuiteDialog {
+class frmConsEmpDetalhe : public SuiteDialog, public GridOwner {
     Q_OBJECT
 public:
     // `caller` is the screen holding the company (the company search).
@@ -32,10 +33,6 @@ public:
     void fill();
     // Prints the image of the window on one page; the window fills again afterwards.
     void Imprimir();
-
-    FlexGrid& grid() const { return *grdconsulta; }
-    // The most cells the address grid takes before the filling stops and says so.
-    void setGridCellCapacity(qint64 cells) { cellCapacity_ = cells; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +68,6 @@ private:
     bool shownOnce_ = false;
     bool stopped_ = false;
     int fills_ = 0;
-    qint64 cellCapacity_;
     bool fimLeft_ = false;  // "Fim" lost the focus to another control since it last had it
     FocusHints* focusHints_;
 
@@ -126,7 +122,6 @@ private:
     QLabel* lblChavePIX;
     QLabel* lblMercadoCob;
     QLabel* lblTituloGrid;
-    FlexGrid* grdconsulta;
     QPushButton* cmdImprimir;
     QPushButton* cmdFim;
 };

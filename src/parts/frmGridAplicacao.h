@@ -16,7 +16,6 @@ class frmGridAplicacao : public SearchDialog {
 public:
     frmGridAplicacao(Services& services, QWidget* caller, QWidget* parent = nullptr);
 
-    FlexGrid& grid() const { return *grdconsulta; }
     // "Permite" box 1 to 6 (payables ... contracts/projects): a caller may check some before opening.
     QCheckBox* checkTipo(int index) const { return CheckTipo[index - 1]; }
 
@@ -40,7 +39,6 @@ private:
     QLineEdit* txtCentroCustos;
     QCheckBox* chkSituacao[2];
     QCheckBox* CheckTipo[6];
-    FlexGrid* grdconsulta;
     QPushButton* cmdConsultar;
     QPushButton* cmdDetUnidade;
     QPushButton* cmdFim;

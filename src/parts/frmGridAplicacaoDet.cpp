@@ -8,7 +8,6 @@
 #include "core/Values.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "parts/QueryScreen.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/ControlNames.h"
 #include "widgets/FlexGrid.h"
@@ -34,7 +33,6 @@ constexpr int Columns = 7;
 frmGridAplicacaoDet::frmGridAplicacaoDet(Services& services, const QString& application, QWidget* parent)
     : SuiteDialog(services, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       application_(application),
-      cellCapacity_(QueryScreen::GridCellCapacity),
       focusHints_(new FocusHints(this))
 {
     NameControl(this, QStringLiteral("frmGridAplicaçãoDet"));
