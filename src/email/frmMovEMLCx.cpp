@@ -109,7 +109,7 @@ bool AddressBook::load()
     // A quarter of the screen from its top-left corner, less a quarter of the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->size();
-        move(area.width() / 4 - width() / 4, area.height() / 4 - height() / 4);
+        setOwnPlace(QPoint(area.width() / 4 - width() / 4, area.height() / 4 - height() / 4));
     }
     return true;
 }

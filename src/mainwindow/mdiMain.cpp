@@ -141,6 +141,8 @@ void mdiMain::AddScreen(ChildScreen* screen)
         mdiArea_->cascadeSubWindows();
     else
         window->move(0, 0);
+    if (const std::optional<QPoint> place = screen->ownPlace())
+        window->move(*place);
     mdiArea_->setActiveSubWindow(window);
     screen->activated();
     screen->takeKeyboard();

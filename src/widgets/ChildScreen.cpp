@@ -49,6 +49,8 @@ void ChildScreen::ShowSibling(ChildScreen* screen)
     if (isSignalConnected(QMetaMethod::fromSignal(&ChildScreen::siblingOpened))) {
         emit siblingOpened(screen);
     } else {
+        if (const std::optional<QPoint> place = screen->ownPlace())
+            screen->move(*place);
         screen->show();
         screen->activated();
     }

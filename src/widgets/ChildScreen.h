@@ -5,9 +5,11 @@
 #include "GivenServices.h"
 #include "core/Services.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Database;
 class DbError;
@@ -24,6 +26,9 @@ struct RecordButtons;
 class ChildScreen : public QWidget, public GivenServices {
     Q_OBJECT
 public:
+    // Where the screen places itself in the main window's area, when its description says so; else
+    // the main window cascades it or puts it at the top-left.
+    std::optional<QPoint> ownPlace() const { return ownPlace_; }
     ChildScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
                 QWidget* parent = nullptr);
 
@@ -73,6 +78,7 @@ protected:
     void UnmarkFocus(QWidget* control) { focusHints_->UnmarkFocus(control); }
     void setClearHintOnFocusOut(bool clear) { focusHints_->setClearOnFocusOut(clear); }
 
+    void setOwnPlace(QPoint place) { ownPlace_ = place; }
     // Shows a screen this one loaded beside it (on its own when there is no main window).
     void ShowSibling(ChildScreen* screen);
     // Loads a screen this one created and shows it beside it, this one disabled until the other closes
@@ -105,4 +111,5 @@ private:
     QLabel* lblComentario_ = nullptr;
     FocusHints* focusHints_;
     bool rescaled_ = false;
+    std::optional<QPoint> ownPlace_;
 };

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -324,6 +325,10 @@ TEST_P(EmailComposerTest, TheUserBookBuildsTheThreeListsThatReplaceTheComposersF
     auto* book = qobject_cast<AddressBook*>(window->openScreen(QStringLiteral("frmMovEMLCx")));
     ASSERT_TRUE(book);
     EXPECT_FALSE(screen->isEnabled());
+    // Placed a quarter of the screen from its top-left corner, less a quarter of the window.
+    const QSize desk = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(book->parentWidget()->pos(),
+              QPoint(desk.width() / 4 - book->width() / 4, desk.height() / 4 - book->height() / 4));
     FlexGrid& g = book->grid();
     QStringList listed;
     for (int r = 1; r < g.rows(); ++r)
