@@ -70,8 +70,8 @@ QString AttachmentPath(const QString& cell)
 }  // namespace
 
 frmConEMLGer::frmConEMLGer(Services& services, QWidget* parent)
-    : QueryScreen(QStringLiteral("frmConEMLGer"), QStringLiteral("Consulta e-mails Enviados/Recebidos"), 0, services,
-                  parent)
+    : QueryScreen(QStringLiteral("frmConEMLGer"), QStringLiteral("Consulta e-mails Enviados/Recebidos"),
+                  QStringLiteral("Consulta"), 0, services, parent)
 {
     cmdGeraArq->hide();  // the mailbox is printed, not exported
     disconnect(cmdConsultar, &QPushButton::clicked, this, nullptr);
@@ -266,8 +266,7 @@ void frmConEMLGer::Consultar()
         return;
     }
     FlexGrid& grid = *grdconsulta;
-    grid.setEnabled(false);
-    grid.hide();
+    hideGrid();
 
     std::optional<QString> address;
     if (RunDbStep([&] { address = EmailQueryRules::ReadUserAddress(database(), Session().UserId); }) == DbStep::Ended)
@@ -315,15 +314,7 @@ void frmConEMLGer::Consultar()
     }
     if (full)
         message(CapacityMessage);
-    if (grid.rows() > 1) {
-        grid.setFixedRows(1);
-        grid.setFixedCols(0);
-        grid.setRow(1);
-        grid.setCol(0);
-        grid.setEnabled(true);
-        grid.show();
-        grid.setFocus();
-    }
+    showFilledGrid(1);
     cmdConsultar->setEnabled(true);
     busy.reset();
     SetNavigationButtons(true, false);
@@ -400,11 +391,6 @@ void frmConEMLGer::showBody(int row)
 }
 
 // --- the report ---
-
-QString frmConEMLGer::MenuCaption() const
-{
-    return QStringLiteral("Consulta");
-}
 
 QString frmConEMLGer::ReportTitle() const
 {

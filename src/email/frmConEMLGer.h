@@ -34,7 +34,7 @@ protected:
     void AddRows(FlexGrid&, const RowView&) override {}
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
+    bool FocusGridWithRows() const override { return true; }
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     bool enterPressed(QWidget* field) override;

@@ -13,7 +13,8 @@
 #include <QPushButton>
 
 frmGridCNoti::frmGridCNoti(Services& services, QWidget* parent)
-    : QueryScreen(QStringLiteral("frmGridCNoti"), QStringLiteral("Consulta Notificações"), 0, services, parent)
+    : QueryScreen(QStringLiteral("frmGridCNoti"), QStringLiteral("Consulta Notificações"),
+                  QStringLiteral("Notificações"), 0, services, parent)
 {
     cmdGeraArq->hide();  // notifications are printed, not exported
     txtArqMatr = new QLineEdit(QStringLiteral("ARQMATR"), this);
@@ -53,11 +54,6 @@ void frmGridCNoti::AddEmptyResultRow(FlexGrid& grid)
     const int r = grid.addRow();
     FitGridCell(grid, r, 0, FlexGrid::Align::Left, u"Sem Notificações");
     grid.setTextMatrix(r, 0, QStringLiteral("Sem Notificações"));
-}
-
-QString frmGridCNoti::MenuCaption() const
-{
-    return QStringLiteral("Notificações");
 }
 
 QString frmGridCNoti::ReportTitle() const

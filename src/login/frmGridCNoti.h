@@ -15,7 +15,6 @@ protected:
     QString Statement() override;
     void AddRows(FlexGrid& grid, const RowView& row) override;
     void AddEmptyResultRow(FlexGrid& grid) override;
-    QString MenuCaption() const override;
     bool FocusGridWithRows() const override { return true; }
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;

@@ -47,7 +47,8 @@ void setGridWidths(FlexGrid& grid)
 }  // namespace
 
 frmGridConFun::frmGridConFun(Services& services, QWidget* parent)
-    : QueryScreen(QStringLiteral("frmGridConFun"), QStringLiteral("Consulta Funções"), 0, services, parent)
+    : QueryScreen(QStringLiteral("frmGridConFun"), QStringLiteral("Consulta Funções"), QStringLiteral("Consulta Funções"), 0,
+                  services, parent)
 {
     cmdGeraArq->hide();  // the register is printed, not exported
     // Consultar runs this screen's own cycle (existence test, marks, module filter).
@@ -136,8 +137,7 @@ void frmGridConFun::Consultar()
     SetQueryButtons(false);
     busy.emplace();
     FlexGrid& grid = *grdconsulta;
-    grid.setEnabled(false);
-    grid.hide();
+    hideGrid();
 
     const QString filter = txtFuncaoInicial->text();
     bool any = false;
@@ -167,14 +167,7 @@ void frmGridConFun::Consultar()
     markModuleRows();
     if (chkModuloAtual->isChecked())
         keepModuleRowsOnly();
-    if (grid.rows() >= 2) {
-        grid.setFixedRows(1);
-        grid.setRow(1);
-        grid.setCol(0);
-        grid.setEnabled(true);
-        grid.show();
-        grid.setFocus();
-    }
+    showFilledGrid(1);
     cmdConsultar->setEnabled(true);
     cmdImprimir->setEnabled(true);
     busy.reset();
@@ -288,11 +281,6 @@ void frmGridConFun::grdconsulta_DblClick(int row)
         return;
     }
     control->menu()->popup(QCursor::pos());
-}
-
-QString frmGridConFun::MenuCaption() const
-{
-    return QStringLiteral("Consulta Funções");
 }
 
 QString frmGridConFun::ReportTitle() const

@@ -28,7 +28,7 @@ protected:
     void AddRows(FlexGrid& grid, const RowView& row) override;
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
+    bool FocusGridWithRows() const override { return true; }
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;

@@ -32,9 +32,9 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 
 }  // namespace
 
-QueryScreen::QueryScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
-                         QWidget* parent)
-    : ChildScreen(formName, designCaption, helpContext, services, parent)
+QueryScreen::QueryScreen(const QString& formName, const QString& designCaption, const QString& menuCaption,
+                         int helpContext, Services& services, QWidget* parent)
+    : ChildScreen(formName, designCaption, helpContext, services, parent), menuCaption_(menuCaption)
 {
     setClearHintOnFocusOut(true);
     parameters_ = new QVBoxLayout;
@@ -73,9 +73,29 @@ bool QueryScreen::load()
     printingRefresh_ = false;
     cmdImprimir->setEnabled(false);
     cmdGeraArq->setEnabled(false);
+    hideGrid();
+    return true;
+}
+
+void QueryScreen::hideGrid()
+{
     grdconsulta->setEnabled(false);
     grdconsulta->hide();
-    return true;
+}
+
+void QueryScreen::showFilledGrid(int headerRows)
+{
+    FlexGrid& grid = *grdconsulta;
+    if (grid.rows() <= headerRows)
+        return;
+    grid.setFixedRows(headerRows);
+    grid.setFixedCols(FixedColumns());
+    grid.setRow(headerRows);
+    grid.setCol(0);
+    grid.setEnabled(true);
+    grid.show();
+    if (FocusGridWithRows())
+        grid.setFocus();
 }
 
 void QueryScreen::setPrintOptionBoxes(QList<QAbstractButton*> boxes)
@@ -135,8 +155,7 @@ void QueryScreen::Consultar()
 bool QueryScreen::runQuery()
 {
     FlexGrid& grid = *grdconsulta;
-    grid.setEnabled(false);
-    grid.hide();
+    hideGrid();
     grid.setRows(0);
     grid.setFixedRows(0);
     grid.setFixedCols(0);
@@ -159,16 +178,7 @@ bool QueryScreen::runQuery()
     }
     if (result.full)
         message(CapacityMessage);
-    if (grid.rows() > headerRows) {
-        grid.setFixedRows(headerRows);
-        grid.setFixedCols(FixedColumns());
-        grid.setRow(headerRows);
-        grid.setCol(0);
-        grid.setEnabled(true);
-        grid.show();
-        if (FocusGridWithRows())
-            grid.setFocus();
-    }
+    showFilledGrid(headerRows);
     return true;
 }
 
@@ -178,8 +188,7 @@ void QueryScreen::Limpar()
         BusyCursor busy;
         SetQueryButtons(false);
         setOptionBoxesEnabled(false);
-        grdconsulta->setEnabled(false);
-        grdconsulta->hide();
+        hideGrid();
         clearing_ = true;
         ResetParameters();
     }
@@ -195,7 +204,7 @@ void QueryScreen::Limpar()
 
 int QueryScreen::PrintPageHeader(ReportJob& job, int page)
 {
-    return PrintFrame::PrintPageHeader(job, page, MenuCaption(), ReportTitle(), workstationNow(),
+    return PrintFrame::PrintPageHeader(job, page, menuCaption_, ReportTitle(), workstationNow(),
                                        [this](ReportJob& j) { PrintHeaderLines(j); });
 }
 

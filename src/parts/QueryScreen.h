@@ -24,8 +24,9 @@ public:
     inline static const QString CapacityMessage = QStringLiteral(
         "Informação selecionada excede a capacidade da consulta, delimite a seleção através dos parâmetros");
 
-    QueryScreen(const QString& formName, const QString& designCaption, int helpContext, Services& services,
-                QWidget* parent = nullptr);
+    // `menuCaption`: the menu item the screen stands for, behind the report's title prefix.
+    QueryScreen(const QString& formName, const QString& designCaption, const QString& menuCaption, int helpContext,
+                Services& services, QWidget* parent = nullptr);
 
     bool load() override;
     FlexGrid& grid() const { return *grdconsulta; }
@@ -49,9 +50,7 @@ protected:
     virtual qint64 gridCellCapacity() const { return GridCellCapacity; }
     virtual void ResetParameters() {}
     virtual QWidget* FirstParameter() { return nullptr; }
-    // The menu caption behind the report's title prefix, the report title, and the screen's lines of
-    // the page header (parameters, headings).
-    virtual QString MenuCaption() const = 0;
+    // The report title and the screen's lines of the page header (parameters, headings).
     virtual QString ReportTitle() const = 0;
     virtual void PrintHeaderLines(ReportJob&) {}
     // Prints the result; the default prints nothing. Each block goes through job.CheckPage first.
@@ -70,6 +69,11 @@ protected:
     void setPrintOptionBoxes(QList<QAbstractButton*> boxes);
     void printOptionChanged();
 
+    // The grid out of sight and out of reach while a query fills it.
+    void hideGrid();
+    // The grid shown below its `headerRows` once it holds a data row, at the first cell.
+    void showFilledGrid(int headerRows);
+
     QVBoxLayout* parameters() const { return parameters_; }
     QPushButton* cmdConsultar;
     QPushButton* cmdImprimir;
@@ -85,6 +89,7 @@ private:
     void setOptionBoxesEnabled(bool enabled);
     void queryFailed(const QString& message);
 
+    const QString menuCaption_;
     QVBoxLayout* parameters_;
     QList<QAbstractButton*> optionBoxes_;
     QDateTime queryNow_;

@@ -1,6 +1,8 @@
 #include "OccurrenceFilterScreen.h"
 
+#include "core/SessionValues.h"
 #include "core/SqlQuote.h"
+#include "db/ResultSet.h"
 #include "parts/Lookup.h"
 #include "parts/frmBuscaCFT.h"
 #include "parts/frmGridAplicacao.h"
@@ -38,9 +40,10 @@ QCheckBox* box(QWidget* parent, const QString& name, const QString& caption)
 
 }  // namespace
 
-OccurrenceFilterScreen::OccurrenceFilterScreen(const QString& formName, const QString& designCaption, int helpContext,
+OccurrenceFilterScreen::OccurrenceFilterScreen(const QString& formName, const QString& designCaption,
+                                               const QString& menuCaption, int helpContext,
                                                OccurrenceQueryRules::Screen screen, Services& services, QWidget* parent)
-    : QueryScreen(formName, designCaption, helpContext, services, parent), screen_(screen)
+    : QueryScreen(formName, designCaption, menuCaption, helpContext, services, parent), screen_(screen)
 {
     txtTipoEmpresaInicial = field(this, "txtTipoEmpresaInicial", 1, "C");
     txtTipoEmpresaFinal = field(this, "txtTipoEmpresaFinal", 1, "T");
@@ -91,15 +94,84 @@ OccurrenceFilterScreen::OccurrenceFilterScreen(const QString& formName, const QS
     for (QCheckBox* b : chkStatus)
         RegisterField(b, QStringLiteral("Informe a situação do status."));
     RegisterField(chkEmAndamento, QStringLiteral("Selecione para consultar as ocorrencias em andamento"));
+    RegisterField(cmdImprimir, QString());
+    grdconsulta->setMinimumHeight(260);
 }
 
-void OccurrenceFilterScreen::addPair(QGridLayout* grid, int column, const QString& caption, QWidget* initial,
-                                     QWidget* final)
+OccurrenceFilterScreen::~OccurrenceFilterScreen() = default;
+
+QGridLayout* OccurrenceFilterScreen::rangeGrid(int firstColumn, const QList<RangePair>& beforeStatus)
 {
-    auto* label = new QLabel(caption, this);
-    grid->addWidget(label, 0, column);
-    grid->addWidget(initial, 1, column);
-    grid->addWidget(final, 2, column);
+    QList<RangePair> pairs = {{QStringLiteral("Tipo"), txtTipoEmpresaInicial, txtTipoEmpresaFinal},
+                              {QStringLiteral("Empresa"), txtCodigoEmpresaInicial, txtCodigoEmpresaFinal},
+                              {QStringLiteral("Ocorrência"), txtOcorrenciaInicial, txtOcorrenciaFinal},
+                              {QStringLiteral("Tipo"), txtTipoInicial, txtTipoFinal},
+                              {QStringLiteral("Responsável"), txtResponsavelInicial, txtResponsavelFinal},
+                              {QStringLiteral("Aplicação"), txtAplicacaoInicial, txtAplicacaoFinal}};
+    pairs << beforeStatus;
+    pairs << RangePair{QStringLiteral("Status"), txtStatusInicial, txtStatusFinal};
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    rangeFields_.clear();
+    int column = firstColumn;
+    for (const RangePair& pair : pairs) {
+        grid->addWidget(new QLabel(pair.caption, this), 0, column);
+        grid->addWidget(pair.initial, 1, column);
+        grid->addWidget(pair.final, 2, column);
+        rangeFields_ << pair.initial << pair.final;
+        ++column;
+    }
+    return grid;
+}
+
+void OccurrenceFilterScreen::addLateLegend(QHBoxLayout* row)
+{
+    auto* legend = new QLabel(this);
+    legend->setFixedSize(14, 14);
+    legend->setAutoFillBackground(true);
+    QPalette red = legend->palette();
+    red.setColor(QPalette::Window, LateColor);
+    legend->setPalette(red);
+    row->addSpacing(8);
+    row->addWidget(legend);
+    row->addWidget(new QLabel(QStringLiteral("Ocorrências em atraso"), this));
+}
+
+void OccurrenceFilterScreen::chainTabs(const QList<QWidget*>& leading, const QList<QWidget*>& options,
+                                       const QList<QWidget*>& printBoxes)
+{
+    const QList<QWidget*> chain = leading + rangeFields_ + options +
+                                  QList<QWidget*>{chkStatus[0], chkStatus[1], chkTipoRec[0], chkTipoRec[1],
+                                                  chkTipoRec[2], chkEmAndamento, grdconsulta} +
+                                  printBoxes +
+                                  QList<QWidget*>{cmdConsultar, cmdImprimir, cmdGeraArq, cmdLimpar, cmdFim};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void OccurrenceFilterScreen::keepForPrinting(const RowView& row)
+{
+    if (!printingRefresh())
+        return;
+    if (!printed_)
+        printed_ = std::make_unique<ResultSet>(row.columnNames());
+    printed_->appendRow(row);
+}
+
+void OccurrenceFilterScreen::dropKeptRows()
+{
+    printed_.reset();
+}
+
+void OccurrenceFilterScreen::printKeptRows(
+    const std::function<void(const ResultSet& rows, OccurrenceQueryRules::TextReader& texts)>& print)
+{
+    if (!printed_)
+        return;
+    OccurrenceQueryRules::TextReader texts(database(), Session().DbKind);
+    RunDbStep([&] { print(*printed_, texts); });
+    printed_.reset();
 }
 
 QHBoxLayout* OccurrenceFilterScreen::boxesRow()
@@ -164,14 +236,16 @@ void OccurrenceFilterScreen::fillFilter(OccurrenceQuerySql::Filter& f, const QDa
 
 void OccurrenceFilterScreen::moveAfter(QWidget* field)
 {
-    const qsizetype at = enterPath_.indexOf(field);
-    if (at >= 0 && at + 1 < enterPath_.size())
-        enterPath_[at + 1]->setFocus();
+    const qsizetype at = rangeFields_.indexOf(field);
+    if (at + 1 < rangeFields_.size())
+        rangeFields_[at + 1]->setFocus();
+    else
+        chkStatus[0]->setFocus();
 }
 
 bool OccurrenceFilterScreen::enterPressed(QWidget* field)
 {
-    if (enterPath_.contains(field) && qobject_cast<QLineEdit*>(field)) {
+    if (rangeFields_.contains(field) && qobject_cast<QLineEdit*>(field)) {
         moveAfter(field);
         return true;
     }
@@ -290,6 +364,11 @@ void OccurrenceFilterScreen::resetCommon()
     chkEmAndamento->setChecked(false);
     statusCheckFailed_ = false;
     situationCheckFailed_ = false;
+}
+
+bool OccurrenceFilterScreen::f2Pressed(QWidget* field)
+{
+    return rangeF2(field) || QueryScreen::f2Pressed(field);
 }
 
 bool OccurrenceFilterScreen::rangeF2(QWidget* f)

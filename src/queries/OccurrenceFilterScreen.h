@@ -3,6 +3,10 @@
 #include "OccurrenceQueryRules.h"
 #include "parts/QueryScreen.h"
 
+#include <QColor>
+
+#include <functional>
+#include <memory>
 #include <span>
 
 class QCheckBox;
@@ -10,6 +14,7 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
+class ResultSet;
 
 // What the occurrence query and the occurrence situation share: the ranges of client, occurrence,
 // type, responsible user, contract and status with their F2 lists; the boxes of active statuses, of
@@ -17,8 +22,12 @@ class QLineEdit;
 class OccurrenceFilterScreen : public QueryScreen {
     Q_OBJECT
 public:
-    OccurrenceFilterScreen(const QString& formName, const QString& designCaption, int helpContext,
-                           OccurrenceQueryRules::Screen screen, Services& services, QWidget* parent = nullptr);
+    inline static const QColor LateColor = QColor(255, 0, 0);
+
+    OccurrenceFilterScreen(const QString& formName, const QString& designCaption, const QString& menuCaption,
+                           int helpContext, OccurrenceQueryRules::Screen screen, Services& services,
+                           QWidget* parent = nullptr);
+    ~OccurrenceFilterScreen() override;
 
     // Clicks on the boxes, as a user makes them (tests press them the same way).
     void chkStatus_Click();
@@ -33,8 +42,8 @@ protected:
     // The ranges' order and the two box rules, with their messages; false after a refusal.
     bool checkRangesAndBoxes(const OccurrenceQuerySql::Ranges& ranges);
     void resetCommon();
-    // F2 in a range field: company search, contract search or the lookup lists. False for other fields.
-    bool rangeF2(QWidget* field);
+    // F2 in a range field: company search, contract search or the lookup lists.
+    bool f2Pressed(QWidget* field) override;
     // After a box or option changed: the query again when a result is shown, else the focus moves on.
     bool rerunIfShown();
     void focusConsultarOrFim();
@@ -46,9 +55,24 @@ protected:
     static void widenForRow(FlexGrid& grid, int row, int firstDataRow, std::span<const QStringView> texts,
                             int nameWidth, int descriptionWidth);
 
-    // The pair of fields under a caption in the range grid, at a column of its own.
-    void addPair(QGridLayout* grid, int column, const QString& caption, QWidget* initial, QWidget* final);
+    // A pair of fields under a caption, a column of the range grid.
+    struct RangePair {
+        QString caption;
+        QWidget* initial;
+        QWidget* final;
+    };
+    // The range grid, its pairs from `firstColumn` on, a screen's own pairs between Aplicação and Status;
+    // Enter walks them in that order, on to "Ativos".
+    QGridLayout* rangeGrid(int firstColumn, const QList<RangePair>& beforeStatus = {});
     QHBoxLayout* boxesRow();  // "Ativos"/"Inativos", the situations and "Em Andamento"
+    void addLateLegend(QHBoxLayout* row);
+    // The Tab order: `leading`, the range fields, `options`, the boxes, the grid, `printBoxes`, the buttons.
+    void chainTabs(const QList<QWidget*>& leading, const QList<QWidget*>& options, const QList<QWidget*>& printBoxes);
+
+    // The rows of the printing refresh are kept for the report, which reads the texts behind them.
+    void keepForPrinting(const RowView& row);
+    void dropKeptRows();
+    void printKeptRows(const std::function<void(const ResultSet& rows, OccurrenceQueryRules::TextReader& texts)>& print);
 
     QLineEdit* txtTipoEmpresaInicial;
     QLineEdit* txtTipoEmpresaFinal;
@@ -72,13 +96,16 @@ protected:
     bool situationCheckFailed_ = false;
     bool validating_ = false;  // the box rules run from the validation: no query, no focus move
 
-    // The fields Enter walks through, in order; moveAfter puts the focus on the one after `field`.
-    QList<QWidget*> enterPath_;
-    void moveAfter(QWidget* field);
-    // Enter on a field of the path moves on; on a button (a box, an option) it clicks it.
+    // Enter on a range field moves on; on a button (a box, an option) it clicks it.
     bool enterPressed(QWidget* field) override;
 
 private:
     QWidget* fieldOf(OccurrenceQueryRules::RangeField field) const;
+    bool rangeF2(QWidget* field);
+    // The range fields in the order of the grid; Enter walks them, then on to "Ativos".
+    QList<QWidget*> rangeFields_;
+    void moveAfter(QWidget* field);
+
     OccurrenceQueryRules::Screen screen_;
+    std::unique_ptr<ResultSet> printed_;
 };

@@ -40,24 +40,37 @@ const QString InProgress = QStringLiteral(
     "HISTOCOR.TIPOEMPRESA = CADOCOR.TIPOEMPRESA AND HISTOCOR.CODIGOEMPRESA = CADOCOR.CODIGOEMPRESA AND "
     "HISTOCOR.OCORRENCIA = CADOCOR.OCORRENCIA))");
 
-QString statusFilter(const Filter& f)
+// "Ativos" or "Inativos" alone restrict the status; both (or neither) leave it free.
+void addStatusFilter(QStringList& where, const Filter& f)
 {
     if (f.active && !f.inactive)
-        return QStringLiteral("STATUSOCOR.ATIVO = 'S'");
-    if (f.inactive && !f.active)
-        return QStringLiteral("STATUSOCOR.ATIVO = 'N'");
-    return {};
+        where << QStringLiteral("STATUSOCOR.ATIVO = 'S'");
+    else if (f.inactive && !f.active)
+        where << QStringLiteral("STATUSOCOR.ATIVO = 'N'");
+}
+
+// The conditions of the situation boxes at the moment of the run.
+QStringList situationsNow(const Filter& f, const QString& dbKind)
+{
+    return SituationConditions(f.situations, SqlDateTime(nowDigits(f.now), dbKind));
+}
+
+// The company and occurrence ranges, the first conditions of both statements.
+QStringList leadingRanges(const Ranges& r, const QString& dbKind)
+{
+    QStringList where;
+    const QString key = companyKey(dbKind);
+    where << key + QStringLiteral(" >= ") + q(r.companyTypeIni + r.companyCodeIni)
+          << key + QStringLiteral(" <= ") + q(r.companyTypeFin + r.companyCodeFin);
+    addRange(where, QStringLiteral("CADOCOR.Ocorrencia"), r.occurrenceIni, r.occurrenceFin);
+    return where;
 }
 
 // The range conditions of the occurrence query, company range to situation filter.
 QStringList queryRanges(const QueryFilter& f, const QString& dbKind)
 {
     const Ranges& r = f.ranges;
-    QStringList where;
-    const QString key = companyKey(dbKind);
-    where << key + QStringLiteral(" >= ") + q(r.companyTypeIni + r.companyCodeIni)
-          << key + QStringLiteral(" <= ") + q(r.companyTypeFin + r.companyCodeFin);
-    addRange(where, QStringLiteral("CADOCOR.Ocorrencia"), r.occurrenceIni, r.occurrenceFin);
+    QStringList where = leadingRanges(r, dbKind);
     if (f.like) {
         where << SqlDialect::Like(dbKind, QStringLiteral("CADOCOR.DESCRICAO"), f.descriptionIni);
     } else {
@@ -72,7 +85,7 @@ QStringList queryRanges(const QueryFilter& f, const QString& dbKind)
     addRange(where, QStringLiteral("CADOCOR.RESPONSAVEL"), r.responsibleIni, r.responsibleFin);
     addRange(where, QStringLiteral("CADOCOR.STATUS"), r.statusIni, r.statusFin);
     addRange(where, QStringLiteral("CADOCOR.APLICACAO"), r.applicationIni, r.applicationFin);
-    where << SituationConditions(f.situations, SqlDateTime(nowDigits(f.now), dbKind));
+    where << situationsNow(f, dbKind);
     return where;
 }
 
@@ -82,9 +95,7 @@ QStringList queryTail(const Filter& f)
     QStringList where;
     if (f.inProgress)
         where << InProgress;
-    const QString status = statusFilter(f);
-    if (!status.isEmpty())
-        where << status;
+    addStatusFilter(where, f);
     return where;
 }
 
@@ -221,16 +232,12 @@ QString SituationOrdering(DateChoice date, const QString& dbKind)
 QString SituationQuery(const SituationFilter& f, const QString& dbKind)
 {
     const Ranges& r = f.ranges;
-    QStringList where;
-    const QString key = companyKey(dbKind);
-    where << key + QStringLiteral(" >= ") + q(r.companyTypeIni + r.companyCodeIni)
-          << key + QStringLiteral(" <= ") + q(r.companyTypeFin + r.companyCodeFin);
-    addRange(where, QStringLiteral("CADOCOR.Ocorrencia"), r.occurrenceIni, r.occurrenceFin);
+    QStringList where = leadingRanges(r, dbKind);
     addRange(where, QStringLiteral("CADOCOR.TIPOOCOR"), r.typeIni, r.typeFin);
     addRange(where, QStringLiteral("CADOCOR.RESPONSAVEL"), r.responsibleIni, r.responsibleFin);
     addRange(where, QStringLiteral("CADOCOR.APLICACAO"), r.applicationIni, r.applicationFin);
     addRange(where, QStringLiteral("CADOCOR.STATUS"), r.statusIni, r.statusFin);
-    where << SituationConditions(f.situations, SqlDateTime(nowDigits(f.now), dbKind));
+    where << situationsNow(f, dbKind);
     if (f.inProgress)
         where << InProgress;
     const QString column = DateColumn(f.date);
@@ -240,9 +247,7 @@ QString SituationQuery(const SituationFilter& f, const QString& dbKind)
         where << column + QStringLiteral(" <= ") + SqlDateTime(f.endDigits + QStringLiteral("235959"), dbKind);
     where << QStringLiteral("SUPAEMPR.AEMPR_TIPO = CADOCOR.TipoEmpresa") << QStringLiteral("SUPAEMPR.AEMPR_CODIGO = CADOCOR.CodigoEmpresa")
           << QStringLiteral("CADOCOR.TIPOOCOR = TIPOOCOR.CODIGO") << QStringLiteral("CADOCOR.STATUS = STATUSOCOR.CODIGO");
-    const QString status = statusFilter(f);
-    if (!status.isEmpty())
-        where << status;
+    addStatusFilter(where, f);
     return QStringLiteral(
                "SELECT CADOCOR.TipoEmpresa as TipoEmpresa, CADOCOR.CodigoEmpresa as CodigoEmpresa, "
                "SUPAEMPR.AEMPR_RAZAO_SOCIAL as RazaoSocial, CADOCOR.Ocorrencia as Ocorrencia, CADOCOR.Descricao as "

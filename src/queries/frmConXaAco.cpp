@@ -91,8 +91,8 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* caption, bool chec
 }  // namespace
 
 frmConXaAco::frmConXaAco(Services& services, QWidget* parent)
-    : QueryScreen(QStringLiteral("frmConXaAco"), QStringLiteral("Acompanhamento de Ocorrências no Cliente"), 1033,
-                  services, parent)
+    : QueryScreen(QStringLiteral("frmConXaAco"), QStringLiteral("Acompanhamento de Ocorrências no Cliente"),
+                  QStringLiteral("10.3.3- Acompanhamento do Cliente por Ocorrência"), 1033, services, parent)
 {
     buildControls();
     RegisterField(grdconsulta, QStringLiteral("Consultando conforme parâmetros solicitados, selecione o anexo para "
@@ -624,11 +624,6 @@ void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
 }
 
 // --- the report ---
-
-QString frmConXaAco::MenuCaption() const
-{
-    return QStringLiteral("10.3.3- Acompanhamento do Cliente por Ocorrência");
-}
 
 QString frmConXaAco::ReportTitle() const
 {

@@ -31,7 +31,6 @@ protected:
     bool FocusGridWithRows() const override { return true; }
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;

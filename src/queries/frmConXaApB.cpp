@@ -40,7 +40,8 @@ QString Trimmed(QStringView text)
 }  // namespace
 
 frmConXaApB::frmConXaApB(Services& services, QWidget* parent)
-    : QueryScreen(QStringLiteral("frmConXaApB"), QStringLiteral("Bens Alocados na Aplicação"), 1034, services, parent)
+    : QueryScreen(QStringLiteral("frmConXaApB"), QStringLiteral("Bens Alocados na Aplicação"),
+                  QStringLiteral("10.3.4- Bens Alocados por Aplicação"), 1034, services, parent)
 {
     lblAplicacao = CaptionLabel(this, QStringLiteral("Aplicação"), QStringLiteral("lblAplicacao"));
     txtAplicacaoInicial = NamedLineEdit(this, QStringLiteral("txtAplicacaoInicial"), QStringLiteral("Aplicação inicial"), 15);
@@ -311,11 +312,6 @@ bool frmConXaApB::f2Pressed(QWidget* field)
 }
 
 // --- the report ---
-
-QString frmConXaApB::MenuCaption() const
-{
-    return QStringLiteral("10.3.4- Bens Alocados por Aplicação");
-}
 
 QString frmConXaApB::ReportTitle() const
 {

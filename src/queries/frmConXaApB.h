@@ -24,7 +24,6 @@ protected:
     void AddEmptyResultRow(FlexGrid& grid) override;
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;

@@ -30,7 +30,8 @@ const QString FinalBeforeInitial = QStringLiteral("Data final menor que Data ini
 }  // namespace
 
 frmConXaTad::frmConXaTad(Services& services, QWidget* parent)
-    : OccurrenceFilterScreen(QStringLiteral("frmConXaTad"), QStringLiteral("Situação das Ocorrências"), 1032,
+    : OccurrenceFilterScreen(QStringLiteral("frmConXaTad"), QStringLiteral("Situação das Ocorrências"),
+                             QStringLiteral("10.3.2- Situação das Ocorrências"), 1032,
                              OccurrenceQueryRules::Screen::Situation, services, parent)
 {
     buildControls();
@@ -66,35 +67,18 @@ void frmConXaTad::buildControls()
     NameControl(lblQtdAtraso, QStringLiteral("lblQtdAtraso"));
     NameControl(lblQtdConc, QStringLiteral("lblQtdConc"));
 
-    auto* ranges = new QGridLayout;
-    ranges->setHorizontalSpacing(6);
-    ranges->setVerticalSpacing(2);
+    QGridLayout* ranges = rangeGrid(1);
     ranges->addWidget(lblDataInicial, 0, 0);
     ranges->addWidget(txtInicial, 1, 0);
     ranges->addWidget(txtFinal, 2, 0);
-    addPair(ranges, 1, QStringLiteral("Tipo"), txtTipoEmpresaInicial, txtTipoEmpresaFinal);
-    addPair(ranges, 2, QStringLiteral("Empresa"), txtCodigoEmpresaInicial, txtCodigoEmpresaFinal);
-    addPair(ranges, 3, QStringLiteral("Ocorrência"), txtOcorrenciaInicial, txtOcorrenciaFinal);
-    addPair(ranges, 4, QStringLiteral("Tipo"), txtTipoInicial, txtTipoFinal);
-    addPair(ranges, 5, QStringLiteral("Responsável"), txtResponsavelInicial, txtResponsavelFinal);
-    addPair(ranges, 6, QStringLiteral("Aplicação"), txtAplicacaoInicial, txtAplicacaoFinal);
-    addPair(ranges, 7, QStringLiteral("Status"), txtStatusInicial, txtStatusFinal);
     ranges->setColumnStretch(8, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(period, 0, Qt::AlignTop);
     top->addLayout(ranges, 1);
     parameters()->addLayout(top);
 
-    auto* legend = new QLabel(this);
-    legend->setFixedSize(14, 14);
-    legend->setAutoFillBackground(true);
-    QPalette red = legend->palette();
-    red.setColor(QPalette::Window, LateColor);
-    legend->setPalette(red);
     QHBoxLayout* row = boxesRow();
-    row->addSpacing(8);
-    row->addWidget(legend);
-    row->addWidget(new QLabel(QStringLiteral("Ocorrências em atraso"), this));
+    addLateLegend(row);
     for (QLabel* count : {lblQtdPendente, lblQtdAtraso, lblQtdConc}) {
         row->addSpacing(6);
         row->addWidget(count);
@@ -102,7 +86,6 @@ void frmConXaTad::buildControls()
     row->addStretch();
     row->addWidget(chkImpObservacao);
     parameters()->addLayout(row);
-    grdconsulta->setMinimumHeight(260);
 
     registerHints();
 }
@@ -128,24 +111,8 @@ void frmConXaTad::registerHints()
     RegisterField(grdconsulta, QStringLiteral(
         "Consultando Ocorrências conforme parâmetros solicitados. Selecione a Ocorrência para consultar a "
         "observação, para ordenar selecione o nome do campo desejado. F2-Copia seleção"));
-    RegisterField(cmdImprimir, QString());
 
-    enterPath_ = {txtTipoEmpresaInicial, txtTipoEmpresaFinal, txtCodigoEmpresaInicial, txtCodigoEmpresaFinal,
-                  txtOcorrenciaInicial,  txtOcorrenciaFinal,  txtTipoInicial,          txtTipoFinal,
-                  txtResponsavelInicial, txtResponsavelFinal, txtAplicacaoInicial,     txtAplicacaoFinal,
-                  txtStatusInicial,      txtStatusFinal,      chkStatus[0]};
-    QWidget* previous = nullptr;
-    for (QWidget* w : QList<QWidget*>{optData[0], optData[1], optData[2], txtInicial, txtFinal, txtTipoEmpresaInicial,
-                                      txtTipoEmpresaFinal, txtCodigoEmpresaInicial, txtCodigoEmpresaFinal,
-                                      txtOcorrenciaInicial, txtOcorrenciaFinal, txtTipoInicial, txtTipoFinal,
-                                      txtResponsavelInicial, txtResponsavelFinal, txtAplicacaoInicial,
-                                      txtAplicacaoFinal, txtStatusInicial, txtStatusFinal, chkStatus[0], chkStatus[1],
-                                      chkTipoRec[0], chkTipoRec[1], chkTipoRec[2], chkEmAndamento, grdconsulta,
-                                      chkImpObservacao, cmdConsultar, cmdImprimir, cmdGeraArq, cmdLimpar, cmdFim}) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    chainTabs({optData[0], optData[1], optData[2], txtInicial, txtFinal}, {}, {chkImpObservacao});
     connect(grdconsulta, &FlexGrid::headerClicked, this, &frmConXaTad::grdconsulta_HeaderClick);
     connect(grdconsulta, &FlexGrid::cellDoubleClicked, this, [this](int row, int) { grdconsulta_DblClick(row); });
 }
@@ -196,9 +163,7 @@ void frmConXaTad::ResetParameters()
     txtFinal->setDigits(QString());
     chkImpObservacao->setChecked(false);
     initialDateFailed_ = finalDateFailed_ = false;
-    counts_ = {};
-    for (QLabel* count : {lblQtdPendente, lblQtdAtraso, lblQtdConc})
-        count->clear();
+    clearCounts();
     optData[0]->setChecked(true);
     optData_Click(0);
 }
@@ -293,14 +258,7 @@ bool frmConXaTad::f2Pressed(QWidget* field)
         PickDate(services(), static_cast<MaskedEdit*>(field));
         return true;
     }
-    if (rangeF2(field))
-        return true;
-    return QueryScreen::f2Pressed(field);
-}
-
-QString frmConXaTad::MenuCaption() const
-{
-    return QStringLiteral("10.3.2- Situação das Ocorrências");
+    return OccurrenceFilterScreen::f2Pressed(field);
 }
 
 QString frmConXaTad::ReportTitle() const

@@ -1,11 +1,6 @@
 #pragma once
 
 #include "OccurrenceFilterScreen.h"
-#include "db/ResultSet.h"
-
-#include <QColor>
-
-#include <memory>
 
 class MaskedEdit;
 class QCheckBox;
@@ -20,8 +15,6 @@ class QRadioButton;
 class frmConXaTad : public OccurrenceFilterScreen {
     Q_OBJECT
 public:
-    inline static const QColor LateColor = QColor(255, 0, 0);
-
     explicit frmConXaTad(Services& services, QWidget* parent = nullptr);
 
     bool load() override;
@@ -41,7 +34,6 @@ protected:
     int FixedColumns() const override { return 4; }
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;
@@ -56,6 +48,7 @@ private:
     bool checkInitialDate();
     bool checkFinalDate();
     void showCounts();
+    void clearCounts();
 
     QRadioButton* optData[3];
     QLabel* lblDataInicial;
@@ -72,5 +65,4 @@ private:
     bool finalDateFailed_ = false;
     bool sortToggle_ = false;
     OccurrenceQueryRules::Counts counts_;
-    std::unique_ptr<ResultSet> printed_;  // the rows of the printing refresh
 };

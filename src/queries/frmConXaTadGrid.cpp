@@ -87,12 +87,17 @@ QString plainNumber(double days)
 
 }  // namespace
 
-void frmConXaTad::PrepareGrid(FlexGrid& grid)
+void frmConXaTad::clearCounts()
 {
-    printed_.reset();
     counts_ = {};
     for (QLabel* count : {lblQtdPendente, lblQtdAtraso, lblQtdConc})
         count->clear();
+}
+
+void frmConXaTad::PrepareGrid(FlexGrid& grid)
+{
+    dropKeptRows();
+    clearCounts();
     grid.setCols(GridColumns);
     grid.setRows(1);
     ClearGridWidths(grid, GridColumns);
@@ -108,11 +113,7 @@ void frmConXaTad::PrepareGrid(FlexGrid& grid)
 
 void frmConXaTad::AddRows(FlexGrid& grid, const RowView& row)
 {
-    if (printingRefresh()) {
-        if (!printed_)
-            printed_ = std::make_unique<ResultSet>(row.columnNames());
-        printed_->appendRow(row);
-    }
+    keepForPrinting(row);
     const QDateTime& now = queryNow();
     const QDateTime registration = Moment(row.view(Cadastro));
     const QDateTime forecast = Moment(row.view(Prevista));
@@ -214,11 +215,7 @@ void frmConXaTad::PrintHeaderLines(ReportJob& job)
 
 void frmConXaTad::PrintRows(ReportJob& job)
 {
-    if (!printed_)
-        return;
-    TextReader texts(database(), Session().DbKind);
-    RunDbStep([&] {
-        PrintSituationReport(job, *printed_, filter_.date, chkImpObservacao->isChecked(), texts, queryNow());
+    printKeptRows([&](const ResultSet& rows, TextReader& texts) {
+        PrintSituationReport(job, rows, filter_.date, chkImpObservacao->isChecked(), texts, queryNow());
     });
-    printed_.reset();
 }

@@ -22,7 +22,8 @@ constexpr int DescriptionWidth = 55;
 }  // namespace
 
 frmConXaTap::frmConXaTap(Services& services, QWidget* parent)
-    : OccurrenceFilterScreen(QStringLiteral("frmConXaTap"), QStringLiteral("Consulta Ocorrências"), 1031,
+    : OccurrenceFilterScreen(QStringLiteral("frmConXaTap"), QStringLiteral("Consulta Ocorrências"),
+                             QStringLiteral("10.3.1- Consulta Ocorrências"), 1031,
                              OccurrenceQueryRules::Screen::Query, services, parent)
 {
     buildControls();
@@ -47,17 +48,7 @@ void frmConXaTap::buildControls()
     NameControl(chkImpResposta, QStringLiteral("chkImpResposta"), chkImpResposta->text());
     NameControl(chkImpHistorico, QStringLiteral("chkImpHistorico"), chkImpHistorico->text());
 
-    auto* ranges = new QGridLayout;
-    ranges->setHorizontalSpacing(6);
-    ranges->setVerticalSpacing(2);
-    addPair(ranges, 0, QStringLiteral("Tipo"), txtTipoEmpresaInicial, txtTipoEmpresaFinal);
-    addPair(ranges, 1, QStringLiteral("Empresa"), txtCodigoEmpresaInicial, txtCodigoEmpresaFinal);
-    addPair(ranges, 2, QStringLiteral("Ocorrência"), txtOcorrenciaInicial, txtOcorrenciaFinal);
-    addPair(ranges, 3, QStringLiteral("Tipo"), txtTipoInicial, txtTipoFinal);
-    addPair(ranges, 4, QStringLiteral("Responsável"), txtResponsavelInicial, txtResponsavelFinal);
-    addPair(ranges, 5, QStringLiteral("Aplicação"), txtAplicacaoInicial, txtAplicacaoFinal);
-    addPair(ranges, 6, QStringLiteral("Descrição"), txtHistoricoInicial, txtHistoricoFinal);
-    addPair(ranges, 7, QStringLiteral("Status"), txtStatusInicial, txtStatusFinal);
+    QGridLayout* ranges = rangeGrid(0, {{QStringLiteral("Descrição"), txtHistoricoInicial, txtHistoricoFinal}});
     ranges->setColumnStretch(6, 1);
     parameters()->addLayout(ranges);
 
@@ -66,12 +57,6 @@ void frmConXaTap::buildControls()
     optionLayout->setContentsMargins(6, 2, 6, 2);
     optionLayout->addWidget(OptEntre[0]);
     optionLayout->addWidget(OptEntre[1]);
-    auto* legend = new QLabel(this);
-    legend->setFixedSize(14, 14);
-    legend->setAutoFillBackground(true);
-    QPalette red = legend->palette();
-    red.setColor(QPalette::Window, LateColor);
-    legend->setPalette(red);
     auto* print = new QGroupBox(QStringLiteral("Imprime Observação"), this);
     // Stacked, as the other boxes of the row, so that the row fits a 1024-pixel desktop.
     auto* printLayout = new QVBoxLayout(print);
@@ -80,13 +65,10 @@ void frmConXaTap::buildControls()
         printLayout->addWidget(b);
     QHBoxLayout* row = boxesRow();
     row->insertWidget(0, options);
-    row->addSpacing(8);
-    row->addWidget(legend);
-    row->addWidget(new QLabel(QStringLiteral("Ocorrências em atraso"), this));
+    addLateLegend(row);
     row->addStretch();
     row->addWidget(print);
     parameters()->addLayout(row);
-    grdconsulta->setMinimumHeight(260);
 
     for (QCheckBox* b : {chkImpObservacao, chkImpResposta, chkImpHistorico})
         b->setEnabled(false);
@@ -116,26 +98,8 @@ void frmConXaTap::registerHints()
     RegisterField(grdconsulta, QStringLiteral(
         "Consultando Ocorrências conforme parâmetros solicitados. Selecione a Ocorrência/Resposta/Histórico para "
         "consultar a observação. Selecione o anexo na Resposta/Histórico para consulta. F2-Copia seleção"));
-    RegisterField(cmdImprimir, QString());
 
-    enterPath_ = {txtTipoEmpresaInicial, txtTipoEmpresaFinal, txtCodigoEmpresaInicial, txtCodigoEmpresaFinal,
-                  txtOcorrenciaInicial,  txtOcorrenciaFinal,  txtTipoInicial,          txtTipoFinal,
-                  txtResponsavelInicial, txtResponsavelFinal, txtAplicacaoInicial,     txtAplicacaoFinal,
-                  txtHistoricoInicial,   txtHistoricoFinal,   txtStatusInicial,        txtStatusFinal,
-                  chkStatus[0]};
-    QWidget* previous = nullptr;
-    for (QWidget* w : QList<QWidget*>{txtTipoEmpresaInicial, txtTipoEmpresaFinal, txtCodigoEmpresaInicial,
-                                      txtCodigoEmpresaFinal, txtOcorrenciaInicial, txtOcorrenciaFinal, txtTipoInicial,
-                                      txtTipoFinal, txtResponsavelInicial, txtResponsavelFinal, txtAplicacaoInicial,
-                                      txtAplicacaoFinal, txtHistoricoInicial, txtHistoricoFinal, txtStatusInicial,
-                                      txtStatusFinal, OptEntre[0], OptEntre[1], chkStatus[0], chkStatus[1],
-                                      chkTipoRec[0], chkTipoRec[1], chkTipoRec[2], chkEmAndamento, grdconsulta,
-                                      chkImpObservacao, chkImpResposta, chkImpHistorico, cmdConsultar, cmdImprimir,
-                                      cmdGeraArq, cmdLimpar, cmdFim}) {
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
-    }
+    chainTabs({}, {OptEntre[0], OptEntre[1]}, {chkImpObservacao, chkImpResposta, chkImpHistorico});
 
     for (QRadioButton* o : OptEntre)
         connect(o, &QRadioButton::clicked, this, &frmConXaTap::option_Click);
@@ -224,18 +188,6 @@ bool frmConXaTap::enterPressed(QWidget* field)
         return true;
     }
     return OccurrenceFilterScreen::enterPressed(field);
-}
-
-bool frmConXaTap::f2Pressed(QWidget* field)
-{
-    if (rangeF2(field))
-        return true;
-    return QueryScreen::f2Pressed(field);
-}
-
-QString frmConXaTap::MenuCaption() const
-{
-    return QStringLiteral("10.3.1- Consulta Ocorrências");
 }
 
 QString frmConXaTap::ReportTitle() const

@@ -2,11 +2,8 @@
 
 #include "OccurrenceQuerySql.h"
 #include "OccurrenceFilterScreen.h"
-#include "db/ResultSet.h"
 
 #include <QColor>
-
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -19,7 +16,6 @@ class QRadioButton;
 class frmConXaTap : public OccurrenceFilterScreen {
     Q_OBJECT
 public:
-    inline static const QColor LateColor = QColor(255, 0, 0);
     inline static const QColor ChildColor = QColor(224, 224, 224);
 
     explicit frmConXaTap(Services& services, QWidget* parent = nullptr);
@@ -38,12 +34,10 @@ protected:
     int FixedColumns() const override { return 4; }
     void ResetParameters() override;
     QWidget* FirstParameter() override;
-    QString MenuCaption() const override;
     QString ReportTitle() const override;
     void PrintHeaderLines(ReportJob& job) override;
     void PrintRows(ReportJob& job) override;
     bool enterPressed(QWidget* field) override;
-    bool f2Pressed(QWidget* field) override;
 
 private:
     void buildControls();
@@ -58,5 +52,4 @@ private:
     QCheckBox* chkImpHistorico;
 
     OccurrenceQuerySql::QueryFilter filter_;
-    std::unique_ptr<ResultSet> printed_;  // the rows of the printing refresh
 };

@@ -62,7 +62,7 @@ const QString TenBlanks(10, QLatin1Char(' '));
 
 void frmConXaTap::PrepareGrid(FlexGrid& grid)
 {
-    printed_.reset();
+    dropKeptRows();
     grid.setCols(GridColumns);
     grid.setRows(2);
     ClearGridWidths(grid, GridColumns);
@@ -80,11 +80,7 @@ void frmConXaTap::PrepareGrid(FlexGrid& grid)
 
 void frmConXaTap::AddRows(FlexGrid& grid, const RowView& row)
 {
-    if (printingRefresh()) {
-        if (!printed_)
-            printed_ = std::make_unique<ResultSet>(row.columnNames());
-        printed_->appendRow(row);
-    }
+    keepForPrinting(row);
     const RowKind kind = KindOf(row.view(Sequencia), row.view(Ocorrencia));
     const bool occurrence = kind == RowKind::Occurrence;
     const QDateTime registration = Moment(row.view(Cadastro));
@@ -189,11 +185,9 @@ void frmConXaTap::PrintHeaderLines(ReportJob& job)
 
 void frmConXaTap::PrintRows(ReportJob& job)
 {
-    if (!printed_)
-        return;
-    TextReader texts(database(), Session().DbKind);
     const QueryReportOptions options{chkImpObservacao->isChecked(), chkImpResposta->isChecked(),
                                      chkImpHistorico->isChecked()};
-    RunDbStep([&] { PrintQueryReport(job, *printed_, options, texts, queryNow()); });
-    printed_.reset();
+    printKeptRows([&](const ResultSet& rows, TextReader& texts) {
+        PrintQueryReport(job, rows, options, texts, queryNow());
+    });
 }

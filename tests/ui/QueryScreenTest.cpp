@@ -20,7 +20,8 @@ namespace {
 class StatusQuery : public QueryScreen {
 public:
     explicit StatusQuery(Services& services)
-        : QueryScreen(QStringLiteral("frmConTeste"), QStringLiteral("Consulta de Teste"), 1031, services)
+        : QueryScreen(QStringLiteral("frmConTeste"), QStringLiteral("Consulta de Teste"),
+                      QStringLiteral("10.3.1- Consulta Ocorrências"), 1031, services)
     {
         chkInativos = new QCheckBox(QStringLiteral("Inclui inativos"), this);
         chkInativos->setObjectName(QStringLiteral("chkInativos"));
@@ -65,7 +66,6 @@ protected:
     void ResetParameters() override { chkInativos->setChecked(false); }
     QWidget* FirstParameter() override { return chkInativos; }
     qint64 gridCellCapacity() const override { return capacity; }
-    QString MenuCaption() const override { return QStringLiteral("10.3.1- Consulta Ocorrências"); }
     QString ReportTitle() const override { return QStringLiteral("STATUS DAS OCORRÊNCIAS"); }
     void PrintHeaderLines(ReportJob& job) override { job.PrintLine(1, QStringLiteral("CÓDIGO DESCRIÇÃO")); }
     void PrintRows(ReportJob& job) override
