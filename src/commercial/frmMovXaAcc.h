@@ -11,12 +11,6 @@
 
 #include <functional>
 
-class FlexGrid;
-class MaskedEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
 class ResultSet;
 
 // The commercial actions of a client: the list of its actions, and one action (serving company and

@@ -3,10 +3,6 @@
 #include "EmailQueryRules.h"
 #include "parts/QueryScreen.h"
 
-class MaskedEdit;
-class QCheckBox;
-class QLineEdit;
-
 // The user's mailbox over the e-mail queue: the mails the user sent and the mails addressed to the
 // user, delivered or still waiting, filtered by period and texts, sorted by a click on a heading; a
 // double-click shows a mail's body or opens one of its attachments; the report prints the grid as it

@@ -2,10 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class FlexGrid;
-class QPushButton;
-class QTextEdit;
-
 // An address book: names with e-mail addresses in a grid, from which the user builds the recipient
 // lists of the calling e-mail screen (To, Cc and, for the composer, Bcc). It reads only; the caller
 // takes the lists when the book closes.

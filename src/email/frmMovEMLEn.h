@@ -2,11 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
-
 // The free e-mail composer: a mail from the logged-in user to any addresses, queued for the suite's
 // delivery component with up to two attachments.
 class frmMovEMLEn : public ChildScreen {

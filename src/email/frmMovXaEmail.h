@@ -4,12 +4,6 @@
 #include "parts/OccurrenceMail.h"
 #include "widgets/ChildScreen.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
-
 // The occurrence and response e-mails: a summary file in the e-mail folder, one queued mail with the
 // file as its attachment and, when asked, a follow-up or response that records the sending. A mail is
 // sent once; the sending is recorded only together with the queued mail.

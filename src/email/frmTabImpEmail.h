@@ -2,9 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class QLineEdit;
-class QPushButton;
-
 // The two default folders of the e-mail attachments, kept in one row: each folder must be one that
 // exists on this workstation; Incluir while there is no row, Alterar and Excluir while there is one.
 class frmTabImpEmail : public ChildScreen {

@@ -7,13 +7,7 @@
 
 #include <QString>
 
-class FlexGrid;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLayout;
-class QLineEdit;
-class QPushButton;
 
 // The e-mail addresses of the suite's outside companies: the company kind, code and address are
 // confirmed with Enter, which enables Incluir, or Alterar and Excluir, when the user has rights on the

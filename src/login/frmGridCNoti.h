@@ -2,8 +2,6 @@
 
 #include "parts/QueryScreen.h"
 
-class QLineEdit;
-
 // The user's notifications: a one-column list that can be printed.
 class frmGridCNoti : public QueryScreen {
     Q_OBJECT

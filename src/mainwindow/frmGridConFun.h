@@ -3,9 +3,6 @@
 #include "FunctionsRules.h"
 #include "parts/QueryScreen.h"
 
-class QCheckBox;
-class QLineEdit;
-
 // The functions query: the suite's menu-function register searched by description, with the menu
 // hierarchy, the running module's entries in red, and a double-click that pops up the main window's
 // menu of a submenu row.

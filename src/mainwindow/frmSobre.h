@@ -3,10 +3,6 @@
 #include "FunctionsRules.h"
 #include "widgets/SuiteDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // The about box: product, version, module, the screen that was active last and the load of the
 // module's menu entries into the suite's function register.
 class frmSobre : public SuiteDialog {

@@ -2,9 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class QCheckBox;
-class QPushButton;
-
 // Screen parameters of the user: arrange child windows in cascade, rescale screens.
 class frmTabAmb : public ChildScreen {
     Q_OBJECT

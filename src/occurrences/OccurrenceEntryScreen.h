@@ -13,13 +13,7 @@
 #include <span>
 
 class CompanyHeader;
-class FlexGrid;
-class QCheckBox;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
 class ResultSet;
 class RowView;
 

@@ -2,10 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // Reopening: a concluded occurrence of a client company becomes pending again, editable in the
 // register; its follow-ups, responses, observations and time entries stay as they are.
 class frmMovXaAbr : public ChildScreen {

@@ -2,9 +2,6 @@
 
 #include "OccurrenceEntryScreen.h"
 
-class QLabel;
-class QLineEdit;
-
 // The follow-up history of an occurrence: every contact made with the client about it (HISTOCOR).
 // frmMovXaAco is opened by the register for its occurrence; frmMovXaMAco from the menu.
 class frmMovXaAco : public OccurrenceEntryScreen {

@@ -12,11 +12,6 @@
 
 #include <optional>
 
-class FlexGrid;
-class MaskedEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class ResultSet;
 
 // The time spent by the resources of the serving company on the occurrences of a contract: one entry

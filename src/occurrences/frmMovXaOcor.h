@@ -11,13 +11,7 @@
 
 #include <QList>
 
-class FlexGrid;
 class OccurrenceEntryScreen;
-class MaskedEdit;
-class QLabel;
-class QLineEdit;
-class QTextEdit;
-class QPushButton;
 class ResultSet;
 
 // The occurrence register: a client company with its summary and the list of its occurrences, and

@@ -2,8 +2,6 @@
 
 #include "OccurrenceEntryScreen.h"
 
-class QLineEdit;
-
 // The responses given to the client for an occurrence (RESPOCOR). frmMovXaRes is opened by the
 // register for its open occurrence; frmMovXaMRes from the menu.
 class frmMovXaRes : public OccurrenceEntryScreen {

@@ -7,7 +7,6 @@
 #include <QDateTime>
 
 class QAbstractButton;
-class QPushButton;
 class QVBoxLayout;
 class ReportJob;
 class RowView;

@@ -4,12 +4,6 @@
 
 #include <QPointer>
 
-class FlexGrid;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // The company search: filters the company register by type, status, code, names and tax numbers and
 // hands the chosen type and code to the screen that opened it. Which of that screen's fields receive
 // them follows the name of its focused field ("Ini", "Fin" or neither); an Enter is then pressed there
@@ -18,7 +12,6 @@ class frmBuscaCFT : public SearchDialog {
     Q_OBJECT
 public:
     frmBuscaCFT(Services& services, QWidget* caller, QWidget* parent = nullptr);
-
 
     void Processar();
     // A header click: sorts by the column, ascending and descending by turns.

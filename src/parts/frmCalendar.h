@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDialog>
 
-class QLabel;
 struct Services;
 
 // The month calendar behind GetDate: days Sunday to Saturday in six rows, today (as the server sees

@@ -8,12 +8,7 @@
 
 #include <functional>
 
-class FlexGrid;
 class FocusHints;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 struct Services;
 namespace CompanyDetailsSql {
 enum class Side;

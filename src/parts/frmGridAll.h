@@ -4,9 +4,6 @@
 
 #include <QDialog>
 
-class FlexGrid;
-class QLabel;
-class QPushButton;
 struct Services;
 
 // The lookup list of the code fields: the rows of Lookup::Sql() (columns Codigo and Nome) in a

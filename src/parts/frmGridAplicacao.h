@@ -2,12 +2,6 @@
 
 #include "SearchDialog.h"
 
-class FlexGrid;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // The contract search: filters the applications (contracts and projects of the client companies) by
 // code, descriptions, accounting centre, open or closed state and the areas their units allow, and
 // writes the chosen code into the calling screen's focused field, pressing Enter there.

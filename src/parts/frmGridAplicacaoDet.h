@@ -5,10 +5,7 @@
 
 #include <QDialog>
 
-class FlexGrid;
 class FocusHints;
-class QLabel;
-class QPushButton;
 struct Services;
 
 // The unit rows of one application: unit, accounting centre and the areas each unit allows.

@@ -4,11 +4,6 @@
 
 #include <QPointer>
 
-class FlexGrid;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
 // Writes the result grid of a query screen to a text file, delimited or in fixed width. The window
 // stays open beside the query screen and exports that screen's grid as it is at the moment of the
 // export; the folder of the last export is kept per user.

@@ -9,11 +9,8 @@
 #include <memory>
 #include <span>
 
-class QCheckBox;
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
-class QLineEdit;
 class ResultSet;
 
 // What the occurrence query and the occurrence situation share: the ranges of client, occurrence,

@@ -3,12 +3,6 @@
 #include "FollowUpQuerySql.h"
 #include "parts/QueryScreen.h"
 
-class MaskedEdit;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-
 // One client company's history: its occurrences, newest first, each followed by its follow-up entries
 // and responses in date order and by their attachments; analytic (every text in full) or synthetic
 // (one line per entry). Printed from the rows as the grid shows them.

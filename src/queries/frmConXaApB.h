@@ -2,11 +2,6 @@
 
 #include "parts/QueryScreen.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 // The fixed assets allocated to each contract of a range that has occurrences, grouped by contract
 // with a count per contract; printed from the rows as the grid shows them.
 class frmConXaApB : public QueryScreen {

@@ -5,13 +5,9 @@
 
 #include <QList>
 
-class FlexGrid;
 class QChart;
 class QChartView;
-class QComboBox;
 class QHorizontalBarSeries;
-class QLabel;
-class QPushButton;
 
 // The module's dashboard: every occurrence counted by situation and period, per client and per
 // contract, with a few figures and a bar chart of the situations for the period chosen beside it.

@@ -2,11 +2,6 @@
 
 #include "OccurrenceFilterScreen.h"
 
-class MaskedEdit;
-class QCheckBox;
-class QLabel;
-class QRadioButton;
-
 // The occurrence situation: occurrences within the ranges of the occurrence query and a period of one
 // of their dates, each classified as concluded on time or late, in follow-up or pending on time or late
 // by so many business days; sorted by any column with a click on its heading, the observation on a

@@ -5,10 +5,6 @@
 
 #include <QColor>
 
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
-
 // The occurrence query: occurrences within ranges of client, number, description, type, responsible
 // user, status and contract, restricted by situation, progress and active statuses, each followed by
 // its responses and follow-up entries, newest first; the elapsed business days of every line, late

@@ -9,11 +9,6 @@
 
 #include <functional>
 
-class FlexGrid;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class ResultSet;
 
 // What sets one code-table screen apart from the others of its family.

@@ -7,10 +7,6 @@
 #include <optional>
 
 class DbError;
-class FlexGrid;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class ResultSet;
 
 // Response hours per contract and occurrence type (APLTIPOOCOR): how many hours an occurrence of each

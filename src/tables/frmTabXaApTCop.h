@@ -2,10 +2,6 @@
 
 #include "widgets/ChildScreen.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
 // Copies the response hours of one contract to the contracts with contract information in a range,
 // adding the types a target lacks or, with "Substitui", replacing all of its rows.
 class frmTabXaApTCop : public ChildScreen {

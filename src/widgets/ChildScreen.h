@@ -3,6 +3,7 @@
 #include "FocusHints.h"
 #include "core/DatabaseStep.h"
 #include "GivenServices.h"
+#include "ScreenControlsFwd.h"
 #include "core/Services.h"
 
 #include <QPoint>
@@ -16,7 +17,6 @@ class DbError;
 struct ErrorInfo;
 class QAbstractButton;
 class QKeyEvent;
-class QLabel;
 struct EditHints;
 struct RecordButtons;
 

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseStep.h"
 #include "GivenServices.h"
+#include "ScreenControlsFwd.h"
 #include "core/Services.h"
 
 #include <QDialog>
