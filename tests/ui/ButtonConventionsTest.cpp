@@ -12,33 +12,46 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Buttons behave and look alike on every screen: Enter on a button presses it (Enter on "Fim" closes the
 // screen, in the dialogs too), and a button that had the focus and was then disabled looks disabled.
-class ButtonConventionsTest : public MainWindowTestBase {};
+class ButtonConventionsTest : public MainWindowTestBase {
+protected:
+    // Opens every screen of the menu in turn and hands it over; answers how many were opened.
+    int forEachMenuScreen(const std::function<void(QPointer<ChildScreen>&, const std::string&)>& check)
+    {
+        window->Activate();
+        int opened = 0;
+        for (const Menu& menu : MainMenuTree()) {
+            for (const MenuItem& item : menu.items) {
+                if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+                    continue;
+                const std::string form = item.formName.toStdString();
+                QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
+                EXPECT_TRUE(screen) << form;
+                if (!screen || !WaitForPostedEvents())
+                    continue;
+                ++opened;
+                check(screen, form);
+            }
+        }
+        return opened;
+    }
+};
 
 TEST_P(ButtonConventionsTest, EnterOnFimClosesEveryScreenOfTheMenu)
 {
-    window->Activate();
-    int pressed = 0;
-    for (const Menu& menu : MainMenuTree()) {
-        for (const MenuItem& item : menu.items) {
-            if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
-                continue;
-            const std::string form = item.formName.toStdString();
-            QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
-            ASSERT_TRUE(screen) << form;
-            ASSERT_TRUE(WaitForPostedEvents()) << form;
-            auto* fim = screen->findChild<QPushButton*>(QStringLiteral("cmdFim"));
-            ASSERT_TRUE(fim) << form;
-            ASSERT_TRUE(fim->isEnabled()) << form;
-            fim->setFocus();
-            QTest::keyClick(fim, Qt::Key_Return);
-            EXPECT_TRUE(WaitUntil([&] { return screen.isNull() || !screen->isVisible(); })) << form;
-            ++pressed;
-        }
-    }
+    const int pressed = forEachMenuScreen([](QPointer<ChildScreen>& screen, const std::string& form) {
+        auto* fim = screen->findChild<QPushButton*>(QStringLiteral("cmdFim"));
+        ASSERT_TRUE(fim) << form;
+        ASSERT_TRUE(fim->isEnabled()) << form;
+        fim->setFocus();
+        QTest::keyClick(fim, Qt::Key_Return);
+        EXPECT_TRUE(WaitUntil([&] { return screen.isNull() || !screen->isVisible(); })) << form;
+    });
     EXPECT_GE(pressed, 20);
 }
 
@@ -56,34 +69,25 @@ TEST_P(ButtonConventionsTest, EnterOnADialogsButtonPressesIt)
 
 TEST_P(ButtonConventionsTest, AButtonDisabledAfterItHadTheFocusLooksDisabled)
 {
-    window->Activate();
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
     int checked = 0;
-    for (const Menu& menu : MainMenuTree()) {
-        for (const MenuItem& item : menu.items) {
-            if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+    forEachMenuScreen([&](QPointer<ChildScreen>& screen, const std::string& form) {
+        for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+            if (!button->isEnabled() || !button->isVisible() || button->focusPolicy() == Qt::NoFocus)
                 continue;
-            const std::string form = item.formName.toStdString();
-            QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
-            ASSERT_TRUE(screen) << form;
-            ASSERT_TRUE(WaitForPostedEvents()) << form;
-            for (QPushButton* button : screen->findChildren<QPushButton*>()) {
-                if (!button->isEnabled() || !button->isVisible() || button->focusPolicy() == Qt::NoFocus)
-                    continue;
-                // As a button's own click does it: focused, then disabled while the focus moves on.
-                button->setFocus();
-                QApplication::processEvents();
-                button->setEnabled(false);
-                QApplication::processEvents();
-                EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), grey)
-                    << form << " " << button->objectName().toStdString();
-                button->setEnabled(true);
-                ++checked;
-            }
-            screen->parentWidget()->close();
-            ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); })) << form;
+            // As a button's own click does it: focused, then disabled while the focus moves on.
+            button->setFocus();
+            QApplication::processEvents();
+            button->setEnabled(false);
+            QApplication::processEvents();
+            EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText), grey)
+                << form << " " << button->objectName().toStdString();
+            button->setEnabled(true);
+            ++checked;
         }
-    }
+        screen->parentWidget()->close();
+        ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); })) << form;
+    });
     EXPECT_GE(checked, 60);
 }
 
