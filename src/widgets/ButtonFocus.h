@@ -5,8 +5,8 @@
 class QPushButton;
 class QWidget;
 
-// Enter on an enabled push button presses it, as the screens' Enter chains end on one. True when it
-// was pressed.
+// Presses `field` when it is an enabled push button: what Enter does on a button, on every screen and
+// dialog (the screen bases call it). True when it was pressed.
 bool PressIfEnabledButton(QWidget* field);
 
 // The focus to the first enabled of the buttons, else to `otherwise`: where a finished entry goes on.

@@ -1,7 +1,6 @@
 #include "GridHelpers.h"
 
 #include "ControlNames.h"
-
 #include "db/Database.h"
 
 #include <QClipboard>
