@@ -72,13 +72,11 @@ void OccurrenceEmailScreen::buildControls()
     txtCodigoEmpresaInicial->setMaximumWidth(70);
     lblEmpresa = DisplayLabel(this, QStringLiteral("lblEmpresa"));
     txtOcorrencia = NamedLineEdit(this, QStringLiteral("txtOcorrencia"), QStringLiteral("Ocorrência"));
-    txtOcorrencia->setReadOnly(true);
     txtOcorrencia->setMaximumWidth(110);
     txtDescricaoOcorrencia = NamedLineEdit(this, QStringLiteral("txtDescriçãoOcorrencia"), QStringLiteral("Ocorrência"));
-    txtDescricaoOcorrencia->setReadOnly(true);
     // Displays: the focus starts in the recipients.
-    txtOcorrencia->setFocusPolicy(Qt::NoFocus);
-    txtDescricaoOcorrencia->setFocusPolicy(Qt::NoFocus);
+    ShowOnly(txtOcorrencia);
+    ShowOnly(txtDescricaoOcorrencia);
     if (occurrence) {
         lblEmailResponsavel = DisplayLabel(this, QStringLiteral("lblEmailResponsavel"));
     } else {

@@ -20,6 +20,7 @@
 #include "widgets/GridRows.h"
 #include "widgets/PrintDialogService.h"
 #include "widgets/RescaleScreen.h"
+#include "widgets/ScreenControls.h"
 
 #include <QFocusEvent>
 #include <algorithm>
@@ -59,8 +60,7 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name)
 {
     auto* box = new QLineEdit(parent);
     NameControl(box, name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    ShowOnly(box);
     return box;
 }
 

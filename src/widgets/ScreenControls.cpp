@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +28,15 @@ QLabel* DisplayLabel(QWidget* parent, const QString& objectName, int minimumWidt
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(minimumWidth);
     return label;
+}
+
+void ShowOnly(QLineEdit* box)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
 }
 
 QLabel* DateLabel(QWidget* parent, const QString& objectName)

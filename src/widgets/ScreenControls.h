@@ -8,6 +8,7 @@ class FlexGrid;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -19,6 +20,10 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& object
 
 // A sunken label that shows a value (the description beside a code), found by its name.
 QLabel* DisplayLabel(QWidget* parent, const QString& objectName, int minimumWidth = 40);
+
+// A text box that only shows a value: read-only, out of the Tab order, on the window's background
+// like the display labels, so that it does not look like a box to type in.
+void ShowOnly(QLineEdit* box);
 
 // A display label wide enough for a date "99/99/9999" in its font.
 QLabel* DateLabel(QWidget* parent, const QString& objectName);

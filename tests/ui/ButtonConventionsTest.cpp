@@ -3,21 +3,26 @@
 #include "mainwindow/mdiMain.h"
 #include "parts/ScreenRegistry.h"
 #include "parts/frmBuscaCFT.h"
+#include "parts/frmConsEmpDetalhe.h"
 #include "support/WaitUntil.h"
 #include "widgets/ChildScreen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// Buttons behave and look alike on every screen: Enter on a button presses it (Enter on "Fim" closes the
-// screen, in the dialogs too), and a button that had the focus and was then disabled looks disabled.
+// Controls behave and look alike on every screen: Enter on a button presses it (Enter on "Fim" closes the
+// screen, in the dialogs too), a button that had the focus and was then disabled looks disabled, and a
+// box that only shows a value does not look like one to type in.
 class ButtonConventionsTest : public MainWindowTestBase {
 protected:
     // Opens every screen of the menu in turn and hands it over; answers how many were opened.
@@ -89,6 +94,26 @@ TEST_P(ButtonConventionsTest, AButtonDisabledAfterItHadTheFocusLooksDisabled)
         ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); })) << form;
     });
     EXPECT_GE(checked, 60);
+}
+
+TEST_P(ButtonConventionsTest, ABoxThatOnlyShowsAValueLooksLikeADisplay)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (const char* form : {"frmMovXaEmail", "frmMovXaEmaiR"})
+        windows.emplace_back(ScreenRegistry::Create(QString::fromLatin1(form), services));
+    frmBuscaCFT search(services, nullptr);
+    windows.push_back(std::make_unique<frmConsEmpDetalhe>(services, &search));
+    int shown = 0;
+    for (const auto& window : windows) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isReadOnly() || box->focusPolicy() != Qt::NoFocus)
+                continue;
+            EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window))
+                << window->objectName().toStdString() << " " << box->objectName().toStdString();
+            ++shown;
+        }
+    }
+    EXPECT_GE(shown, 2 * 2 + 14);  // the occurrence and its description twice, the bank boxes of the details
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ButtonConventionsTest, ::testing::Values(TestEngine::Sqlite),

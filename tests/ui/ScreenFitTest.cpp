@@ -17,7 +17,8 @@ namespace {
 // The desktops the program is used on, the main window maximised on them (less the desktop's panel):
 // every screen of the menu opens at its place within the main window, at least as large as its layout
 // asks, and none of its controls reaches beyond its edges. Set MIRT_SCREENSHOTS to a folder to look at
-// the screens as they were checked (QT_SCALE_FACTOR=1.5 for a scaled desktop).
+// the screens as they were checked. ctest runs it again at the scale factors 1.5 and 2
+// (QT_SCALE_FACTOR), and a form on the menu without a screen fails it.
 class ScreenFitTest : public MainWindowTestBase {
 protected:
     void keepPicture(const QString& desk, const QString& formName) const
@@ -49,9 +50,11 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
         int opened = 0;
         for (const Menu& menu : MainMenuTree()) {
             for (const MenuItem& item : menu.items) {
-                if (item.formName.isEmpty() || !ScreenRegistry::Has(item.formName))
+                // The about box is a modal dialog of the main window, not a screen.
+                if (item.formName.isEmpty() || item.formName == QLatin1String("frmSobre"))
                     continue;
                 const std::string form = deskName.toStdString() + " " + item.formName.toStdString();
+                ASSERT_TRUE(ScreenRegistry::Has(item.formName)) << form << " is on the menu without a screen";
                 ChildScreen* screen = window->OpenScreen(item.formName);
                 ASSERT_TRUE(screen) << form;
                 ++opened;
@@ -81,7 +84,7 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                 ASSERT_TRUE(WaitUntil([&] { return frame.isNull(); })) << form;  // deleted on close, later
             }
         }
-        EXPECT_GE(opened, 8) << deskName.toStdString();
+        EXPECT_GE(opened, 23) << deskName.toStdString();
     }
 }
 
