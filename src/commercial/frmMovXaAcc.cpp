@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -153,10 +152,7 @@ QTextEdit* frmMovXaAcc::buildObservation(QWidget* parent)
     box->setTabChangesFocus(true);
     box->setAcceptRichText(false);
     LimitCharacters(box, CommercialActionSql::ObservationMaxCharacters);
-    const QFontMetrics fixed(box->font());
-    const int columns = fixed.horizontalAdvance(QString(CommercialActionSql::ObservationPieceWidth + 1, QLatin1Char('M')));
-    const int frame = 2 * box->frameWidth() + 2 * int(box->document()->documentMargin());
-    box->setFixedSize(columns + frame + box->verticalScrollBar()->sizeHint().width(), 5 * fixed.lineSpacing() + frame);
+    FitColumns(box, CommercialActionSql::ObservationPieceWidth, 5);
     return box;
 }
 

@@ -3,13 +3,50 @@
 #include "ControlNames.h"
 #include "FlexGrid.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+void SizeToColumns(QTextEdit* box, int columns, int lines)
+{
+    const QFontMetrics fixed(box->font());
+    const int text = fixed.horizontalAdvance(QString(columns + 1, QLatin1Char('M')));
+    const int frame = 2 * box->frameWidth() + 2 * int(box->document()->documentMargin());
+    box->setFixedSize(text + frame + box->verticalScrollBar()->sizeHint().width(), lines * fixed.lineSpacing() + frame);
+}
+
+// Sizes the box again once a change of its font has settled (a rescale sets its width after its font).
+class ColumnsKeeper : public QObject {
+public:
+    ColumnsKeeper(QTextEdit* box, int columns, int lines) : QObject(box), box_(box), columns_(columns), lines_(lines)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FontChange)
+            QTimer::singleShot(0, box_, [this] { SizeToColumns(box_, columns_, lines_); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTextEdit* box_;
+    int columns_;
+    int lines_;
+};
+
+}  // namespace
 
 QLabel* CaptionLabel(QWidget* parent, const QString& text, const QString& objectName)
 {
@@ -82,4 +119,10 @@ void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLab
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
     layout->addWidget(status);
+}
+
+void FitColumns(QTextEdit* box, int columns, int lines)
+{
+    SizeToColumns(box, columns, lines);
+    new ColumnsKeeper(box, columns, lines);
 }

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -46,3 +47,7 @@ RecordForm MakeRecordForm(QWidget* screen);
 // A window that shows a grid: the grid takes the room, the button sits at the right below it and the
 // status line runs along the foot.
 void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLabel* status);
+
+// A text box of `columns` characters by `lines` lines in its own font, sized again whenever its font
+// changes (the rescale to the desktop changes it), so that a full line never wraps early.
+void FitColumns(QTextEdit* box, int columns, int lines);

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -85,6 +88,29 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
             }
         }
         EXPECT_GE(opened, 23) << deskName.toStdString();
+    }
+}
+
+// A full line of the commercial action's observation (55 characters) stays one line on every desktop,
+// also where the screen is rescaled and its font with it.
+TEST_P(ScreenFitTest, AFullObservationLineNeverWrapsEarly)
+{
+    window->Activate();
+    Session().AdjustedResolution = QStringLiteral("S");
+    for (const QSize desk : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        desktop.screen = desk;
+        window->resize(desk - QSize(0, 30));
+        QPointer<ChildScreen> screen = window->OpenScreen(QStringLiteral("frmMovXaAcc"));
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(WaitForPostedEvents());
+        auto* box = screen->findChild<QTextEdit*>(QStringLiteral("txtObservações"));
+        ASSERT_TRUE(box);
+        box->setFocus();
+        QTest::keyClicks(box, QString(55, QLatin1Char('M')));
+        ASSERT_TRUE(WaitForPostedEvents());
+        EXPECT_EQ(box->document()->firstBlock().layout()->lineCount(), 1) << desk.width() << "x" << desk.height();
+        screen->parentWidget()->close();
+        ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); }));
     }
 }
 
