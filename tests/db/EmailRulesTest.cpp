@@ -3,6 +3,7 @@
 #include "email/EmailRules.h"
 #include "occurrences/FollowUpSql.h"
 #include "support/DatabaseTestBase.h"
+#include "support/OpenOccurrenceRows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,7 @@ protected:
         DatabaseTestBase::SetUp();
         if (IsSkipped())
             return;
-        db->write(QStringList{
-            QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', '00001', 'Um')"),
-            QStringLiteral("INSERT INTO STATUSOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('AB', 'Aberta', 'S')"),
-            QStringLiteral("INSERT INTO TIPOOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('SUP       ', 'Suporte', 'S')"),
-            QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, TipoOcor, "
-                           "Status, Cadastro, Prevista, Responsavel, Aplicacao, CodigoEmp, Unidade, MatrCad, MatrConc, "
-                           "DataAtual, CodigoMatricula) VALUES ('C', '00001', '0000000001', 'Ocorrencia', 'Joao', "
-                           "'SUP       ', 'AB', '2026-12-01 08:00:00', '2026-12-03 08:00:00', 'DEMO           ', "
-                           "'CTR1           ', '01', '0001    ', 'DEMO           ', '               ', "
-                           "'2026-12-01 00:00:00', 'DEMO           ')"),
-            QStringLiteral("INSERT INTO STATUSHOCOR (CODIGO, DESCRICAO, ATIVO) VALUES ('CT', 'Contato', 'S')")});
+        db->write(OpenOccurrenceRows());
     }
 
     QString followUp() const
