@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -83,7 +84,7 @@ void mdiMain::buildMenus()
             connect(sub, &QMenu::aboutToShow, this, &mdiMain::fillWindowList);
         }
     }
-    connect(action(QStringLiteral("mnuJanCas")), &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(action(QStringLiteral("mnuJanCas")), &QAction::triggered, this, &mdiMain::cascade);
     connect(action(QStringLiteral("mnuCalculadora")), &QAction::triggered, this, &mdiMain::mnuCalculadora_Click);
     connect(action(QStringLiteral("mnuAjudaAjuda")), &QAction::triggered, this, &mdiMain::mnuAjudaAjuda_Click);
     connect(action(QStringLiteral("mnuVolta")), &QAction::triggered, this, &mdiMain::mnuVolta_Click);
@@ -135,10 +136,13 @@ void mdiMain::AddScreen(ChildScreen* screen)
     connectScreen(screen);
     QMdiSubWindow* window = mdiArea_->addSubWindow(screen, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame takes the screen's least and greatest size: a fixed screen cannot be dragged larger
+    // to show an empty band, a screen whose grid takes the room can.
+    window->layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
     open_.insert(screen->formName(), window);
     window->show();
     if (Session().CascadeWindows == QLatin1String("S"))
-        mdiArea_->cascadeSubWindows();
+        cascade();
     else
         window->move(0, 0);
     if (const std::optional<QPoint> place = screen->ownPlace())
@@ -146,6 +150,16 @@ void mdiMain::AddScreen(ChildScreen* screen)
     mdiArea_->setActiveSubWindow(window);
     screen->activated();
     screen->takeKeyboard();
+}
+
+// Cascading steps each window further right and down and gives it the size it would like; each one
+// is then fitted to the area again, so that none runs past its edge.
+void mdiMain::cascade()
+{
+    mdiArea_->cascadeSubWindows();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        if (auto* screen = qobject_cast<ChildScreen*>(window->widget()))
+            screen->fitToMainWindow();
 }
 
 void mdiMain::screenClosed(const QString& formName)

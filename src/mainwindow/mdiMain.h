@@ -53,6 +53,7 @@ private:
     void mnuAjudaAjuda_Click();
     void mnuVolta_Click();
     void mnuAjudaSobre_Click();
+    void cascade();
     void screenClosed(const QString& formName);
     void fillWindowList();
     void setMenuCheck(QAction* item, bool open);

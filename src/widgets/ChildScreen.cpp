@@ -3,6 +3,7 @@
 #include "ButtonFocus.h"
 #include "ControlNames.h"
 #include "RecordButtons.h"
+#include "AreaPlacement.h"
 #include "RescaleScreen.h"
 #include "core/Dates.h"
 #include "core/ReportError.h"
@@ -113,22 +114,27 @@ void ChildScreen::activated()
     fitToMainWindow();
 }
 
-// A screen larger than the main window's free area (a small or scaled desktop) shrinks to it, never
-// below what its layout needs; what is still out of sight the area scrolls to.
+// What is still out of sight (a screen whose layout needs more than the area) the area scrolls to.
 void ChildScreen::fitToMainWindow()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame || !frame->mdiArea())
         return;
+    // The frame takes the screen's bounds (a rescale has just changed them) before it is measured.
+    if (frame->layout())
+        frame->layout()->activate();
     const QSize chrome = frame->size() - size();
     const QSize fitted = size().boundedTo(frame->mdiArea()->contentsRect().size() - chrome).expandedTo(minimumSizeHint());
-    if (fitted == size())
-        return;
-    if (minimumSize() == maximumSize())
-        setFixedSize(fitted);
-    else
-        resize(fitted);
-    frame->resize(fitted + chrome);
+    if (fitted != size()) {
+        if (minimumSize() == maximumSize())
+            setFixedSize(fitted);
+        else
+            resize(fitted);
+        if (frame->layout())
+            frame->layout()->activate();
+        frame->resize(fitted + chrome);
+    }
+    KeepInsideArea(frame);
 }
 
 void ChildScreen::takeKeyboard()

@@ -45,6 +45,11 @@ public:
     // else the first that takes the focus. Without it, the screen's access keys went to the main menu.
     void takeKeyboard();
 
+    // A screen larger than the main window's free area (a small or scaled desktop, or a cascade that
+    // gave it the size it would like) shrinks to it, never below what its layout needs, and moves back
+    // inside the area where it ran past an edge.
+    void fitToMainWindow();
+
     QLabel* statusLabel() const { return lblComentario_; }
 
     // The button groups, addressed by the buttons' names.
@@ -68,7 +73,6 @@ protected:
     DbStep RunDbStep(const std::function<void()>& step, DbStepRules rules = {});
     void EndProgram(const DbError& error);
     void fitCaption();
-    void fitToMainWindow();
 
     // A control that colours itself and shows its hint in the status label while it has the focus.
     void RegisterField(QWidget* control, const QString& hint) { focusHints_->registerField(control, hint); }

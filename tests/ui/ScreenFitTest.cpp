@@ -4,7 +4,9 @@
 #include "mainwindow/mdiMain.h"
 #include "support/WaitUntil.h"
 #include "widgets/ChildScreen.h"
+#include "widgets/FlexGrid.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +26,19 @@ namespace {
 // (QT_SCALE_FACTOR), and a form on the menu without a screen fails it.
 class ScreenFitTest : public MainWindowTestBase {
 protected:
+    // Where the screen's grids and charts are, together (a grid kept in place while hidden counts).
+    static QRect gridsRect(const ChildScreen& screen)
+    {
+        QRect taken;
+        for (const QAbstractScrollArea* view : screen.findChildren<QAbstractScrollArea*>()) {
+            const bool inner = view->parentWidget()->inherits("QAbstractScrollArea") ||
+                               qobject_cast<const QAbstractScrollArea*>(view->parentWidget()->parentWidget());
+            if (!inner && (qobject_cast<const FlexGrid*>(view) || view->inherits("QGraphicsView")))
+                taken |= QRect(view->mapTo(&screen, QPoint(0, 0)), view->size());
+        }
+        return taken;
+    }
+
     void keepPicture(const QString& desk, const QString& formName) const
     {
         const QString folder = qEnvironmentVariable("MIRT_SCREENSHOTS");
@@ -88,6 +103,68 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
             }
         }
         EXPECT_GE(opened, 23) << deskName.toStdString();
+    }
+}
+
+// A window cannot be made larger than its layout only to show an empty band: a screen is fixed at its
+// layout's size, or else its grid takes the whole of the room the user gives the window.
+TEST_P(ScreenFitTest, AWindowGrowsOnlyWhereItsGridTakesTheRoom)
+{
+    window->Activate();
+    desktop.screen = QSize(1920, 1080);
+    window->resize(desktop.screen - QSize(0, 30));
+    const QSize more(120, 90);
+    for (const Menu& menu : MainMenuTree()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.formName.isEmpty() || item.formName == QLatin1String("frmSobre"))
+                continue;
+            const std::string form = item.formName.toStdString();
+            QPointer<ChildScreen> screen = window->OpenScreen(item.formName);
+            ASSERT_TRUE(screen) << form;
+            ASSERT_TRUE(WaitForPostedEvents()) << form;
+            auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+            ASSERT_TRUE(frame) << form;
+            const QSize before = frame->size();
+            const QRect gridsBefore = gridsRect(*screen);
+            frame->resize(before + more);
+            ASSERT_TRUE(WaitForPostedEvents()) << form;
+            if (frame->size() != before) {
+                EXPECT_EQ(frame->size(), before + more) << form;
+                EXPECT_EQ(gridsRect(*screen).size(), gridsBefore.size() + more)
+                    << form << " grows with no grid taking the room";
+            }
+            frame->close();
+            ASSERT_TRUE(WaitUntil([&] { return screen.isNull(); })) << form;
+        }
+    }
+}
+
+// Windows cascaded one after another on the smallest desktop: each one that fits the area stays
+// whole within it, however far down the cascade it comes.
+TEST_P(ScreenFitTest, CascadedWindowsStayWithinTheArea)
+{
+    window->Activate();
+    Session().CascadeWindows = QStringLiteral("S");
+    desktop.screen = QSize(1024, 768);
+    window->resize(desktop.screen - QSize(0, 30));
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    for (const Menu& menu : MainMenuTree()) {
+        for (const MenuItem& item : menu.items) {
+            if (item.formName.isEmpty() || item.formName == QLatin1String("frmSobre"))
+                continue;
+            ASSERT_TRUE(window->OpenScreen(item.formName)) << item.formName.toStdString();
+        }
+    }
+    ASSERT_TRUE(WaitForPostedEvents());
+    const QSize room = area->viewport()->size();
+    for (const QMdiSubWindow* frame : area->subWindowList()) {
+        const QRect placed = frame->geometry();
+        if (placed.width() <= room.width() && placed.height() <= room.height()) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(placed))
+                << frame->widget()->objectName().toStdString() << " at " << placed.x() << "," << placed.y() << " "
+                << placed.width() << "x" << placed.height();
+        }
     }
 }
 
