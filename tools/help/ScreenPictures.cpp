@@ -21,7 +21,7 @@ void Settle()
 
 }  // namespace
 
-bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const int& messages, QString* error)
+bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const QStringList& messages, QString* error)
 {
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create %1").arg(folder);
@@ -38,7 +38,7 @@ bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const int& 
             // The about box is a modal dialog of the main window, not a screen.
             if (item.formName.isEmpty() || item.formName == QLatin1String("frmSobre"))
                 continue;
-            const int before = messages;
+            const qsizetype before = messages.size();
             ChildScreen* screen = ScreenRegistry::Has(item.formName) ? window.OpenScreen(item.formName) : nullptr;
             QPointer<QMdiSubWindow> frame = screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
             if (!frame) {
@@ -46,8 +46,8 @@ bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const int& 
                 return false;
             }
             Settle();
-            if (messages != before) {
-                *error = QStringLiteral("%1 showed a message while opening").arg(item.formName);
+            if (messages.size() != before) {
+                *error = QStringLiteral("%1 said \"%2\" while opening").arg(item.formName, messages.last());
                 return false;
             }
             const QString file = QDir(folder).filePath(item.formName + QLatin1String(".png"));

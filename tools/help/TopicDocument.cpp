@@ -49,7 +49,8 @@ bool LoadPictures(QTextDocument& document, const QStringList& folders, QString* 
     return true;
 }
 
-// Tables with ruled cells and some room in them, easier to read than the plain grid Markdown gives.
+// Tables with ruled cells, some room in them and a shaded heading row, easier to read than the plain
+// grid Markdown gives.
 void RuleTables(QTextDocument& document)
 {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
@@ -58,11 +59,20 @@ void RuleTables(QTextDocument& document)
             continue;
         QTextTableFormat format = table->format();
         format.setBorder(0.5);
+        format.setBorderBrush(QColor(150, 150, 150));
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
         format.setCellPadding(3);
+        format.setBottomMargin(6);
+        format.setHeaderRowCount(1);
         format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(0, column);
+            QTextCharFormat heading = cell.format();
+            heading.setBackground(QColor(230, 230, 230));
+            cell.setFormat(heading);
+        }
     }
 }
 

@@ -39,17 +39,16 @@ private:
     QString programFolder_;
 };
 
-// Messages go to the error output and are counted: the notifications of the demo user are expected,
-// a screen that speaks while it opens is not.
-class CountingMessages : public MessageService {
+// Messages are kept, not shown: the notifications of the demo user are expected, a screen that speaks
+// while it opens is not (ScreenPictures tells it).
+class KeptMessages : public MessageService {
 public:
     MessageAnswer show(const QString& text, MessageIcon, MessageButtons, const QString&) override
     {
-        QTextStream(stderr) << "message: " << QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
-        ++count;
+        texts.append(text);
         return MessageAnswer::Ok;
     }
-    int count = 0;
+    QStringList texts;
 };
 
 int Fail(const QString& text)
@@ -97,7 +96,7 @@ int main(int argc, char* argv[])
     ProgramKeys::Install(*keys);
     AllScreens::Register();
 
-    CountingMessages messages;
+    KeptMessages messages;
     SystemClock clock;
     PictureDesktop desktop(programFolder);
     Services& services = AppServices();
@@ -119,7 +118,7 @@ int main(int argc, char* argv[])
     start.mainWindow->Activate();
 
     const QString pictures = QDir(demoFolder).filePath(QStringLiteral("screens"));
-    if (!ScreenPictures::TakeAll(*start.mainWindow, pictures, messages.count, &error))
+    if (!ScreenPictures::TakeAll(*start.mainWindow, pictures, messages.texts, &error))
         return Fail(error);
     start.mainWindow->close();
     return WriteTopics(arguments[2], pictures, arguments[3]);
