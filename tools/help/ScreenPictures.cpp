@@ -1,5 +1,7 @@
 #include "ScreenPictures.h"
 
+#include "ScreenScenes.h"
+
 #include "mainwindow/MenuTree.h"
 #include "mainwindow/mdiMain.h"
 #include "parts/ScreenRegistry.h"
@@ -21,7 +23,8 @@ void Settle()
 
 }  // namespace
 
-bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const QStringList& messages, QString* error)
+bool ScreenPictures::TakeAll(mdiMain& window, Database& db, const QString& folder, const QStringList& messages,
+                             QString* error)
 {
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create %1").arg(folder);
@@ -46,8 +49,11 @@ bool ScreenPictures::TakeAll(mdiMain& window, const QString& folder, const QStri
                 return false;
             }
             Settle();
+            if (!ScreenScenes::Play(*screen, db, error))
+                return false;
+            Settle();
             if (messages.size() != before) {
-                *error = QStringLiteral("%1 said \"%2\" while opening").arg(item.formName, messages.last());
+                *error = QStringLiteral("%1 said \"%2\"").arg(item.formName, messages.last());
                 return false;
             }
             const QString file = QDir(folder).filePath(item.formName + QLatin1String(".png"));

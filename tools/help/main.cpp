@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     start.mainWindow->Activate();
 
     const QString pictures = QDir(demoFolder).filePath(QStringLiteral("screens"));
-    if (!ScreenPictures::TakeAll(*start.mainWindow, pictures, messages.texts, &error))
+    if (!ScreenPictures::TakeAll(*start.mainWindow, DatabaseOf(services), pictures, messages.texts, &error))
         return Fail(error);
     start.mainWindow->close();
     return WriteTopics(arguments[2], pictures, arguments[3]);
