@@ -8,7 +8,11 @@
 #include "widgets/ChildScreen.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -21,6 +25,33 @@ void Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// The module's topic shows the main window at work: the occurrence register open in it and the menu
+// "10.2- &Movimento" dropped down over it (a menu is a window of its own, so it is drawn in).
+const QLatin1String MainWindowScreen("frmMovXaOcor");
+const QLatin1String MainWindowMenu("mnuMovXa");
+
+bool SaveMainWindow(mdiMain& window, const QString& file, QString* error)
+{
+    QPixmap picture = window.grab();
+    QAction* title = window.action(MainWindowMenu);
+    if (QMenu* menu = title ? title->menu() : nullptr) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        const QRect place = window.menuBar()->actionGeometry(title);
+        const QPixmap drop = menu->grab();
+        const QPoint at = window.menuBar()->mapTo(&window, place.bottomLeft());
+        QPainter painter(&picture);
+        painter.drawPixmap(at, drop);
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawRect(QRect(at, drop.size()).adjusted(0, 0, -1, -1));
+    }
+    if (!picture.save(file)) {
+        *error = QStringLiteral("cannot write %1").arg(file);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ScreenPictures::TakeAll(mdiMain& window, Database& db, const QString& folder, const QStringList& messages,
@@ -28,12 +59,6 @@ bool ScreenPictures::TakeAll(mdiMain& window, Database& db, const QString& folde
 {
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot create %1").arg(folder);
-        return false;
-    }
-    Settle();
-    const QString main = QDir(folder).filePath(QStringLiteral("mdiMain.png"));
-    if (!window.grab().save(main)) {
-        *error = QStringLiteral("cannot write %1").arg(main);
         return false;
     }
     for (const Menu& menu : MainMenuTree()) {
@@ -61,6 +86,9 @@ bool ScreenPictures::TakeAll(mdiMain& window, Database& db, const QString& folde
                 *error = QStringLiteral("cannot write %1").arg(file);
                 return false;
             }
+            if (item.formName == MainWindowScreen &&
+                !SaveMainWindow(window, QDir(folder).filePath(QStringLiteral("mdiMain.png")), error))
+                return false;
             frame->close();
             Settle();
         }

@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
         return Fail(QStringLiteral("the demo database in %1 does not open").arg(demoFolder));
     Session().AdjustedResolution = QStringLiteral("N");
     Session().CascadeWindows = QStringLiteral("N");
-    start.mainWindow->resize(1024, 738);
+    start.mainWindow->resize(1280, 900);  // room for the largest screen
     start.mainWindow->show();
     start.mainWindow->Activate();
 
