@@ -19,7 +19,7 @@ runtime=(
 
 # What building and testing need besides: compilers and build tools, the Qt 6 and ODBC headers,
 # GoogleTest, the SQLite shell (benchmarks), a PostgreSQL server for the test runs, Xvfb to run the
-# program without a desktop, pdftotext/pdftoppm (printed-report tests), the Qt Charts and libcurl headers
+# program without a desktop, poppler-utils (printed-report and help tests read PDFs), the Qt Charts and libcurl headers
 # and a local SMTP server for the mailer's tests.
 packages=(
   build-essential cmake ninja-build ccache pkg-config

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and the demo builder, creates the demo database with
+# Installs what is missing, builds the program, the demo builder and the help, creates the demo database with
 # its connection configuration file in the program folder when there is none yet, and starts the
 # program on it.
 #   run.sh                                  keeps an existing demo database
@@ -19,7 +19,7 @@ fi
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j 2 --target mirtxat mirtxat-demo
+cmake --build build -j 2 --target mirtxat mirtxat-demo mirtxat-help
 
 bin=build/bin
 if [ "$rebuild" = yes ] || [ ! -f "$bin/demo.db" ] || [ ! -f "$bin/DEMO.INI" ]; then
