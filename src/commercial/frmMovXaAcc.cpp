@@ -44,16 +44,7 @@ QLabel* DescriptionLabel(QWidget* parent, const QString& name)
 QLineEdit* CodeField(QWidget* parent, const QString& name, const QString& label, int maxLength)
 {
     QLineEdit* field = NamedLineEdit(parent, name, label, maxLength);
-    const int text = field->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('W')));
-    field->setFixedWidth(text + 12);
-    return field;
-}
-
-MaskedEdit* DateField(QWidget* parent, const QString& name, const QString& label)
-{
-    auto* field = new MaskedEdit(MaskedEdit::Kind::Date, parent);
-    NameControl(field, name, label);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("99/99/99999")) + 12);
+    FitText(field, QString(maxLength + 1, QLatin1Char('W')));
     return field;
 }
 
@@ -100,9 +91,9 @@ void frmMovXaAcc::buildControls()
     lblPromotor = DescriptionLabel(box, QStringLiteral("lblPromotor"));
 
     lblDataIni = CaptionLabel(box, QStringLiteral("Período de"), QStringLiteral("lblDataIni"));
-    txtDataIni = DateField(box, QStringLiteral("txtDataIni"), QStringLiteral("Período de"));
+    txtDataIni = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtDataIni"), QStringLiteral("Período de"));
     Label2 = CaptionLabel(box, QStringLiteral("até"), QStringLiteral("Label2"));
-    txtDataFim = DateField(box, QStringLiteral("txtDataFim"), QStringLiteral("até"));
+    txtDataFim = MaskedField(box, MaskedEdit::Kind::Date, QStringLiteral("txtDataFim"), QStringLiteral("até"));
     Label4 = CaptionLabel(box, QStringLiteral("Família de Vendas"), QStringLiteral("Label4"));
     txtFamiliaV = CodeField(box, QStringLiteral("txtFamiliaV"), QStringLiteral("Família de Vendas"), 10);
     lblFamiliaV = DescriptionLabel(box, QStringLiteral("lblFamiliaV"));
@@ -112,15 +103,15 @@ void frmMovXaAcc::buildControls()
 
     auto* period = new QHBoxLayout;
     period->addWidget(txtDataIni);
-    period->addSpacing(4);
     period->addWidget(Label2);
-    period->addSpacing(4);
     period->addWidget(txtDataFim);
     period->addStretch();
+    // The names of companies (client, company, promoter) take a whole row: they run to 60 characters.
     PlaceRows(*g, {
         {lblCodigoEmpresaInicial, txtCodigoEmpresaInicial, {lblEmpresa, 4}},
-        {lblCodigoEmp, txtCodigoEmp, lblNomeCodigoEmp, lblUnidade, txtUnidade, lblDescUnidade},
-        {lblGrupo, txtTipoAcao, lblDescricaoGrupo, lblCodigoEmpresa, txtCodigoEmpresa, lblPromotor},
+        {lblCodigoEmp, txtCodigoEmp, {lblNomeCodigoEmp, 4}},
+        {lblUnidade, txtUnidade, lblDescUnidade, lblGrupo, txtTipoAcao, lblDescricaoGrupo},
+        {lblCodigoEmpresa, txtCodigoEmpresa, {lblPromotor, 4}},
         {lblDataIni, {period, 2}, Label4, txtFamiliaV, lblFamiliaV},
         {{lblDescricao, 1, Qt::AlignTop | Qt::AlignRight}, {txtObservacoes, 5, Qt::AlignLeft}},
     });
@@ -132,7 +123,7 @@ void frmMovXaAcc::buildControls()
     layout->addWidget(grdconsulta, 1);
     layout->addLayout(buildButtons());
     layout->addWidget(createStatusLabel());
-    setFixedSize(sizeHint().expandedTo(QSize(900, 560)));
+    setFixedSize(sizeHint().expandedTo(QSize(960, 580)));
 
     registerHints();
     connectControls();

@@ -37,17 +37,18 @@ frmTabImpEmail::frmTabImpEmail(Services& services, QWidget* parent)
 
 void frmTabImpEmail::buildControls()
 {
-    const int folderWidth = fontMetrics().averageCharWidth() * 60 + 16;
+    // A folder shows whole: its 80 characters of a typical path.
+    const QString wholeFolder(AttachmentFolderSql::FolderWidth, QLatin1Char('n'));
     auto* Label2 = new QLabel(QStringLiteral("Diretório padrão para primeira opção de Anexo"), this);
     NameControl(Label2, QStringLiteral("Label2"));
     txtLocalEmails = NamedLineEdit(this, QStringLiteral("txtLocalEmails"), Label2->text(), AttachmentFolderSql::FolderWidth);
-    txtLocalEmails->setMinimumWidth(folderWidth);
+    FitText(txtLocalEmails, wholeFolder);
     Label2->setBuddy(txtLocalEmails);
     RegisterField(txtLocalEmails, FolderHint);
     auto* lblDirDef = new QLabel(QStringLiteral("Diretório padrão para segunda opção de Anexo"), this);
     NameControl(lblDirDef, QStringLiteral("lblDirDef"));
     txtLocalAnexos = NamedLineEdit(this, QStringLiteral("txtLocalAnexos"), lblDirDef->text(), AttachmentFolderSql::FolderWidth);
-    txtLocalAnexos->setMinimumWidth(folderWidth);
+    FitText(txtLocalAnexos, wholeFolder);
     lblDirDef->setBuddy(txtLocalAnexos);
     RegisterField(txtLocalAnexos, FolderHint);
 

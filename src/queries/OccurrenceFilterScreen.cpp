@@ -8,6 +8,7 @@
 #include "parts/frmGridAplicacao.h"
 #include "widgets/ControlNames.h"
 #include "widgets/GridHelpers.h"
+#include "widgets/ScreenControls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -28,6 +29,8 @@ QLineEdit* field(QWidget* parent, const char* name, int width, const char* text 
 {
     QLineEdit* edit = NamedLineEdit(parent, QString::fromUtf8(name), QString::fromUtf8(name), width);
     edit->setText(QString::fromUtf8(text));
+    // Every range field shows its whole code, the final one's default of Z's too.
+    FitText(edit, QString(width, QLatin1Char('Z')));
     return edit;
 }
 

@@ -101,12 +101,19 @@ frmConXaAco::frmConXaAco(Services& services, QWidget* parent)
             [this](const QModelIndex& index) { grdconsulta_Click(index.row() + grdconsulta->fixedRows(), index.column()); });
 }
 
+QSize frmConXaAco::sizeHint() const
+{
+    return QueryScreen::sizeHint().expandedTo(QSize(1000, 700));
+}
+
 void frmConXaAco::buildControls()
 {
     txtTipoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtTipoEmpresaInicial"), QStringLiteral("Tipo"), 1);
     txtTipoEmpresaInicial->setText(QStringLiteral("C"));
+    FitText(txtTipoEmpresaInicial, QStringLiteral("Z"));
     txtCodigoEmpresaInicial = NamedLineEdit(this, QStringLiteral("txtCódigoEmpresaInicial"), QStringLiteral("Empresa"), 5);
     txtCodigoEmpresaInicial->setText(QStringLiteral("00000"));
+    FitText(txtCodigoEmpresaInicial, QStringLiteral("99999"));
     lblEmpresa = DisplayLabel(this, QStringLiteral("lblEmpresa"), 300);
     const auto date = [this](const char* name, const char* label) {
         return MaskedField(this, MaskedEdit::Kind::Date, QString::fromUtf8(name), QString::fromUtf8(label));
@@ -120,7 +127,7 @@ void frmConXaAco::buildControls()
     const auto status = [this](const char* name, const char* text) {
         QLineEdit* field = NamedLineEdit(this, QString::fromUtf8(name), QStringLiteral("Status"), 2);
         field->setText(QString::fromUtf8(text));
-        field->setMaximumWidth(40);
+        FitText(field, QStringLiteral("ZZ"));
         return field;
     };
     txtStatusOcorInicial = status("txtStatusOcorInicial", "");
@@ -175,10 +182,8 @@ void frmConXaAco::layoutParameters()
     auto* company = new QHBoxLayout;
     company->addWidget(CaptionLabel(this, QStringLiteral("Tipo")));
     company->addWidget(txtTipoEmpresaInicial);
-    txtTipoEmpresaInicial->setMaximumWidth(30);
     company->addWidget(CaptionLabel(this, QStringLiteral("Empresa")));
     company->addWidget(txtCodigoEmpresaInicial);
-    txtCodigoEmpresaInicial->setMaximumWidth(60);
     company->addWidget(lblEmpresa, 1);
     auto* texts = new QHBoxLayout;
     texts->addWidget(CaptionLabel(this, QStringLiteral("Contato")));

@@ -11,6 +11,9 @@ class frmConXaAco : public QueryScreen {
 public:
     explicit frmConXaAco(Services& services, QWidget* parent = nullptr);
 
+    // Room for the history's eleven columns and a screenful of rows where the desktop allows.
+    QSize sizeHint() const override;
+
     bool analytic() const;
     // Opens the attachment of a grid row when the click is on its path.
     void grdconsulta_Click(int row, int col);

@@ -64,7 +64,7 @@ frmConXaApB::frmConXaApB(Services& services, QWidget* parent)
     CmbOrdenacao->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Wide enough for fifteen of the widest letters, as the final code's default shows.
     for (QLineEdit* field : {txtAplicacaoInicial, txtAplicacaoFinal})
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('Z'))) + 12);
+        FitText(field, LastContract);
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblAplicacao);

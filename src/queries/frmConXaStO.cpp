@@ -30,9 +30,10 @@
 
 namespace {
 
-// Widths that show every column of the situation table (as filled) and a readable chart beside it.
-constexpr int TableWidthHint = 880;
-constexpr int ChartWidthHint = 300;
+// Widths that show every column of the situation table (as filled, in the program's font) and a
+// chart whose labels show whole beside it.
+constexpr int TableWidthHint = 1040;
+constexpr int ChartWidthHint = 400;
 
 using Align = FlexGrid::Align;
 
@@ -54,6 +55,34 @@ FlexGrid* Grid(QWidget* parent, const char* name)
     policy.setRetainSizeWhenHidden(true);
     grid->setSizePolicy(policy);
     return grid;
+}
+
+// The chart's labels, a point smaller than the axes' own.
+QFont ChartLabelFont()
+{
+    QFont small = QBarCategoryAxis().labelsFont();
+    small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
+    return small;
+}
+
+// A situation's name on the chart: "EM ATRASO" on a line of its own, so that the names need half the
+// width they would on one line.
+QString ChartLabel(const QString& situation)
+{
+    QString label = situation;
+    return label.replace(QStringLiteral(" EM ATRASO"), QStringLiteral("<br>EM ATRASO"));
+}
+
+// The chart's width where the situations' names show whole: the chart keeps at most 40 % of its width
+// for the names on its axis and shortens the longer ones.
+int ChartWidthNeeded()
+{
+    const QFontMetrics metrics(ChartLabelFont());
+    int longest = 0;
+    for (const QString& situation : Statistics::SituationLabels())
+        for (const QString& line : ChartLabel(situation).split(QStringLiteral("<br>")))
+            longest = qMax(longest, metrics.horizontalAdvance(line));
+    return (longest + 30) * 5 / 2;
 }
 
 // The key of the hidden sort columns: "########0".
@@ -107,17 +136,19 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
     chartBox->addWidget(chartView, 1);
     chartBox->addLayout(chartControls);
 
-    // The table keeps its width and the chart gives way first when the window narrows; the user
-    // can drag the divider or fold the chart away to see every column of a small desktop.
+    // The table keeps its width and the chart takes what is left; a window too narrow for both
+    // folds the chart away (placeChart), and the user can drag the divider to bring it out.
     grdconsulta->setMinimumWidth(600);
-    auto* top = new QSplitter(Qt::Horizontal, this);
-    top->setObjectName(QStringLiteral("splSituacao"));
-    top->addWidget(grdconsulta);
-    top->addWidget(chartPanel);
-    top->setStretchFactor(0, 0);
-    top->setStretchFactor(1, 1);
-    top->setCollapsible(0, false);
-    top->setSizes({TableWidthHint, ChartWidthHint});
+    splSituacao = new QSplitter(Qt::Horizontal, this);
+    splSituacao->setObjectName(QStringLiteral("splSituacao"));
+    splSituacao->addWidget(grdconsulta);
+    splSituacao->addWidget(chartPanel);
+    splSituacao->setStretchFactor(0, 0);
+    splSituacao->setStretchFactor(1, 1);
+    splSituacao->setCollapsible(0, false);
+    splSituacao->setHandleWidth(8);  // a divider the user sees and can take to bring a folded chart out
+    splSituacao->setSizes({TableWidthHint, ChartWidthHint});
+    tableWidth_ = TableWidthHint;
 
     auto* figures = new QGridLayout;
     PlaceRows(*figures, {
@@ -141,7 +172,7 @@ frmConXaStO::frmConXaStO(Services& services, QWidget* parent)
         buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top, 3);
+    layout->addWidget(splSituacao, 3);
     layout->addLayout(figures);
     layout->addLayout(lists, 2);
     layout->addLayout(buttons);
@@ -176,11 +207,31 @@ void frmConXaStO::setReading(Statistics::Reading reading)
     reading_ = reading;
 }
 
-// Wide enough for the table and its chart where the desktop allows; smaller desktops shrink it.
+// As wide as the main window's area: the table and its chart share what the desktop has (the main
+// window shrinks a screen to its area).
 QSize frmConXaStO::sizeHint() const
 {
     const QSize laid = ChildScreen::sizeHint();
-    return {qMax(laid.width(), TableWidthHint + ChartWidthHint + 40), laid.height()};
+    return {qMax(laid.width(), QWIDGETSIZE_MAX), laid.height()};
+}
+
+void frmConXaStO::resizeEvent(QResizeEvent* event)
+{
+    ChildScreen::resizeEvent(event);
+    placeChart();
+}
+
+// The chart stands beside the table only where both show whole: a narrower window gives the table
+// all of its width, since a table that scrolls sideways beside an elided chart shows neither.
+void frmConXaStO::placeChart()
+{
+    const int table = tableWidth_;
+    const int room = splSituacao->width() - splSituacao->handleWidth();
+    if (room >= table + ChartWidthNeeded())
+        splSituacao->setSizes({table, room - table});
+    else
+        splSituacao->setSizes({room, 0});
+    widenFirstColumn();
 }
 
 bool frmConXaStO::load()
@@ -306,14 +357,28 @@ void frmConXaStO::fillSituationTable(const Statistics::Result& result)
     grid.setFixedCols(0);
     grid.setRow(1);
     grid.setCol(0);
+    // The table's own width, its columns as measured, decides where the chart goes.
+    int twips = 0;
+    for (int c = 0; c < 7; ++c)
+        twips += grid.colWidth(c);
+    tableWidth_ = grid.twipsToPixels(twips) + 2 * grid.frameWidth() + 2;
+    firstColumnTwips_ = grid.colWidth(0);
+    grid.setEnabled(true);
+    grid.show();
+    placeChart();
+    grid.setFocus();
+}
+
+// Column 0 takes what the other columns leave of the table's place.
+void frmConXaStO::widenFirstColumn()
+{
+    FlexGrid& grid = *grdconsulta;
+    if (grid.cols() < 7 || grid.isHidden())
+        return;
     int others = 0;
     for (int c = 1; c < 7; ++c)
         others += grid.colWidth(c);
-    if (grid.colWidth(0) + others < grid.widthTwips() - 400)
-        grid.setColWidth(0, grid.widthTwips() - 400 - others);
-    grid.setEnabled(true);
-    grid.show();
-    grid.setFocus();
+    grid.setColWidth(0, qMax(firstColumnTwips_, grid.widthTwips() - 400 - others));
 }
 
 void frmConXaStO::showFigures(const Statistics::Result& result)
@@ -413,7 +478,7 @@ void frmConXaStO::drawChart()
     for (int s = Statistics::SituationCount - 1; s >= 0; --s) {
         const qint64 value = result_.situations[s][period];
         *set << qreal(value);
-        categories << labels[s];
+        categories << ChartLabel(labels[s]);
         highest = qMax(highest, value);
     }
     auto* series = new QHorizontalBarSeries;
@@ -424,9 +489,9 @@ void frmConXaStO::drawChart()
     chart->addSeries(series);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
-    QFont small = categoryAxis->labelsFont();
-    small.setPointSizeF(qMax(6.0, small.pointSizeF() - 1));
+    const QFont small = ChartLabelFont();
     categoryAxis->setLabelsFont(small);
+    categoryAxis->setTruncateLabels(false);  // it would cut a name of two lines to its first words
     chart->addAxis(categoryAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     auto* valueAxis = new QValueAxis;

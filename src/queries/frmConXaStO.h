@@ -7,10 +7,12 @@
 
 class QChart;
 class QChartView;
+class QSplitter;
 class QHorizontalBarSeries;
 
 // The module's dashboard: every occurrence counted by situation and period, per client and per
-// contract, with a few figures and a bar chart of the situations for the period chosen beside it.
+// contract, with a few figures and a bar chart of the situations for the period chosen beside the
+// table where the window is wide enough for both (folded away, to be dragged out, where it is not).
 class frmConXaStO : public ChildScreen {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ public:
 
 protected:
     bool f2Pressed(QWidget* field) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectControls();
@@ -47,6 +50,8 @@ private:
     void showFigures(const Statistics::Result& result);
     void hideGrids();
     void drawChart();
+    void placeChart();
+    void widenFirstColumn();
     void SalvarGrafico();
 
     FlexGrid* grdconsulta;
@@ -65,6 +70,9 @@ private:
     QPushButton* cmdSalvarGrafico;
     QChartView* chartView;
     QChart* chart;
+    QSplitter* splSituacao;
+    int tableWidth_;             // what the situation table needs, in pixels, as last filled
+    int firstColumnTwips_ = 0;  // column 0 as measured, before it is widened into the table's place
 
     bool sortToggle_ = false;  // shared by both lists, kept across runs
     bool counted_ = false;

@@ -53,9 +53,6 @@ void frmConXaTad::buildControls()
     NameControl(lblDataInicial, QStringLiteral("lblDataInicial"));
     txtInicial = MaskedField(this, MaskedEdit::Kind::Date, QStringLiteral("txtInicial"), QStringLiteral("Data inicial"));
     txtFinal = MaskedField(this, MaskedEdit::Kind::Date, QStringLiteral("txtFinal"), QStringLiteral("Data final"));
-    // The date columns keep room for a whole date when the other columns share out the width.
-    for (QWidget* date : {static_cast<QWidget*>(txtInicial), static_cast<QWidget*>(txtFinal)})
-        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("99/99/9999")) + 16);
     chkImpObservacao = new QCheckBox(QStringLiteral("Imprime Observação da Ocorrência"), this);
     NameControl(chkImpObservacao, QStringLiteral("chkImpObservacao"), chkImpObservacao->text());
     chkImpObservacao->setEnabled(false);

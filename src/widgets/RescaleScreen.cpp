@@ -1,6 +1,7 @@
 #include "RescaleScreen.h"
 
 #include "FlexGrid.h"
+#include "ScreenControls.h"
 #include "core/Values.h"
 
 #include <QLayout>
@@ -17,6 +18,20 @@ double rounded(double value, int decimals)
     const QString text = FormatPattern(Currency::FromScaled(std::llround(value * Currency::Scale)),
                                        decimals == 4 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
     return ParseAmount(text, QStringLiteral(",")).toDouble();
+}
+
+// What the window's layout needs in the fonts just set, at the given width: a font grows by other
+// steps than the window's height, and a word-wrapped text may need another line.
+QSize LayoutNeeds(QWidget* window, int width)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return {};
+    layout->invalidate();
+    QSize needed = layout->totalMinimumSize();
+    if (layout->hasHeightForWidth())
+        needed.setHeight(qMax(needed.height(), layout->totalHeightForWidth(qMax(width, needed.width()))));
+    return needed;
 }
 
 }  // namespace
@@ -64,17 +79,19 @@ bool RescaleScreen(QWidget* window, QSize screen, const QString& adjustedResolut
             font.setPointSizeF(s.pointSize * f.font);
             s.widget->setFont(font);
         }
-        // A control in a layout with a width fixed to its texts (a code field) grows with the font.
-        if (!s.positioned && s.widget->minimumWidth() == s.widget->maximumWidth() &&
-            s.widget->maximumWidth() < QWIDGETSIZE_MAX)
+        // A control in a layout with a width fixed to its texts grows with the font, unless it sized
+        // itself from its new font already.
+        if (!s.positioned && !s.widget->property(SizedByOwnFont).toBool() &&
+            s.widget->minimumWidth() == s.widget->maximumWidth() && s.widget->maximumWidth() < QWIDGETSIZE_MAX)
             s.widget->setFixedWidth(int(std::lround(s.widget->maximumWidth() * f.font)));
         // A grid already filled was fitted to its texts in the old font: its columns grow with the font.
         if (auto* grid = qobject_cast<FlexGrid*>(s.widget))
             for (int col = 0; col < grid->cols(); ++col)
                 grid->setColWidth(col, int(std::lround(grid->colWidth(col) * f.font)));
     }
+    const QSize laid = size.expandedTo(LayoutNeeds(window, size.width()));
     if (window->minimumSize() == window->maximumSize())
-        window->setFixedSize(size);
+        window->setFixedSize(laid);
     else
         window->resize(size);
     return true;

@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -25,25 +28,38 @@ void SizeToColumns(QTextEdit* box, int columns, int lines)
     box->setFixedSize(text + frame + box->verticalScrollBar()->sizeHint().width(), lines * fixed.lineSpacing() + frame);
 }
 
-// Sizes the box again once a change of its font has settled (a rescale sets its width after its font).
-class ColumnsKeeper : public QObject {
+void SizeToText(QLineEdit* field, const QString& widest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    // 2 pixels each side are the line edit's own margin, 1 is the caret after the last character.
+    const QSize text(field->fontMetrics().horizontalAdvance(widest) + 5 + margins.left() + margins.right(),
+                     field->fontMetrics().height());
+    field->setFixedWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field).width());
+}
+
+// Sizes a control again as soon as its font changes. The rescale to the desktop sets every font first
+// and then measures what the layout needs, and leaves the size of a control marked so alone.
+class FontFollower : public QObject {
 public:
-    ColumnsKeeper(QTextEdit* box, int columns, int lines) : QObject(box), box_(box), columns_(columns), lines_(lines)
+    FontFollower(QWidget* control, std::function<void()> fit) : QObject(control), fit_(std::move(fit))
     {
-        box->installEventFilter(this);
+        control->setProperty(SizedByOwnFont, true);
+        control->installEventFilter(this);
+        fit_();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_ && event->type() == QEvent::FontChange)
-            QTimer::singleShot(0, box_, [this] { SizeToColumns(box_, columns_, lines_); });
+        if (watched == parent() && event->type() == QEvent::FontChange)
+            fit_();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QTextEdit* box_;
-    int columns_;
-    int lines_;
+    std::function<void()> fit_;
 };
 
 }  // namespace
@@ -88,7 +104,7 @@ MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& o
 {
     auto* field = new MaskedEdit(kind, parent);
     NameControl(field, objectName, label);
-    field->setMaximumWidth(kind == MaskedEdit::Kind::Date ? 90 : 55);
+    FitText(field, kind == MaskedEdit::Kind::Date ? QStringLiteral("99/99/9999") : QStringLiteral("99:99"));
     return field;
 }
 
@@ -123,6 +139,10 @@ void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLab
 
 void FitColumns(QTextEdit* box, int columns, int lines)
 {
-    SizeToColumns(box, columns, lines);
-    new ColumnsKeeper(box, columns, lines);
+    new FontFollower(box, [box, columns, lines] { SizeToColumns(box, columns, lines); });
+}
+
+void FitText(QLineEdit* field, const QString& widest)
+{
+    new FontFollower(field, [field, widest] { SizeToText(field, widest); });
 }

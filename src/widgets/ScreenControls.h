@@ -29,7 +29,7 @@ void ShowOnly(QLineEdit* box);
 // A display label wide enough for a date "99/99/9999" in its font.
 QLabel* DateLabel(QWidget* parent, const QString& objectName);
 
-// A masked date or time field, no wider than its mask needs.
+// A masked date or time field, as wide as its mask needs in its own font.
 MaskedEdit* MaskedField(QWidget* parent, MaskedEdit::Kind kind, const QString& objectName, const QString& label);
 
 // A caption turns red while its field holds a confirmed key (or failed its check), and back.
@@ -48,6 +48,13 @@ RecordForm MakeRecordForm(QWidget* screen);
 // status line runs along the foot.
 void LayOutGridWindow(QWidget* window, FlexGrid* grid, QPushButton* button, QLabel* status);
 
+// The property that marks a control sized by its own font (below): the rescale leaves its size alone.
+inline constexpr char SizedByOwnFont[] = "sizedByOwnFont";
+
 // A text box of `columns` characters by `lines` lines in its own font, sized again whenever its font
 // changes (the rescale to the desktop changes it), so that a full line never wraps early.
 void FitColumns(QTextEdit* box, int columns, int lines);
+
+// A field exactly as wide as `widest` (its longest value, in its widest characters) in its own font,
+// sized again whenever its font changes, so that its value shows whole at every scale.
+void FitText(QLineEdit* field, const QString& widest);

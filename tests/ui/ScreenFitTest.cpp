@@ -8,6 +8,8 @@
 
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -26,6 +28,28 @@ namespace {
 // (QT_SCALE_FACTOR), and a form on the menu without a screen fails it.
 class ScreenFitTest : public MainWindowTestBase {
 protected:
+    // A caption beside a field on the same line keeps a gap from it: text that touches a box reads as
+    // part of it.
+    static void expectCaptionsClearOfFields(const ChildScreen& screen, const std::string& form)
+    {
+        const auto placed = [&screen](const QWidget* w) { return QRect(w->mapTo(&screen, QPoint(0, 0)), w->size()); };
+        for (const QLabel* caption : screen.findChildren<QLabel*>()) {
+            if (!caption->isVisibleTo(&screen) || caption->text().isEmpty() || caption->frameShape() != QFrame::NoFrame)
+                continue;
+            const QRect c = placed(caption);
+            for (const QLineEdit* field : screen.findChildren<QLineEdit*>()) {
+                if (!field->isVisibleTo(&screen))
+                    continue;
+                const QRect f = placed(field);
+                const bool sameLine = c.top() < f.bottom() && f.top() < c.bottom();
+                const int gap = c.left() >= f.left() ? c.left() - f.right() - 1 : f.left() - c.right() - 1;
+                if (sameLine && gap < 3)
+                    ADD_FAILURE() << form << ": \"" << caption->text().toStdString() << "\" is " << gap
+                                  << " pixels from " << field->objectName().toStdString();
+            }
+        }
+    }
+
     // Where the screen's grids and charts are, together (a grid kept in place while hidden counts).
     static QRect gridsRect(const ChildScreen& screen)
     {
@@ -97,6 +121,7 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                         ADD_FAILURE() << form << ": " << control->objectName().toStdString()
                                       << " reaches beyond the screen";
                 }
+                expectCaptionsClearOfFields(*screen, form);
                 keepPicture(deskName, item.formName);
                 frame->close();
                 ASSERT_TRUE(WaitUntil([&] { return frame.isNull(); })) << form;  // deleted on close, later

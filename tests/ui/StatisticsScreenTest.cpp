@@ -2,12 +2,14 @@
 #include "core/SqlDialect.h"
 #include "queries/frmConXaStO.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WaitUntil.h"
 #include "widgets/FlexGrid.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +95,26 @@ TEST_P(StatisticsScreenTest, AnEmptyRegisterShowsZerosAndOneEmptyRowPerList)
                              "lblNroPAClientes", "lblNroPAAplicação"})
         EXPECT_EQ(figure(name), QStringLiteral("0")) << name;
     EXPECT_EQ(screen->chartValues(), QList<qreal>(7, 0.0));
+}
+
+// The situation table shows every column on every desktop; the chart stands beside it only where it
+// has its room, and is folded away where it has not.
+TEST_P(StatisticsScreenTest, TheTableShowsWholeAndTheChartStandsBesideItOnlyWithItsRoom)
+{
+    occurrences("00001", "CTR1", 3, 1);
+    QWidget* frame = screen->parentWidget();
+    const QWidget* chartPanel = screen->findChild<QWidget*>(QStringLiteral("chtSituacao"))->parentWidget();
+    for (const auto& [desk, beside] : {std::pair{1024, false}, std::pair{1920, true}}) {
+        frame->resize(desk - 20, 700);
+        ASSERT_TRUE(WaitForPostedEvents());
+        consultar();
+        ASSERT_TRUE(WaitForPostedEvents());
+        EXPECT_FALSE(screen->situations().horizontalScrollBar()->isVisible()) << desk;
+        if (beside)
+            EXPECT_GE(chartPanel->width(), 400) << desk;
+        else
+            EXPECT_EQ(chartPanel->width(), 0) << desk;
+    }
 }
 
 TEST_P(StatisticsScreenTest, ListsSortByTheirHeadersAndTheChartDrawsTheTablesCounts)
