@@ -126,6 +126,9 @@ void ChildScreen::fitToMainWindow()
     const QSize chrome = frame->size() - size();
     const QSize fitted = size().boundedTo(frame->mdiArea()->contentsRect().size() - chrome).expandedTo(minimumSizeHint());
     if (fitted != size()) {
+        // A layout that fixes the screen at its preferred size would undo the fit at its next pass.
+        if (layout() && layout()->sizeConstraint() == QLayout::SetFixedSize)
+            layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         if (minimumSize() == maximumSize())
             setFixedSize(fitted);
         else

@@ -4,6 +4,7 @@
 #include "ScreenControls.h"
 #include "core/Values.h"
 
+#include <QAbstractScrollArea>
 #include <QLayout>
 #include <QMenu>
 #include <QWidget>
@@ -18,6 +19,20 @@ double rounded(double value, int decimals)
     const QString text = FormatPattern(Currency::FromScaled(std::llround(value * Currency::Scale)),
                                        decimals == 4 ? QStringLiteral("0.0000") : QStringLiteral("0.00"));
     return ParseAmount(text, QStringLiteral(",")).toDouble();
+}
+
+// A control in a layout: a width fixed to its texts grows with the font (unless it sized itself from
+// its new font already), and the room kept for a grid, chart or text box scales with the screen.
+void RescaleLaidOut(QWidget* control, const RescaleFactors& f)
+{
+    if (control->minimumWidth() == control->maximumWidth() && control->maximumWidth() < QWIDGETSIZE_MAX) {
+        control->setFixedWidth(int(std::lround(control->maximumWidth() * f.font)));
+        return;
+    }
+    if (!qobject_cast<QAbstractScrollArea*>(control))
+        return;
+    const QSize room = control->minimumSize();
+    control->setMinimumSize(int(std::lround(room.width() * f.x)), int(std::lround(room.height() * f.y)));
 }
 
 // What the window's layout needs in the fonts just set, at the given width: a font grows by other
@@ -79,11 +94,8 @@ bool RescaleScreen(QWidget* window, QSize screen, const QString& adjustedResolut
             font.setPointSizeF(s.pointSize * f.font);
             s.widget->setFont(font);
         }
-        // A control in a layout with a width fixed to its texts grows with the font, unless it sized
-        // itself from its new font already.
-        if (!s.positioned && !s.widget->property(SizedByOwnFont).toBool() &&
-            s.widget->minimumWidth() == s.widget->maximumWidth() && s.widget->maximumWidth() < QWIDGETSIZE_MAX)
-            s.widget->setFixedWidth(int(std::lround(s.widget->maximumWidth() * f.font)));
+        if (!s.positioned && !s.widget->property(SizedByOwnFont).toBool())
+            RescaleLaidOut(s.widget, f);
         // A grid already filled was fitted to its texts in the old font: its columns grow with the font.
         if (auto* grid = qobject_cast<FlexGrid*>(s.widget))
             for (int col = 0; col < grid->cols(); ++col)

@@ -103,13 +103,19 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                 ASSERT_TRUE(WaitForPostedEvents()) << form;  // the layouts the opening asked for
                 QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
                 ASSERT_TRUE(frame) << form;
-                // Where even the screen's least size is larger than the area, the area scrolls to it.
+                // Where even the screen's least size is larger than the area, the area scrolls to it; a
+                // screen rescaled to a desktop at least as large as the one it was drawn for fits whole.
                 const QRect placed = frame->geometry();
                 const QSize least = screen->minimumSizeHint() + (frame->size() - screen->size());
                 if (least.width() <= area->contentsRect().width() && least.height() <= area->contentsRect().height())
                     EXPECT_TRUE(area->viewport()->rect().contains(placed))
                         << form << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
                         << placed.height() << " in " << area->viewport()->width() << "x" << area->viewport()->height();
+                else if (Session().AdjustedResolution == QLatin1String("S") && logical.width() >= 1024 &&
+                         logical.height() >= 720)
+                    ADD_FAILURE() << form << " rescaled to the desktop needs " << least.width() << "x"
+                                  << least.height() << " in " << area->contentsRect().width() << "x"
+                                  << area->contentsRect().height();
                 else
                     EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
                         << form;
