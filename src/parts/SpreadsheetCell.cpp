@@ -128,7 +128,7 @@ SpreadsheetCell SpreadsheetCell::Of(QStringView text, FlexGridAlign alignment)
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isSpace())
         --end;
-    cell.text = text.first(end).toString();
+    cell.text = text.first(end);
     return cell;
 }
 

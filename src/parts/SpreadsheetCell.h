@@ -25,7 +25,7 @@ struct SpreadsheetCell {
     QString numberFormat() const;
 
     Kind kind = Kind::Empty;
-    QString text;             // Text
+    QStringView text;         // Text: a view into the text given
     double number = 0;        // Number
     int decimals = 0;         // Number: the digits after the comma
     bool grouped = true;      // Number: thousands separated by "."

@@ -60,23 +60,30 @@ public:
         const int headerRows = std::min(grid_.fixedRows(), grid_.rows());
         if (headerRows > 0 || frozenColumns > 0)
             worksheet_freeze_panes(sheet_, lxw_row_t(headerRows), lxw_col_t(frozenColumns));
-        for (int row = 0; ok && row < grid_.rows(); ++row)
+        for (int row = 0; ok && row < grid_.rows(); ++row) {
+            grid_.rowTexts(row, texts_);
             for (size_t c = 0; ok && c < columns_.size(); ++c)
                 ok = writeCell(row, lxw_col_t(c), columns_[c], row < headerRows) == LXW_NO_ERROR;
+        }
         return ok;
     }
 
 private:
-    lxw_error writeText(int row, lxw_col_t sheetCol, const QString& text, lxw_format* format)
+    lxw_error writeText(int row, lxw_col_t sheetCol, QStringView text, lxw_format* format)
     {
-        const QString shown = withoutAccents_ ? RemoveAccents(text) : text;
-        const QByteArray utf8 = Characters::Left(shown, CellCharacters).toUtf8();
+        QString changed;  // only when the text must change
+        if (withoutAccents_)
+            changed = RemoveAccents(text.toString());
+        const QStringView shown = withoutAccents_ ? QStringView(changed) : text;
+        // Characters are counted only where the UTF-16 units could be too many.
+        const QByteArray utf8 = shown.size() > CellCharacters ? Characters::Left(shown, CellCharacters).toUtf8()
+                                                              : shown.toUtf8();
         return worksheet_write_string(sheet_, lxw_row_t(row), sheetCol, utf8.constData(), format);
     }
 
     lxw_error writeCell(int row, lxw_col_t sheetCol, int gridCol, bool header)
     {
-        const QString text = grid_.textMatrix(row, gridCol);
+        const QStringView text = texts_[size_t(gridCol)];
         if (header)
             return text.trimmed().isEmpty() ? LXW_NO_ERROR : writeText(row, sheetCol, text, bold_);
         const SpreadsheetCell cell = SpreadsheetCell::Of(text, grid_.cellAlignment(row, gridCol));
@@ -115,6 +122,7 @@ private:
     const FlexGrid& grid_;
     const bool withoutAccents_;
     std::vector<int> columns_;  // the grid's visible columns
+    std::vector<QStringView> texts_;  // the cells of the row being written
     lxw_format* bold_;
     QHash<QString, lxw_format*> formats_;
 };

@@ -66,7 +66,8 @@ TEST(SpreadsheetCell, TellsDatesAmountsCodesAndTextsApart)
         {"", Align::Right, Kind::Empty, 0, "", ""},
     };
     for (const auto& c : cases) {
-        const SpreadsheetCell cell = SpreadsheetCell::Of(QString::fromUtf8(c.text), c.alignment);
+        const QString text = QString::fromUtf8(c.text);
+        const SpreadsheetCell cell = SpreadsheetCell::Of(text, c.alignment);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(cell.kind, c.kind);
         EXPECT_EQ(cell.numberFormat(), QString::fromUtf8(c.format));
@@ -75,7 +76,7 @@ TEST(SpreadsheetCell, TellsDatesAmountsCodesAndTextsApart)
         } else if (c.kind == Kind::Date || c.kind == Kind::DateTime) {
             EXPECT_EQ(cell.moment.toString(Qt::ISODate), QString::fromUtf8(c.moment));
         } else if (c.kind == Kind::Text) {
-            EXPECT_EQ(cell.text, QString::fromUtf8(c.moment));
+            EXPECT_EQ(cell.text.toString(), QString::fromUtf8(c.moment));
         }
     }
 }
