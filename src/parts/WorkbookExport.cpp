@@ -60,7 +60,7 @@ public:
         const int headerRows = std::min(grid_.fixedRows(), grid_.rows());
         if (headerRows > 0 || frozenColumns > 0)
             worksheet_freeze_panes(sheet_, lxw_row_t(headerRows), lxw_col_t(frozenColumns));
-        for (int row = 0; ok && row < grid_.rows(); ++row) {
+        for (int row = 0; ok && !columns_.empty() && row < grid_.rows(); ++row) {
             grid_.rowTexts(row, texts_);
             for (size_t c = 0; ok && c < columns_.size(); ++c)
                 ok = writeCell(row, lxw_col_t(c), columns_[c], row < headerRows) == LXW_NO_ERROR;
