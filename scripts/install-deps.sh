@@ -6,21 +6,24 @@ set -euo pipefail
 
 # What the program needs to run: the ODBC driver manager and the drivers of both engines, the Qt 6
 # runtime (with the X11 platform plugin, the SVG plugins that draw the icon and the Brazilian Portuguese
-# texts of its own dialogs), libcurl for the mailer, a proportional font for the screens
-# and Liberation Mono, which stands in for "Courier New" in the printed reports and text viewers.
+# texts of its own dialogs), libcurl for the mailer, libxlsxwriter for the spreadsheet export, a
+# proportional font for the screens and Liberation Mono, which stands in for "Courier New" in the
+# printed reports and text viewers.
 # The Debian package (packaging/CMakeLists.txt) declares this same list as its dependencies.
 runtime=(
   unixodbc libsqliteodbc odbc-postgresql
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6charts6 qt6-qpa-plugins
   libqt6svg6 qt6-translations-l10n
   libcurl4
+  libxlsxwriter4
   fonts-dejavu-core fonts-liberation2
 )
 
 # What building and testing need besides: compilers and build tools, the Qt 6 and ODBC headers,
 # GoogleTest, the SQLite shell (benchmarks), a PostgreSQL server for the test runs, Xvfb to run the
-# program without a desktop, poppler-utils (printed-report and help tests read PDFs), the Qt Charts and libcurl headers
-# and a local SMTP server for the mailer's tests.
+# program without a desktop, poppler-utils (printed-report and help tests read PDFs), the Qt Charts,
+# libcurl and libxlsxwriter headers, a local SMTP server for the mailer's tests and openpyxl, which
+# reads the exported workbooks back in the tests.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -30,6 +33,7 @@ packages=(
   libgtest-dev
   xvfb poppler-utils
   libcurl4-openssl-dev python3-aiosmtpd
+  libxlsxwriter-dev python3-openpyxl
 )
 
 wanted=("${runtime[@]}")

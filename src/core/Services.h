@@ -48,14 +48,15 @@ public:
 };
 
 // The open and save file dialogs; an empty answer means the user cancelled. `filter` lists the file
-// types ("Name (*.ext);;Name (*.ext)"); `selectedFilter` is the entry shown first, else the first one.
+// types ("Name (*.ext);;Name (*.ext)"); `selectedFilter` is the entry shown first, else the first one;
+// `chosenFilter`, when given, receives the entry the user left selected.
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter,
                                  const QString& selectedFilter = {}) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter,
-                                 const QString& selectedFilter = {}) = 0;
+                                 const QString& selectedFilter = {}, QString* chosenFilter = nullptr) = 0;
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/ReportDevice.h"
 #include "core/ReportJob.h"
 #include "ReportPrinterService.h"
+#include "QueryParameters.h"
 #include "frmTabExpGrid.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
@@ -161,6 +162,7 @@ bool QueryScreen::runQuery()
     grid.setFixedCols(0);
     PrepareGrid(grid);
     const int headerRows = grid.rows();
+    runParameters_ = QueryParameters(*parameters_);
 
     GridFillResult result;
     if (RunDbStep([&] {
@@ -250,7 +252,11 @@ void QueryScreen::Imprimir()
 void QueryScreen::GeraArq()
 {
     setEnabled(false);
-    frmTabExpGrid* window = frmTabExpGrid::OpenFor(services(), *grdconsulta);
+    WorkbookDetails details;
+    details.screenCaption = designCaption();
+    details.queried = queryNow_;
+    details.parameters = runParameters_;
+    frmTabExpGrid* window = frmTabExpGrid::OpenFor(services(), *grdconsulta, std::move(details));
     setEnabled(true);
     if (!window)
         return;

@@ -90,6 +90,7 @@ private:
 
     const QString menuCaption_;
     QVBoxLayout* parameters_;
+    QList<std::pair<QString, QString>> runParameters_;  // the parameters of the query on the grid
     QList<QAbstractButton*> optionBoxes_;
     QDateTime queryNow_;
     bool printingRefresh_ = false;

@@ -27,9 +27,13 @@ namespace {
 const QString ToolTip = QStringLiteral("Selecionar Estrutura de Orçamento ou Engenharia");
 
 // The filter in the suite's "description|pattern|..." notation, turned into Qt's: the descriptions
-// carry their patterns in parentheses and are separated by ";;".
+// carry their patterns in parentheses and are separated by ";;". The spreadsheet comes last, so that
+// the suite's entries keep their places.
 const QString SuiteFilter = QStringLiteral(
-    "Todos os Arquivos (*.*)|*.*|Arquivos Texto(*.txt)|*.txt|Arquivos de Troca de Dados(*.csv)|*.csv");
+    "Todos os Arquivos (*.*)|*.*|Arquivos Texto(*.txt)|*.txt|Arquivos de Troca de Dados(*.csv)|*.csv|"
+    "Planilha do Excel (*.xlsx)|*.xlsx");
+const QString TextEntry = QStringLiteral("Arquivos Texto(*.txt)");
+const QString WorkbookEntry = QStringLiteral("Planilha do Excel (*.xlsx)");
 
 QString QtFilter(const QString& suiteFilter)
 {
@@ -42,9 +46,9 @@ QString QtFilter(const QString& suiteFilter)
 
 }  // namespace
 
-frmTabExpGrid::frmTabExpGrid(Services& services, FlexGrid& grid, QWidget* parent)
+frmTabExpGrid::frmTabExpGrid(Services& services, FlexGrid& grid, WorkbookDetails details, QWidget* parent)
     : ChildScreen(QStringLiteral("frmTabExpGrid"), QStringLiteral("Gera Arquivo da Consulta"), 0, services, parent),
-      grid_(&grid)
+      grid_(&grid), details_(std::move(details))
 {
     txtArqLog = new QLineEdit(this);
     NameControl(txtArqLog, QStringLiteral("txtArqLog"), QStringLiteral("Nome do Arquivo"));
@@ -107,13 +111,13 @@ frmTabExpGrid::frmTabExpGrid(Services& services, FlexGrid& grid, QWidget* parent
     connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);
 }
 
-frmTabExpGrid* frmTabExpGrid::OpenFor(Services& services, FlexGrid& grid, QWidget* parent)
+frmTabExpGrid* frmTabExpGrid::OpenFor(Services& services, FlexGrid& grid, WorkbookDetails details, QWidget* parent)
 {
     if (grid.rows() < 2) {
         ShowMessage(services, QStringLiteral("Dados insuficientes para gerar arquivo"));
         return nullptr;
     }
-    auto* window = new frmTabExpGrid(services, grid, parent);
+    auto* window = new frmTabExpGrid(services, grid, std::move(details), parent);
     window->load();
     return window;
 }
@@ -165,10 +169,12 @@ void frmTabExpGrid::cmdbArqLog_Show()
     if (!dialogs)
         return;
     // The text files are the entry shown first.
-    const QString name = dialogs->saveFileName(QString(), startFolder_, QtFilter(SuiteFilter),
-                                               QtFilter(SuiteFilter).section(QStringLiteral(";;"), 1, 1));
+    QString chosenFilter;
+    QString name = dialogs->saveFileName(QString(), startFolder_, QtFilter(SuiteFilter), TextEntry, &chosenFilter);
     if (name.isEmpty())
         return;  // cancelled: nothing changes
+    if (chosenFilter == WorkbookEntry)
+        name = WorkbookExport::WithWorkbookSuffix(name);
     txtArqLog->setText(name);
     cmdIncluir->setEnabled(true);
     cmdIncluir->setFocus();
@@ -191,11 +197,13 @@ bool frmTabExpGrid::txtDelimitador_Check()
 void frmTabExpGrid::cmdIncluir_Click()
 {
     SetNavigationButtons(false, false);
-    if (!txtDelimitador_Check()) {
+    const QString fileName = txtArqLog->text();
+    const bool workbook = WorkbookExport::IsWorkbookName(fileName);
+    // A workbook has no delimiter: the check is the text files' own.
+    if (!workbook && !txtDelimitador_Check()) {
         SetNavigationButtons(true, false);
         return;
     }
-    const QString fileName = txtArqLog->text();
     // The folder is kept even when the check below refuses it: the user's next export starts there.
     SaveUserFolder(services(), Session().UserId, UserFoldersSql::ExportOption, FolderOfPath(services(), fileName));
     if (IsFolderInvalid(fileName)) {
@@ -203,18 +211,19 @@ void frmTabExpGrid::cmdIncluir_Click()
         SetNavigationButtons(true, false);
         return;
     }
+    if (workbook && grid_ && !WorkbookExport::FitsOneSheet(*grid_)) {
+        message(TooManyRowsMessage, MessageIcon::Warning);
+        SetNavigationButtons(true, false);
+        return;
+    }
 
-    GridExport::Options options;
-    options.delimited = chkDelimitar->isChecked();
-    options.delimiter = txtDelimitador->text();
-    options.withoutAccents = chkSemAcento->isChecked();
-    enum class Outcome { Written, NotWritable, Failed } outcome = Outcome::Failed;
+    Outcome outcome = Outcome::Failed;
     {
         BusyCursor busy;
         cmdIncluir->setEnabled(false);  // a new file has to be chosen for the next export
         try {
             if (grid_)
-                outcome = GridExport::Write(*grid_, options, fileName) ? Outcome::Written : Outcome::NotWritable;
+                outcome = workbook ? exportWorkbook(fileName) : exportText(fileName);
         } catch (const std::exception&) {
             // Ends the export without a message; the file is written whole or not at all.
         }
@@ -227,6 +236,24 @@ void frmTabExpGrid::cmdIncluir_Click()
     SetNavigationButtons(true, false);
     if (outcome == Outcome::Written)
         cmdFim->setFocus();
+}
+
+frmTabExpGrid::Outcome frmTabExpGrid::exportText(const QString& fileName)
+{
+    GridExport::Options options;
+    options.delimited = chkDelimitar->isChecked();
+    options.delimiter = txtDelimitador->text();
+    options.withoutAccents = chkSemAcento->isChecked();
+    return GridExport::Write(*grid_, options, fileName) ? Outcome::Written : Outcome::NotWritable;
+}
+
+frmTabExpGrid::Outcome frmTabExpGrid::exportWorkbook(const QString& fileName)
+{
+    WorkbookDetails details = details_;
+    details.author = Session().UserId.trimmed();
+    details.company = Session().CompanyName.trimmed();
+    return WorkbookExport::Write(*grid_, details, chkSemAcento->isChecked(), fileName) ? Outcome::Written
+                                                                                      : Outcome::NotWritable;
 }
 
 void frmTabExpGrid::cmdLimpar_Click()

@@ -223,6 +223,15 @@ void FlexGrid::setTextMatrix(int row, int col, QStringView text)
     schedule();
 }
 
+void FlexGrid::rowTexts(int row, std::vector<QStringView>& texts) const
+{
+    if (!isCell(row, 0, "rowTexts")) {
+        texts.assign(size_t(cols()), QStringView());
+        return;
+    }
+    model_->rowTexts(row, texts);
+}
+
 void FlexGrid::setRowTexts(int row, std::span<const QStringView> texts)
 {
     if (texts.empty() || !isCell(row, int(texts.size()) - 1, "setRowTexts"))

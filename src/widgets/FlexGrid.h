@@ -52,6 +52,9 @@ public:
 
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, QStringView text);
+    // Every cell of a row in one go (an export's fast path: one pass over the row instead of a search
+    // for each cell): texts[i] is cell i, a view that holds until the grid is next changed.
+    void rowTexts(int row, std::vector<QStringView>& texts) const;
     // Every cell of a row in one go (a fill's fast path): cell i gets texts[i], the cells after the
     // last text are emptied.
     void setRowTexts(int row, std::span<const QStringView> texts);

@@ -38,6 +38,7 @@ public:
     bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
     QStringView text(int row, int col) const { return rows_[row].cell(col); }
+    void rowTexts(int row, std::vector<QStringView>& texts) const { rows_[row].cells(cols(), texts); }
     void setText(int row, int col, QStringView text);
     void setRowTexts(int row, std::span<const QStringView> texts);
 

@@ -22,6 +22,18 @@ QStringView FlexGridRow::cell(int col) const
     return s.begin < 0 ? QStringView() : text().sliced(s.begin, s.end - s.begin);
 }
 
+void FlexGridRow::cells(int count, std::vector<QStringView>& texts) const
+{
+    texts.assign(size_t(count), QStringView());
+    const QStringView all = text();
+    qsizetype begin = 0;
+    for (int col = 0; col < std::min(count, storedCells_); ++col) {
+        const qsizetype end = all.indexOf(QChar(Separator), begin);
+        texts[size_t(col)] = all.sliced(begin, (end < 0 ? length_ : end) - begin);
+        begin = end + 1;
+    }
+}
+
 void FlexGridRow::setCell(FlexGridTextStore& store, int col, QStringView text)
 {
     if (text.contains(QChar(Separator))) {

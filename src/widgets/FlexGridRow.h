@@ -29,6 +29,8 @@ public:
     static constexpr char16_t Separator = 0x1F;
 
     QStringView cell(int col) const;
+    // Every cell at once, `count` of them, in one pass over the row's text; views into the store.
+    void cells(int count, std::vector<QStringView>& texts) const;
     void setCell(FlexGridTextStore& store, int col, QStringView text);
     // The whole row at once, cell 0 onwards; the cells after the last text are empty.
     void setCells(FlexGridTextStore& store, std::span<const QStringView> texts);

@@ -10,7 +10,8 @@ namespace {
 // Qt's own dialog (a desktop's native one may open the files it lists, see NameOnlyFileIcons), with
 // the types of the files told from their names.
 QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, const QString& caption,
-            const QString& folder, const QString& filter, const QString& selectedFilter = {})
+            const QString& folder, const QString& filter, const QString& selectedFilter = {},
+            QString* chosenFilter = nullptr)
 {
     NameOnlyFileIcons icons;  // outlives the dialog, which keeps a pointer to it
     QFileDialog dialog(QApplication::activeWindow(), caption, folder, filter);
@@ -24,6 +25,8 @@ QString Ask(QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode, 
         dialog.selectNameFilter(selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 
@@ -36,9 +39,9 @@ QString QtFileDialogService::openFileName(const QString& caption, const QString&
 }
 
 QString QtFileDialogService::saveFileName(const QString& caption, const QString& folder, const QString& filter,
-                                          const QString& selectedFilter)
+                                          const QString& selectedFilter, QString* chosenFilter)
 {
-    return Ask(QFileDialog::AcceptSave, QFileDialog::AnyFile, caption, folder, filter, selectedFilter);
+    return Ask(QFileDialog::AcceptSave, QFileDialog::AnyFile, caption, folder, filter, selectedFilter, chosenFilter);
 }
 
 QString QtFileDialogService::existingFolder(const QString& caption, const QString& folder)

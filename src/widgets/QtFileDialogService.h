@@ -8,6 +8,6 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter,
                          const QString& selectedFilter = {}) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter,
-                         const QString& selectedFilter = {}) override;
+                         const QString& selectedFilter = {}, QString* chosenFilter = nullptr) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
 };

@@ -18,9 +18,12 @@ public:
         return answer(caption, folder);
     }
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter,
-                         const QString& selectedFilter = {}) override
+                         const QString& selectedFilter = {}, QString* chosenFilter = nullptr) override
     {
         askedFilters.append({filter, selectedFilter});
+        const QString chosen = chosenFilters.isEmpty() ? selectedFilter : chosenFilters.takeFirst();
+        if (chosenFilter)
+            *chosenFilter = chosen;
         return answer(caption, folder);
     }
     QString existingFolder(const QString& caption, const QString& folder) override { return answer(caption, folder); }
@@ -28,6 +31,7 @@ public:
     QStringList answers;
     QStringList askedFolders;
     QList<std::pair<QString, QString>> askedFilters;  // the file types offered, and the one shown first
+    QStringList chosenFilters;  // the file type the user leaves selected with each save answer, else the one shown
 
 private:
     QString answer(const QString&, const QString& folder)

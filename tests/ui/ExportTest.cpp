@@ -1,10 +1,12 @@
 #include "ScreenTestBase.h"
 #include "support/WaitUntil.h"
 #include "parts/GridExport.h"
+#include "parts/WorkbookExport.h"
 #include "parts/UserFolders.h"
 #include "parts/UserFoldersSql.h"
 #include "parts/frmTabExpGrid.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WorkbookReader.h"
 #include "widgets/FlexGrid.h"
 
 #include <QCheckBox>
@@ -418,10 +420,10 @@ TEST_P(ExportWindowTest, LoadShowsTheCaptionAndTheStoredFolderOnlyWhenItExists)
         EXPECT_FALSE(button("cmdIncluir")->isEnabled());
         choose(QString());  // cancelled: nothing changes
         EXPECT_EQ(dialogs.askedFolders.takeLast(), c.dialogFolder);
-        // Every file type offered, the text files shown first.
+        // Every file type offered, the text files shown first, the spreadsheet last.
         EXPECT_EQ(dialogs.askedFilters.takeLast(),
                   std::pair(QStringLiteral("Todos os Arquivos (*.*);;Arquivos Texto(*.txt);;Arquivos de Troca de "
-                                           "Dados(*.csv)"),
+                                           "Dados(*.csv);;Planilha do Excel (*.xlsx)"),
                             QStringLiteral("Arquivos Texto(*.txt)")));
         EXPECT_EQ(fileBox()->text(), c.shown);
         EXPECT_FALSE(button("cmdIncluir")->isEnabled());
@@ -517,23 +519,93 @@ TEST_P(ExportWindowTest, AnUnwritableFolderGivesThePermissionMessageClosesAndLea
     const QString folder = dir.filePath(QStringLiteral("somente-leitura"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("somente-leitura")));
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    QString path = folder + QStringLiteral("/consulta.txt");
+    QString unwritable = folder;
     if (access(qPrintable(folder), W_OK) == 0) {
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QFile plain(dir.filePath(QStringLiteral("arquivo")));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-        path = plain.fileName() + QStringLiteral("/consulta.txt");
+        unwritable = plain.fileName();
     }
+    for (const QString& name : {QStringLiteral("/consulta.txt"), QStringLiteral("/consulta.xlsx")}) {
+        const QString path = unwritable + name;
+        messages.shown.clear();
+        open();
+        choose(path);
+        exportFile();
+
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Diretorio selecionado não possui permissão de gravação"));
+        EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The spreadsheet entry of the dialog names a workbook, which the delimiter options do not concern.
+TEST_P(ExportWindowTest, TheSpreadsheetEntryNamesAWorkbookThatReadsBackTyped)
+{
     open();
+    control<QCheckBox>("chkDelimitar")->setChecked(true);  // no delimiter: a text file would be refused
+    const struct {
+        QString answer;
+        QString filter;
+        QString shown;
+    } choices[] = {
+        {dir.filePath(QStringLiteral("consulta")), QStringLiteral("Planilha do Excel (*.xlsx)"),
+         dir.filePath(QStringLiteral("consulta.xlsx"))},
+        {dir.filePath(QStringLiteral("consulta.txt")), QStringLiteral("Planilha do Excel (*.xlsx)"),
+         dir.filePath(QStringLiteral("consulta.txt.xlsx"))},
+        {dir.filePath(QStringLiteral("outra.XLSX")), QStringLiteral("Planilha do Excel (*.xlsx)"),
+         dir.filePath(QStringLiteral("outra.XLSX"))},
+        {dir.filePath(QStringLiteral("todos.xlsx")), QStringLiteral("Todos os Arquivos (*.*)"),
+         dir.filePath(QStringLiteral("todos.xlsx"))},
+    };
+    for (const auto& c : choices) {
+        dialogs.chosenFilters.append(c.filter);
+        choose(c.answer);
+        EXPECT_EQ(fileBox()->text(), c.shown);
+        exportFile();
+        EXPECT_TRUE(messages.shown.isEmpty());
+        const QJsonObject book = ReadWorkbook(c.shown);
+        ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+        EXPECT_EQ(WorkbookRow(book, 0), (QStringList{QStringLiteral("b:s:Ocorrência|General"),
+                                                     QStringLiteral("b:s:Valor|General"),
+                                                     QStringLiteral("b:s:Situação|General")}));
+        EXPECT_EQ(WorkbookRow(book, 1), (QStringList{QStringLiteral("s:0001|General"),
+                                                     QStringLiteral("n:1234.56|#,##0.00"),
+                                                     QStringLiteral("s:Concluída|General")}));
+        EXPECT_EQ(book[QStringLiteral("author")].toString(), QStringLiteral("DEMO"));
+        EXPECT_FALSE(button("cmdIncluir")->isEnabled());
+        EXPECT_TRUE(button("cmdFim")->hasFocus());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("consulta"))));
+    EXPECT_EQ(storedFolder(), dir.path());
+}
+
+// A sheet holds 1,048,576 rows, the header's included: a grid of one row more writes nothing.
+TEST_P(ExportWindowTest, AGridLongerThanASheetIsRefusedAndNothingIsWritten)
+{
+    grid.setRows(WorkbookExport::SheetRows + 1);
+    open();
+    const QString path = dir.filePath(QStringLiteral("grande.xlsx"));
     choose(path);
     exportFile();
 
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Diretorio selecionado não possui permissão de gravação"));
-    EXPECT_TRUE(WaitUntil([&] { return window.isNull(); }));
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(messages.shown[0].text, frmTabExpGrid::TooManyRowsMessage);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_EQ(storedFolder(), dir.path());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(button("cmdFim")->isEnabled());
+
+    // One row fewer fills the sheet.
+    grid.setRows(WorkbookExport::SheetRows);
+    choose(path);
+    exportFile();
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_P(ExportWindowTest, LimparClearsTheChoices)

@@ -10,6 +10,7 @@
 #include "queries/frmConXaTap.h"
 #include "parts/frmTabExpGrid.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WorkbookReader.h"
 #include "widgets/FlexGrid.h"
 
 #include <QCheckBox>
@@ -302,6 +303,69 @@ TEST_P(OccurrenceQueryTest, EachExportStoresItsFolderForTheNextOne)
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown.last().text, QStringLiteral("Diretório ou Arquivo inválido"));
     services.fileDialogs = nullptr;
+}
+
+// The spreadsheet of the query: the grid's cells typed, the sheet named after the screen, the query's
+// parameters among the document's properties.
+TEST_P(OccurrenceQueryTest, TheWorkbookHoldsTheGridTypedAndTheQueryParameters)
+{
+    ScriptedFileDialogs dialogs;
+    services.fileDialogs = &dialogs;
+    QTemporaryDir dir;
+    click("cmdConsultar");
+    const FlexGrid& g = screen->grid();
+    ASSERT_GT(g.rows(), 5);
+    enter(QStringLiteral("txtTipoEmpresaFinal"), QStringLiteral("F"));  // typed after the query: not its parameter
+    click("cmdGeraArq");
+    frmTabExpGrid* exporter = window->findChild<frmTabExpGrid*>();
+    ASSERT_TRUE(exporter);
+    dialogs.answers.append(dir.filePath(QStringLiteral("ocorrencias")));
+    dialogs.chosenFilters.append(QStringLiteral("Planilha do Excel (*.xlsx)"));
+    QTest::mouseDClick(exporter->findChild<QLineEdit*>(QStringLiteral("txtArqLog")), Qt::LeftButton);
+    QTest::mouseClick(exporter->findChild<QPushButton*>(QStringLiteral("cmdIncluir")), Qt::LeftButton);
+    services.fileDialogs = nullptr;
+
+    const QJsonObject book = ReadWorkbook(dir.filePath(QStringLiteral("ocorrencias.xlsx")));
+    ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+    EXPECT_EQ(book[QStringLiteral("sheets")].toArray(), QJsonArray{QStringLiteral("Consulta Ocorrências")});
+    EXPECT_EQ(book[QStringLiteral("title")].toString(), QStringLiteral("Consulta Ocorrências"));
+    // The sheet's column of each grid column: hidden ones are left out.
+    const auto sheetCol = [&](int gridCol) {
+        int col = 0;
+        for (int c = 0; c < gridCol; ++c)
+            col += g.colWidth(c) > 0 ? 1 : 0;
+        return col;
+    };
+    EXPECT_EQ(book[QStringLiteral("freeze")].toString(), QString(QChar(u'A' + sheetCol(4))) + QStringLiteral("3"));
+    const struct {
+        int row, col;
+        QString cell;
+    } cells[] = {
+        {0, 3, QStringLiteral("b:s:Ocorrência|General")},
+        {1, 4, QStringLiteral("b:s:Resposta/Assunto|General")},
+        {2, 3, QStringLiteral("s:0000000001|General")},
+        {2, 5, QStringLiteral("d:2026-12-04T10:00:00|dd/mm/yyyy hh:mm")},
+        {2, 7, QStringLiteral("n:3.96|#,##0.00")},
+        {2, 12, QStringLiteral("s:Aberta|General")},
+        {3, 3, QStringLiteral("s:HISTÓRICO|General")},
+        {3, 7, QString()},
+        {3, 10, QStringLiteral("s:\\\\srv\\anexos\\foto.png|General")},
+        {4, 6, QStringLiteral("d:2026-12-09T00:00:00|dd/mm/yyyy")},
+        {4, 8, QString()},
+        {5, 7, QStringLiteral("n:0|#,##0.00")},
+        {5, 8, QStringLiteral("d:2026-12-07T00:00:00|dd/mm/yyyy")},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(WorkbookRow(book, c.row).value(sheetCol(c.col)), c.cell) << c.row << ", " << c.col;
+    const QJsonObject parameters = book[QStringLiteral("custom")].toObject();
+    const std::pair<const char*, const char*> expected[] = {
+        {"txtTipoEmpresaInicial", "C"}, {"txtTipoEmpresaFinal", "T"}, {"txtCódigoEmpresaFinal", "99999"},
+        {"txtOcorrenciaInicial", ""},   {"chkStatus(0)", "Sim"},      {"chkStatus(1)", "Não"},
+        {"OptEntre(0)", "Sim"},         {"OptEntre(1)", "Não"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(parameters[QString::fromUtf8(name)].toString(), QString::fromUtf8(value)) << name;
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 // Limpar brings back every default, wherever the focus was and however it was pressed.
