@@ -30,21 +30,6 @@
 
 namespace {
 
-// As a query screen fills its grid: the headers set the first widths, each cell widens its column.
-long Fill(Database& db, const QString& sql, FlexGrid& grid)
-{
-    const std::vector<FlexGrid::Align> alignments = OccurrenceListing::PrepareGrid(grid);
-    long rows = 0;
-    db.readEach(sql, [&](const RowView& row) {
-        OccurrenceListing::AddRow(grid, alignments, row.columnCount(), [&](int col) { return row.view(col); });
-        ++rows;
-        return true;
-    });
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    return rows;
-}
-
 qint64 TimeExport(const FlexGrid& grid, const GridExport::Options& options, const QString& path)
 {
     QElapsedTimer timer;
@@ -90,17 +75,9 @@ int main(int argc, char* argv[])
     QTemporaryDir out;
 
     FlexGrid grid;
-    try {
-        Database db;
-        db.open(QStringLiteral("Driver={SQLite3};Database=%1;").arg(database));
-        const long rows = Fill(db, sql, grid);
-        std::printf("grid: %ld rows x %d columns\n", rows, grid.cols());
-        if (rows < wanted)
-            std::printf("only %ld rows: the database has fewer occurrences than asked\n", rows);
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "database error: %s\n", qPrintable(error.message()));
+    const auto shown = [](const RowView& row, int col) { return row.view(col); };
+    if (OccurrenceListing::FillFromFile(database, wanted, grid, shown) < 0)
         return 1;
-    }
 
     GridExport::Options delimited;
     delimited.delimited = true;

@@ -3,11 +3,14 @@
 // The listing the benchmarks read and show: 25 columns of occurrences with the descriptions of their
 // codes, as a query screen lists them, and the grid fill a query screen does for it.
 
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "widgets/FlexGrid.h"
 #include "widgets/GridHelpers.h"
 
 #include <QString>
 
+#include <cstdio>
 #include <vector>
 
 namespace OccurrenceListing {
@@ -59,6 +62,34 @@ void AddRow(FlexGrid& grid, const std::vector<FlexGrid::Align>& alignments, int 
         FitGridCell(grid, gridRow, col, alignments[size_t(col)], field(col));
         grid.setTextMatrix(gridRow, col, field(col));
     }
+}
+
+// Fills the grid with `wanted` rows of the listing read from a suite database file, as a query screen
+// fills it, `text(row, col)` giving a cell's text, and says what it read. -1 after a database error,
+// which it tells.
+template <typename CellText>
+long FillFromFile(const QString& databaseFile, long wanted, FlexGrid& grid, CellText text)
+{
+    const std::vector<FlexGrid::Align> alignments = PrepareGrid(grid);
+    long rows = 0;
+    try {
+        Database db;
+        db.open(QStringLiteral("Driver={SQLite3};Database=%1;").arg(databaseFile));
+        db.readEach(QString::fromLatin1(Statement).arg(wanted), [&](const RowView& row) {
+            AddRow(grid, alignments, row.columnCount(), [&](int col) { return text(row, col); });
+            ++rows;
+            return true;
+        });
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "database error: %s\n", qPrintable(error.message()));
+        return -1;
+    }
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    std::printf("grid: %ld rows x %d columns\n", rows, grid.cols());
+    if (rows < wanted)
+        std::printf("only %ld rows: the database has fewer occurrences than asked\n", rows);
+    return rows;
 }
 
 }  // namespace OccurrenceListing

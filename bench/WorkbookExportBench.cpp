@@ -33,22 +33,6 @@ namespace {
 
 const std::set<int> DateColumns = {14, 15, 16, 23};  // Cadastro, Prevista, Conclusao, DataAtual
 
-long Fill(Database& db, const QString& sql, FlexGrid& grid)
-{
-    const std::vector<FlexGrid::Align> alignments = OccurrenceListing::PrepareGrid(grid);
-    long rows = 0;
-    db.readEach(sql, [&](const RowView& row) {
-        OccurrenceListing::AddRow(grid, alignments, row.columnCount(), [&](int col) {
-            return DateColumns.count(col) ? GridMoment(row.view(col), row.isNull(col), true) : row.view(col).toString();
-        });
-        ++rows;
-        return true;
-    });
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    return rows;
-}
-
 // A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
 long StatusKb(const char* key)
 {
@@ -95,21 +79,14 @@ int main(int argc, char* argv[])
     }
     const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const long wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLong() : 100000;
-    const QString sql = QString::fromLatin1(OccurrenceListing::Statement).arg(wanted);
     QTemporaryDir out;
 
     FlexGrid grid;
-    try {
-        Database db;
-        db.open(QStringLiteral("Driver={SQLite3};Database=%1;").arg(database));
-        const long rows = Fill(db, sql, grid);
-        std::printf("grid: %ld rows x %d columns\n", rows, grid.cols());
-        if (rows < wanted)
-            std::printf("only %ld rows: the database has fewer occurrences than asked\n", rows);
-    } catch (const DbError& error) {
-        std::fprintf(stderr, "database error: %s\n", qPrintable(error.message()));
+    const auto shown = [](const RowView& row, int col) {
+        return DateColumns.count(col) ? GridMoment(row.view(col), row.isNull(col), true) : row.view(col).toString();
+    };
+    if (OccurrenceListing::FillFromFile(database, wanted, grid, shown) < 0)
         return 1;
-    }
 
     WorkbookDetails details;
     details.screenCaption = QStringLiteral("Consulta Ocorrências");
