@@ -15,6 +15,7 @@
 #include "parts/ReportPrinterService.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegionalSettings.h"
+#include "platform/TerminationSignals.h"
 #include "widgets/DialogMessageService.h"
 #include "widgets/PrintDialogService.h"
 #include "widgets/ProgramApplication.h"
@@ -86,6 +87,10 @@ int main(int argc, char* argv[])
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(ProgramInfo::ApplicationTitle);
     RegionalSettings::Apply();
+    EndOnTerminationSignals([] {
+        QApplication::closeAllWindows();  // as Sair: the main window unregisters, the login closes the database
+        QCoreApplication::quit();         // and every event loop ends, a message box's too
+    });
 
     DialogMessageService messages;
     SystemClock clock;

@@ -4,19 +4,32 @@
 #include <QString>
 #include <QStringList>
 
-// Where the connection configuration files lie. They lie in the program folder; an installed program
-// whose folder the user cannot write to also finds them in the user's own configuration folder, where
-// the user (or the demo builder) can put new ones.
+#include <functional>
+
+// Where the connection configuration files lie. A program built in a folder of the user's keeps them
+// in its own folder. An installed program (its folder under /usr, which nobody but the package writes
+// to) finds them in its folder, in the workstation's shared folder /etc/mirtxat and in the user's own
+// configuration folder, where the user (or the demo builder) puts new ones.
 namespace ConfigFolders {
 
 // The user's configuration folder of the program: "mirtxat" in the desktop's configuration folder
 // ($XDG_CONFIG_HOME, by default ~/.config).
 QString UserFolder();
+// The user's data folder of the program (databases, attachment folders of the demo): "mirtxat" in the
+// desktop's data folder ($XDG_DATA_HOME, by default ~/.local/share).
+QString UserDataFolder();
+// The configuration files every user of the workstation shares, written by an administrator.
+QString SharedFolder();
 
-// The folders that hold configuration files, in order of precedence: the program folder, then the
-// user's folder when the program folder cannot be written.
-QStringList Folders(const QString& programFolder, const QString& userFolder, bool programFolderWritable);
-// The same, with the program folder's writability and the user's folder of this process.
+// True for a program folder the user keeps (a build of the program): one the user can write to and
+// that is not an installed program's, under /usr.
+bool IsUsersOwnProgramFolder(const QString& programFolder);
+
+// The folders that hold configuration files, in order of precedence: the program folder alone when it
+// is the user's own; else the program folder, the shared folder and the user's folder.
+QStringList Folders(const QString& programFolder, const QString& sharedFolder, const QString& userFolder,
+                    bool usersOwnProgramFolder);
+// The same, for this process and this user.
 QStringList Folders(const QString& programFolder);
 
 // The folder a new configuration file goes to: the last of `folders` (the one the user can write).
@@ -27,12 +40,18 @@ struct Entry {
     QString path;
 };
 
-// The "*.INI" files (extension in any case) of the folders, sorted by name without regard to case; a
-// name found in an earlier folder hides the same name in a later one.
-QList<Entry> List(const QStringList& folders);
+// Whether this process may read the file.
+bool IsReadable(const QString& path);
 
-// The path of the configuration file `name` (relative to a folder): in the first folder that holds
-// it, or in the first folder when none does (so that a missing file is told by its program-folder path).
-QString Locate(const QStringList& folders, const QString& name);
+// The "*.INI" files (extension in any case) of the folders, sorted by name without regard to case; a
+// name found in an earlier folder hides the same name in a later one. A file the user cannot read (an
+// administrator's own) is passed over, so that it hides nothing.
+QList<Entry> List(const QStringList& folders, const std::function<bool(const QString&)>& readable = IsReadable);
+
+// The path of the configuration file `name` (relative to a folder): in the first folder that holds it
+// readable; else where it lies unreadable, so that the message names it; else in the first folder (so
+// that a missing file is told by its program-folder path).
+QString Locate(const QStringList& folders, const QString& name,
+               const std::function<bool(const QString&)>& readable = IsReadable);
 
 }  // namespace ConfigFolders

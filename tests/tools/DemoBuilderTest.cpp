@@ -337,7 +337,7 @@ protected:
         output.clear();
         errors.clear();
         QTextStream out(&output), err(&errors);
-        return DemoTool(folder.path(), out, err).run(arguments);
+        return DemoTool(folder.path(), false, out, err).run(arguments);
     }
 
     long long occurrences(const QString& connectString)
@@ -391,6 +391,38 @@ TEST_P(DemoToolTest, WritesTheConfigurationFileAndRebuildsOnlyWhenAskedTo)
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(DemoToolTest);
+
+// Beside an installed program, even one an administrator could write to, the demo writes nothing into
+// the program's folder: the configuration file goes to the user's configuration folder, the database
+// and the attachment folders to the user's data folder.
+TEST(DemoToolInstalledTest, WritesIntoTheUsersFoldersAndNeverIntoTheProgramFolder)
+{
+    QTemporaryDir program, home;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("schema")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIRT_SCHEMA_DIR "/sqlite.sql"), program.filePath(QStringLiteral("schema/sqlite.sql"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MIRT_KEYS_FILE), program.filePath(QStringLiteral("mirtxat-keys.json"))));
+    const QStringList before = QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME"), savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+
+    QString output, errors;
+    QTextStream out(&output), err(&errors);
+    const int code = DemoTool(program.path(), true, out, err)
+                         .run({QStringLiteral("--companies"), QStringLiteral("8"), QStringLiteral("--occurrences"),
+                               QStringLiteral("20"), QStringLiteral("--today"), QStringLiteral("2026-03-15")});
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("XDG_DATA_HOME", savedData);
+    ASSERT_EQ(code, 0) << errors.toStdString();
+
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    const QString data = home.filePath(QStringLiteral("data/mirtxat"));
+    const ConfigReadResult config = ConfigFile::Read(home.filePath(QStringLiteral("config/mirtxat/DEMO.INI")));
+    ASSERT_TRUE(config.ok()) << config.message.toStdString();
+    EXPECT_EQ(config.values.ConnectString, QStringLiteral("Driver={SQLite3};Database=%1/demo.db;").arg(data));
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/anexos/email")).isDir());
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/anexos/documentos")).isDir());
+}
 
 TEST(DemoCommandLineTest, RefusesMalformedArguments)
 {

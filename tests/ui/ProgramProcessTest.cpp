@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 
@@ -34,6 +37,39 @@ TEST(ProgramProcess, TheProgramLeavesNoCoreFile)
         << coreLimitOf(pid).toStdString();
     program.kill();
     program.waitForFinished();
+}
+
+// A logout or shutdown ends the program with SIGTERM (SIGHUP when its terminal goes): it ends as on
+// Sair, closing its database, so that SQLite folds its journal back and leaves no -wal file behind.
+TEST(ProgramProcess, TerminationSignalsEndTheProgramInOrder)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder(QStringLiteral("/tmp/mXXXXXX"));  // the launcher's line holds 20 characters of path
+        ASSERT_TRUE(folder.isValid());
+        QProcess demo;
+        demo.start(QStringLiteral(MIRT_DEMO_PROGRAM),
+                   {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--config"), QStringLiteral("D.INI"),
+                    QStringLiteral("--companies"), QStringLiteral("5"), QStringLiteral("--occurrences"), QStringLiteral("10")});
+        ASSERT_TRUE(demo.waitForFinished(60000));
+        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+        const QString journal = folder.filePath(QStringLiteral("demo.db-wal"));
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        const QString config = folder.filePath(QStringLiteral("D.INI"));
+        program.start(QStringLiteral(MIRT_PROGRAM),
+                      {config.leftJustified(20) + QStringLiteral("01") + QString(8, u' ') + QStringLiteral("DEMO")});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(journal); }, 20000)) << "the program did not open the database";
+        ::kill(pid_t(program.processId()), signal);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_FALSE(QFile::exists(journal));
+    }
 }
 
 // --help and --version answer on the terminal and need no display; the launcher's line never starts

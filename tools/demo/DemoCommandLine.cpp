@@ -34,8 +34,9 @@ QString DemoCommandLine::Usage()
         "  --companies N          companies in the register (default 300, at least 5)\n"
         "  --occurrences N        occurrences over the clients (default 3000)\n"
         "  --heavy-company N      extra occurrences of client C 00001 (default 0)\n"
-        "  --program-folder DIR   where the configuration file goes (default: the folder of this program, or\n"
-        "                         ~/.config/mirtxat when that folder cannot be written, as when installed)\n"
+        "  --program-folder DIR   where the configuration file, the SQLite file and the attachment folders go\n"
+        "                         (default: the folder of a build of this program; beside an installed program,\n"
+        "                         ~/.config/mirtxat for the file and ~/.local/share/mirtxat for the data)\n"
         "  --config NAME          name of the configuration file (default DEMO.INI)\n"
         "  --help                 this text\n"
         "  --version              the version of this program\n");

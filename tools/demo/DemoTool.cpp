@@ -82,15 +82,19 @@ int DemoTool::run(const QStringList& arguments)
 
     QString createdFile;  // a SQLite file of this run, removed again when the build fails
     try {
-        // By default the folder of the program, where the program looks for its configuration files;
-        // an installed program's folder the user cannot write to gives the user's configuration folder,
-        // which the program then lists as well.
+        // By default the folder of a build of the program, where it looks for its configuration files.
+        // Beside an installed program (whose folder is the package's, even for an administrator) the
+        // configuration file goes to the user's configuration folder, which the program lists as
+        // well, and the database and attachment folders to the user's data folder.
+        const bool installed = line->programFolder.isEmpty() && installed_;
         const QString programFolder =
-            QDir(line->programFolder.isEmpty() ? ConfigFolders::WritableFolder(ConfigFolders::Folders(executableFolder_))
+            QDir(line->programFolder.isEmpty() ? (installed_ ? ConfigFolders::UserFolder() : executableFolder_)
                                                : line->programFolder)
                 .absolutePath();
-        if (!QDir().mkpath(programFolder))
-            throw ToolError(QStringLiteral("cannot create the program folder %1").arg(programFolder));
+        const QString dataFolder = installed ? ConfigFolders::UserDataFolder() : programFolder;
+        for (const QString& folder : {programFolder, dataFolder})
+            if (!QDir().mkpath(folder))
+                throw ToolError(QStringLiteral("cannot create the folder %1").arg(folder));
 
         QString keysError;
         const auto keys = ProgramKeys::Load(findFile(programFolder, ProgramKeys::FileName()), &keysError);
@@ -121,7 +125,7 @@ int DemoTool::run(const QStringList& arguments)
                 DemoSchema::Drop(db, tables);
             }
         } else {
-            const QString file = QFileInfo(line->sqliteFile.isEmpty() ? QDir(programFolder).filePath(QStringLiteral("demo.db"))
+            const QString file = QFileInfo(line->sqliteFile.isEmpty() ? QDir(dataFolder).filePath(QStringLiteral("demo.db"))
                                                                       : line->sqliteFile)
                                      .absoluteFilePath();
             if (QFileInfo::exists(file)) {
@@ -145,7 +149,7 @@ int DemoTool::run(const QStringList& arguments)
 
         // The default attachment folders the demo points at (PARAMIMPEMAIL), with the summary files
         // of its occurrence e-mails.
-        const QString attachments = QDir(programFolder).filePath(QStringLiteral("anexos"));
+        const QString attachments = QDir(dataFolder).filePath(QStringLiteral("anexos"));
         options.mailFolder = QDir(attachments).filePath(QStringLiteral("email"));
         options.attachmentFolder = QDir(attachments).filePath(QStringLiteral("documentos"));
         if (!QDir().mkpath(options.mailFolder) || !QDir().mkpath(options.attachmentFolder))

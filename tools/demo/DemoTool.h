@@ -9,8 +9,10 @@
 // file. Returns the process exit code; messages go to `out` and `err`.
 class DemoTool {
 public:
-    DemoTool(QString executableFolder, QTextStream& out, QTextStream& err)
-        : executableFolder_(std::move(executableFolder)), out_(out), err_(err) {}
+    // `installed`: the executable is an installed program's (see ConfigFolders), whose folder it never
+    // writes to.
+    DemoTool(QString executableFolder, bool installed, QTextStream& out, QTextStream& err)
+        : executableFolder_(std::move(executableFolder)), installed_(installed), out_(out), err_(err) {}
 
     int run(const QStringList& arguments);
 
@@ -18,6 +20,7 @@ private:
     QString findFile(const QString& programFolder, const QString& relative) const;
 
     QString executableFolder_;
+    bool installed_;
     QTextStream& out_;
     QTextStream& err_;
 };

@@ -1,4 +1,5 @@
 #include "DemoTool.h"
+#include "core/ConfigFolders.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,5 +13,6 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    return DemoTool(QCoreApplication::applicationDirPath(), out, err).run(arguments);
+    const QString folder = QCoreApplication::applicationDirPath();
+    return DemoTool(folder, !ConfigFolders::IsUsersOwnProgramFolder(folder), out, err).run(arguments);
 }
