@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
     services.reportPrinter = &reportPrinter;
 
     QString error;
-    const auto keys = ProgramKeys::Load(QDir(ProgramFolder()).filePath(ProgramKeys::FileName()), &error);
+    const auto keys = ProgramKeys::Load(ConfigFolders::ShippedFile(ProgramFolder(), ProgramKeys::FileName()), &error);
     if (!keys) {
         ShowMessage(services, error, MessageIcon::Critical);
         return 1;

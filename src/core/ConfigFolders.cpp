@@ -15,6 +15,15 @@ QString ProgramSubfolder(QStandardPaths::StandardLocation location)
 
 }  // namespace
 
+QString ConfigFolders::ShippedFile(const QString& programFolder, const QString& relative)
+{
+    const QString beside = QDir(programFolder).filePath(relative);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString shared = QDir(programFolder).filePath(QStringLiteral("../../share/mirtxat/") + relative);
+    return QFileInfo::exists(shared) ? QDir::cleanPath(shared) : beside;
+}
+
 QString ConfigFolders::UserFolder()
 {
     return ProgramSubfolder(QStandardPaths::GenericConfigLocation);

@@ -12,6 +12,11 @@
 // configuration folder, where the user (or the demo builder) puts new ones.
 namespace ConfigFolders {
 
+// A file the program ships (the key file, "schema/..."): in the program folder, or, for an installed
+// program, among the package's architecture-independent data, share/mirtxat beside lib/mirtxat. The
+// program folder's path when neither holds it, so that a message names where it was looked for.
+QString ShippedFile(const QString& programFolder, const QString& relative);
+
 // The user's configuration folder of the program: "mirtxat" in the desktop's configuration folder
 // ($XDG_CONFIG_HOME, by default ~/.config).
 QString UserFolder();

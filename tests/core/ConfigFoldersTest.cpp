@@ -78,4 +78,22 @@ TEST(ConfigFolders, AFileTheUserCannotReadIsPassedOver)
     EXPECT_EQ(ConfigFolders::Locate(folders, QStringLiteral("SO_ADMIN.INI"), readable), program.filePath("SO_ADMIN.INI"));
 }
 
+// The key file and the schema lie beside a build's program, and in share/mirtxat of an installed one.
+TEST(ConfigFolders, AShippedFileIsFoundBesideTheProgramOrAmongThePackagesData)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("lib/mirtxat")));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/mirtxat/schema")));
+    touch(prefix, QStringLiteral("share/mirtxat/schema/sqlite.sql"));
+    touch(prefix, QStringLiteral("share/mirtxat/mirtxat-keys.json"));
+    touch(prefix, QStringLiteral("lib/mirtxat/mirtxat-keys.json"));
+    const QString program = prefix.filePath(QStringLiteral("lib/mirtxat"));
+    EXPECT_EQ(ConfigFolders::ShippedFile(program, QStringLiteral("mirtxat-keys.json")),
+              prefix.filePath(QStringLiteral("lib/mirtxat/mirtxat-keys.json")));
+    EXPECT_EQ(ConfigFolders::ShippedFile(program, QStringLiteral("schema/sqlite.sql")),
+              prefix.filePath(QStringLiteral("share/mirtxat/schema/sqlite.sql")));
+    EXPECT_EQ(ConfigFolders::ShippedFile(program, QStringLiteral("schema/postgresql.sql")),
+              prefix.filePath(QStringLiteral("lib/mirtxat/schema/postgresql.sql")));
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ long long count(Database& db, const QString& sql)
 QString DemoTool::findFile(const QString& programFolder, const QString& relative) const
 {
     for (const QString& folder : {programFolder, executableFolder_}) {
-        const QString path = QDir(folder).filePath(relative);
+        const QString path = ConfigFolders::ShippedFile(folder, relative);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -1,11 +1,14 @@
 #include "MailerProgram.h"
 
+#include "core/ConfigFolders.h"
+
 #include "LogLine.h"
 #include "MailerPass.h"
 #include "MailerSettings.h"
 #include "SmtpClient.h"
 
 #include "core/ConfigFile.h"
+#include "core/ConfigFolders.h"
 #include "core/ProgramKeys.h"
 #include "core/ProgramOptions.h"
 #include "db/ConnectOptions.h"
@@ -80,7 +83,7 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
     // holds the connect string, so the database login is kept in one place.
     if (!ProgramKeys::IsInstalled()) {
         QString keysError;
-        const auto keys = ProgramKeys::Load(QDir(programFolder).filePath(ProgramKeys::FileName()), &keysError);
+        const auto keys = ProgramKeys::Load(ConfigFolders::ShippedFile(programFolder, ProgramKeys::FileName()), &keysError);
         if (!keys) {
             err << keysError << '\n';
             return SettingsFault;
