@@ -35,7 +35,8 @@ void PrintUsage(QTextStream& stream)
     stream << "usage: mirtxat-mailer [--once] [--config FILE]\n"
               "       mirtxat-mailer --help | --version\n"
               "  --once         deliver what is queued now, pass after pass, and end (for cron)\n"
-              "  --config FILE  settings file (default: mirtxat-mailer.conf beside the program)\n"
+              "  --config FILE  settings file (default: mirtxat-mailer.conf beside a build of the program,\n"
+              "                 /etc/mirtxat/mirtxat-mailer.conf for an installed one)\n"
               "  --help         this text\n"
               "  --version      the version of this program\n";
 }
@@ -54,7 +55,10 @@ int Run(const QStringList& arguments, const QString& programFolder, QTextStream&
         const std::atomic<bool>& stop)
 {
     bool once = false;
-    QString settingsPath = QDir(programFolder).filePath(MailerSettingsFile::DefaultName);
+    // An installed mailer (a service) keeps its settings with the workstation's, in /etc/mirtxat.
+    const QString settingsFolder =
+        ConfigFolders::IsUsersOwnProgramFolder(programFolder) ? programFolder : ConfigFolders::SharedFolder();
+    QString settingsPath = QDir(settingsFolder).filePath(MailerSettingsFile::DefaultName);
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--help") || arguments[i] == QLatin1String("-h")) {
             PrintUsage(out);
