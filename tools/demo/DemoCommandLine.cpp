@@ -36,7 +36,8 @@ QString DemoCommandLine::Usage()
         "  --heavy-company N      extra occurrences of client C 00001 (default 0)\n"
         "  --program-folder DIR   where the configuration file, the SQLite file and the attachment folders go\n"
         "                         (default: the folder of a build of this program; beside an installed program,\n"
-        "                         ~/.config/mirtxat for the file and ~/.local/share/mirtxat for the data)\n"
+        "                         ~/.config/mirtxat for the file and ~/.local/share/mirtxat for the data);\n"
+        "                         the attachment folders lie beside a SQLite file named with --sqlite\n"
         "  --config NAME          name of the configuration file (default DEMO.INI)\n"
         "  --help                 this text\n"
         "  --version              the version of this program\n");

@@ -85,13 +85,15 @@ int DemoTool::run(const QStringList& arguments)
         // By default the folder of a build of the program, where it looks for its configuration files.
         // Beside an installed program (whose folder is the package's, even for an administrator) the
         // configuration file goes to the user's configuration folder, which the program lists as
-        // well, and the database and attachment folders to the user's data folder.
-        const bool installed = line->programFolder.isEmpty() && installed_;
+        // well, and the database and attachment folders to the user's data folder. The attachment
+        // folders lie beside a SQLite file named on the command line (a shared one, in /var/lib).
         const QString programFolder =
             QDir(line->programFolder.isEmpty() ? (installed_ ? ConfigFolders::UserFolder() : executableFolder_)
                                                : line->programFolder)
                 .absolutePath();
-        const QString dataFolder = installed ? ConfigFolders::UserDataFolder() : programFolder;
+        const QString dataFolder = !line->sqliteFile.isEmpty() ? QFileInfo(line->sqliteFile).absolutePath()
+                                   : installed_                ? ConfigFolders::UserDataFolder()
+                                                               : programFolder;
         for (const QString& folder : {programFolder, dataFolder})
             if (!QDir().mkpath(folder))
                 throw ToolError(QStringLiteral("cannot create the folder %1").arg(folder));
