@@ -11,6 +11,7 @@
 // The database needs the suite schema and at least ROWS occurrences (default 100,000); see
 // make_bench_db.sh beside this file, or the demo builder with a large --occurrences.
 
+#include "BenchSupport.h"
 #include "OccurrenceListing.h"
 #include "db/Database.h"
 #include "db/DbError.h"
@@ -128,8 +129,7 @@ constexpr int Runs = 5;
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {

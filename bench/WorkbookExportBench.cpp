@@ -10,6 +10,7 @@
 // The database needs the suite schema and at least ROWS occurrences (default 100,000): see
 // make_bench_db.sh beside this file. The dates are shown as the query screens show them.
 
+#include "BenchSupport.h"
 #include "OccurrenceListing.h"
 #include "core/Dates.h"
 #include "db/Database.h"
@@ -61,24 +62,20 @@ double CpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-double MegaBytes(const QString& path) { return double(QFileInfo(path).size()) / (1024 * 1024); }
-
 constexpr int Runs = 3;
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     PinLocalTimeZone();
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: workbook_export_bench DATABASE_FILE [ROWS]\n");
+    const std::optional<DatabaseFileArguments> arguments = ReadDatabaseFileArguments(argc, argv, "workbook_export_bench");
+    if (!arguments)
         return 2;
-    }
-    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const long wanted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLong() : 100000;
+    const QString database = arguments->database;
+    const long wanted = arguments->rows;
     QTemporaryDir out;
 
     FlexGrid grid;
