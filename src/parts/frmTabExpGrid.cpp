@@ -93,10 +93,9 @@ frmTabExpGrid::frmTabExpGrid(Services& services, FlexGrid& grid, WorkbookDetails
     buttons->addWidget(cmdFim);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
-    setFixedSize(sizeHint().expandedTo(QSize(560, 170)));
+    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
 
     RegisterField(txtArqLog, QStringLiteral("Clique duas vezes informar nome e local do arquivo onde deverá ser gerada a "
                                             "informação."));

@@ -1,9 +1,9 @@
 #include "ChildScreen.h"
 
+#include "AreaPlacement.h"
 #include "ButtonFocus.h"
 #include "ControlNames.h"
 #include "RecordButtons.h"
-#include "AreaPlacement.h"
 #include "RescaleScreen.h"
 #include "core/Dates.h"
 #include "core/ReportError.h"
