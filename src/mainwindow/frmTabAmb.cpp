@@ -33,10 +33,9 @@ frmTabAmb::frmTabAmb(Services& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkAmbTelas);
     layout->addWidget(chkResAju);
-    layout->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(createStatusLabel());
-    setFixedSize(360, 170);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 
     connect(cmdAlterar, &QPushButton::clicked, this, &frmTabAmb::cmdAlterar_Click);
     connect(cmdFim, &QPushButton::clicked, this, &QWidget::close);

@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The desktops the program is used on, the main window maximised on them (less the desktop's panel):
@@ -48,6 +50,31 @@ protected:
                                   << " pixels from " << field->objectName().toStdString();
             }
         }
+    }
+
+    // No stretch of the screen's height is left empty across its whole width: a fixed window holds its
+    // controls, and a grid kept in place while hidden counts as held.
+    static void expectNoEmptyBand(const ChildScreen& screen, const std::string& form)
+    {
+        constexpr int LargestGap = 24;
+        QList<std::pair<int, int>> held;
+        for (const QWidget* w : screen.findChildren<QWidget*>()) {
+            const bool kept = !w->isVisibleTo(&screen) && w->sizePolicy().retainSizeWhenHidden() &&
+                              w->parentWidget()->isVisibleTo(&screen);
+            if (w->isVisibleTo(&screen) || kept) {
+                const int top = w->mapTo(&screen, QPoint(0, 0)).y();
+                held.append({top, top + w->height()});
+            }
+        }
+        std::sort(held.begin(), held.end());
+        int reached = 0;
+        for (const auto& [top, bottom] : held) {
+            if (top - reached > LargestGap)
+                ADD_FAILURE() << form << ": nothing from " << reached << " to " << top << " pixels down";
+            reached = std::max(reached, bottom);
+        }
+        if (screen.height() - reached > LargestGap)
+            ADD_FAILURE() << form << ": nothing from " << reached << " to the foot, " << screen.height();
     }
 
     // Where the screen's grids and charts are, together (a grid kept in place while hidden counts).
@@ -128,6 +155,7 @@ TEST_P(ScreenFitTest, EveryScreenOfTheMenuFitsTheMainWindow)
                                       << " reaches beyond the screen";
                 }
                 expectCaptionsClearOfFields(*screen, form);
+                expectNoEmptyBand(*screen, form);
                 keepPicture(deskName, item.formName);
                 frame->close();
                 ASSERT_TRUE(WaitUntil([&] { return frame.isNull(); })) << form;  // deleted on close, later
