@@ -22,9 +22,9 @@ runtime=(
 # What building and testing need besides: compilers and build tools, the Qt 6 and ODBC headers,
 # GoogleTest, the SQLite shell (benchmarks), a PostgreSQL server for the test runs, Xvfb to run the
 # program without a desktop, poppler-utils (printed-report and help tests read PDFs), the Qt Charts,
-# libcurl and libxlsxwriter headers, a local SMTP server for the mailer's tests, openpyxl, which
-# reads the exported workbooks back in the tests, rsvg-convert for the package's raster icons and
-# file, which CPack's Debian package needs.
+# libcurl and libxlsxwriter headers (with zlib's, which libxlsxwriter links), a local SMTP server for
+# the mailer's tests, openpyxl, which reads the exported workbooks back in the tests, rsvg-convert for
+# the package's raster icons and file, which CPack's Debian package needs.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -34,7 +34,7 @@ packages=(
   libgtest-dev
   xvfb poppler-utils
   libcurl4-openssl-dev python3-aiosmtpd
-  libxlsxwriter-dev python3-openpyxl
+  libxlsxwriter-dev zlib1g-dev python3-openpyxl
   librsvg2-bin file
 )
 
