@@ -126,11 +126,9 @@ QString HighestNumber(const QString& type, const QString& code)
 
 QString NumberingLock(const QString& dbKind, const QString& type, const QString& code)
 {
-    if (dbKind == DbKind::Postgresql)
-        return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('CADOCOR'), hashtext(%1))").arg(Sql::Text(type + code));
-    if (dbKind == DbKind::Sqlite)
-        return QStringLiteral("UPDATE CADOCOR SET Ocorrencia = Ocorrencia WHERE 1 = 0");
-    return {};
+    if (dbKind != DbKind::Postgresql)
+        return {};
+    return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('CADOCOR'), hashtext(%1))").arg(Sql::Text(type + code));
 }
 
 QString Observations(const Key& key)

@@ -54,10 +54,10 @@ QString Neighbour(Direction direction, const QString& dbKind, const QString& typ
 // --- one occurrence ---
 QString Find(const Key& key);
 QString HighestNumber(const QString& type, const QString& code);
-// The first statement of a transaction that numbers a new occurrence of the client: it waits while
-// another workstation numbers one of the same client, until that one commits. PostgreSQL takes an
-// advisory lock of the client alone; SQLite takes the database's write lock, which serialises every
-// write anyway. Empty for the other products, which rely on the numbering retry.
+// The first statement of a transaction that numbers a new occurrence of the client on PostgreSQL: an
+// advisory lock of the client alone, so that the transaction waits while another workstation numbers
+// one of the same client, until that one commits. Empty for the other products, which rely on the
+// numbering retry (on SQLite the insert waits for the database's one writer anyway).
 QString NumberingLock(const QString& dbKind, const QString& type, const QString& code);
 QString Observations(const Key& key);
 enum class EntryDate { Any, BeforeRegistration, AfterConclusion };

@@ -295,10 +295,11 @@ TEST_P(OccurrenceRulesTest, ADeleteTakesTheChildrenOrIsRefused)
 
 // A workstation numbering an occurrence of client C00001 holds the client's numbering lock until it
 // commits: another saving for that client waits for it (here beyond the tests' short lock wait, so it
-// gives up without writing), while one saving for another client goes on, except on SQLite, where any
-// write waits for the database.
+// gives up without writing), while one saving for another client goes on.
 TEST_P(OccurrenceRulesTest, TheNumberIsTakenUnderALockOfTheClientAlone)
 {
+    if (kind() == DbKind::Sqlite)
+        GTEST_SKIP() << "SQLite has one writer at a time: its numbering needs no lock of its own";
     auto other = target->connect();
     Transaction numbering(*other);
     other->execute(OccurrenceSql::NumberingLock(kind(), QStringLiteral("C"), QStringLiteral("00001")));
@@ -306,9 +307,7 @@ TEST_P(OccurrenceRulesTest, TheNumberIsTakenUnderALockOfTheClientAlone)
         QString code;
         Written outcome;
     };
-    const bool wholeDatabase = kind() == DbKind::Sqlite;
-    for (const Case& c : {Case{QStringLiteral("00001"), Written::Locked},
-                          Case{QStringLiteral("00002"), wholeDatabase ? Written::Locked : Written::Saved}}) {
+    for (const Case& c : {Case{QStringLiteral("00001"), Written::Locked}, Case{QStringLiteral("00002"), Written::Saved}}) {
         SCOPED_TRACE(c.code.toStdString());
         OccurrenceSql::Record r = SampleOccurrence(QStringLiteral("0000000002"));
         r.key.code = c.code;
