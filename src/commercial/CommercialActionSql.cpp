@@ -108,15 +108,15 @@ QString Observations(const Key& key, const QString& start)
 
 QString Neighbour(Direction direction, const QString& dbKind, const QString& clientType, const QString& client)
 {
-    const QString joined = SqlDialect::Concat(dbKind, QStringLiteral("TIPO_EMPRESA"), QStringLiteral("COD_EMPRESA"));
-    const QString value = Sql::Text(Sql::PadRight(clientType, 1) + Sql::PadLeftZeros(client, PartyWidth));
+    const QStringList columns{QStringLiteral("TIPO_EMPRESA"), QStringLiteral("COD_EMPRESA")};
+    const QStringList values{Sql::PadRight(clientType, 1), Sql::PadLeftZeros(client, PartyWidth)};
     return direction == Direction::Next
-               ? QStringLiteral("SELECT * FROM VNDAACOM WHERE %1 > %2 ORDER BY TIPO_EMPRESA, COD_EMPRESA, "
+               ? QStringLiteral("SELECT * FROM VNDAACOM WHERE %1 ORDER BY TIPO_EMPRESA, COD_EMPRESA, "
                                 "DT_ACAO_COMER_INI DESC ")
-                     .arg(joined, value)
-               : QStringLiteral("SELECT * FROM VNDAACOM WHERE %1 < %2 ORDER BY TIPO_EMPRESA DESC, COD_EMPRESA DESC, "
+                     .arg(SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::After, columns, values))
+               : QStringLiteral("SELECT * FROM VNDAACOM WHERE %1 ORDER BY TIPO_EMPRESA DESC, COD_EMPRESA DESC, "
                                 "DT_ACAO_COMER_INI DESC ")
-                     .arg(joined, value);
+                     .arg(SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::Before, columns, values));
 }
 
 QString Insert(const Record& r)

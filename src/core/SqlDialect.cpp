@@ -109,6 +109,20 @@ QString SqlDialect::Concat(const QString& dbKind, const QStringList& columns)
     return columns.join(QStringLiteral("||"));
 }
 
+QString SqlDialect::KeyBeyond(const QString& dbKind, KeySide side, const QStringList& columns,
+                              const QStringList& values)
+{
+    static const QString comparisons[] = {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral(">="),
+                                          QStringLiteral("<=")};
+    const QString& comparison = comparisons[static_cast<int>(side)];
+    if (dbKind != DbKind::Sqlite && dbKind != DbKind::Postgresql)
+        return QStringLiteral("%1 %2 %3").arg(Concat(dbKind, columns), comparison, Sql::Text(values.join(QString())));
+    QStringList literals;
+    for (const QString& value : values)
+        literals << Sql::Text(value);
+    return QStringLiteral("(%1) %2 (%3)").arg(columns.join(QStringLiteral(", ")), comparison, literals.join(QStringLiteral(", ")));
+}
+
 QString SqlDialect::Substring(const QString& dbKind, const QString& x, int start, int length)
 {
     const QString function = DbKind::isTransactSql(dbKind) ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");

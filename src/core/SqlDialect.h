@@ -20,6 +20,12 @@ namespace SqlDialect {
 QString Concat(const QString& dbKind, const QString& a, const QString& b);
 // The columns joined as one text: "A+B+C", "CAST(A AS CHAR) + CAST(B AS CHAR) + ..." or "A||B||C".
 QString Concat(const QString& dbKind, const QStringList& columns);
+// The rows whose key comes after, before, at or after, or at or before the given values, the key
+// columns taken in order. The values are the stored texts at the columns' widths, so that joined or compared column by
+// column they order alike. SQLite and PostgreSQL compare them as a row value, which seeks the key's
+// index; the other products compare the joined texts, as they always have.
+enum class KeySide { After, Before, AtOrAfter, AtOrBefore };
+QString KeyBeyond(const QString& dbKind, KeySide side, const QStringList& columns, const QStringList& values);
 QString Substring(const QString& dbKind, const QString& x, int start, int length);
 QString TrimmedLength(const QString& dbKind, const QString& x);
 QString Upper(const QString& dbKind, const QString& x);

@@ -20,11 +20,12 @@ QString todayLiteral(const QDate& today, const QString& dbKind)
 
 QString walk(const QString& dbKind, const QString& kind, const QString& code, bool backwards)
 {
-    const QString key = SqlDialect::Concat(dbKind, QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA"));
-    const QString from = Sql::Text(Sql::PadRight(kind, KindWidth) + Sql::PadLeftZeros(code.trimmed(), CodeWidth));
-    return (backwards ? QStringLiteral("SELECT * FROM InfoEmailCFT WHERE %1 < %2 ORDER BY 1 DESC,2 DESC")
-                      : QStringLiteral("SELECT * FROM InfoEmailCFT WHERE %1 > %2 ORDER BY 1, 2 "))
-        .arg(key, from);
+    const QStringList columns{QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA")};
+    const QStringList from{Sql::PadRight(kind, KindWidth), Sql::PadLeftZeros(code.trimmed(), CodeWidth)};
+    const SqlDialect::KeySide side = backwards ? SqlDialect::KeySide::Before : SqlDialect::KeySide::After;
+    return (backwards ? QStringLiteral("SELECT * FROM InfoEmailCFT WHERE %1 ORDER BY 1 DESC,2 DESC")
+                      : QStringLiteral("SELECT * FROM InfoEmailCFT WHERE %1 ORDER BY 1, 2 "))
+        .arg(SqlDialect::KeyBeyond(dbKind, side, columns, from));
 }
 
 }  // namespace

@@ -85,16 +85,15 @@ QString Occurrence(const Key& key)
 
 QString Neighbour(Table table, Direction direction, const QString& dbKind, const Key& from)
 {
-    const QString key = SqlDialect::Concat(
-        dbKind, QStringList{QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA"), QStringLiteral("OCORRENCIA")});
-    const QString value = Sql::Text(Characters::PadRight(from.type, 1) + Characters::PadRight(from.code, 5) +
-                                    Characters::PadRight(from.number, 10));
+    const QStringList columns{QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA"), QStringLiteral("OCORRENCIA")};
+    const QStringList values{Characters::PadRight(from.type, 1), Characters::PadRight(from.code, 5),
+                             Characters::PadRight(from.number, 10)};
     return direction == Direction::Next
-               ? QStringLiteral("SELECT * FROM %1 WHERE %2 > %3 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
-                     .arg(TableName(table), key, value)
-               : QStringLiteral("SELECT * FROM %1 WHERE %2 < %3 ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, "
+               ? QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
+                     .arg(TableName(table), SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::After, columns, values))
+               : QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, "
                                 "Ocorrencia DESC ")
-                     .arg(TableName(table), key, value);
+                     .arg(TableName(table), SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::Before, columns, values));
 }
 
 Key WrapKey(Direction direction)

@@ -27,7 +27,22 @@ Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& 
     for (int attempt = 1;; ++attempt) {
         const Written written = AnswerRefusals<Written>(
             [&] {
-                db.write(occurrenceStatements(OccurrenceSql::Insert(record, dbKind), record.key, observationPieces));
+                Transaction transaction(db);
+                // Under the client's numbering lock the number found free stays free until the commit.
+                const QString lock = OccurrenceSql::NumberingLock(dbKind, record.key.type, record.key.code);
+                if (!lock.isEmpty()) {
+                    db.execute(lock);
+                    if (!db.read(OccurrenceSql::Find(record.key)).isEmpty()) {
+                        const std::optional<QString> next = NextNumber(db, record.key.type, record.key.code);
+                        if (!next)
+                            return Written::HighestReached;
+                        record.key.number = *next;
+                    }
+                }
+                for (const QString& sql : occurrenceStatements(OccurrenceSql::Insert(record, dbKind), record.key,
+                                                               observationPieces))
+                    db.execute(sql);
+                transaction.commit();
                 return Written::Saved;
             },
             {.locked = Written::Locked, .duplicate = Written::NumberTaken});

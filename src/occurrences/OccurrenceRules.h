@@ -29,8 +29,10 @@ struct Insertion {
 };
 
 // Inserts the occurrence and its observation pieces in one transaction. When the number was taken
-// meanwhile, the company's highest number plus one is tried, NumberingAttempts times at most
-// (NumberTaken after that; HighestReached when the highest is LastNumber).
+// meanwhile, the company's highest number plus one is taken instead: on PostgreSQL under the client's
+// numbering lock, so that no other workstation takes it first; on the other products by retrying,
+// NumberingAttempts times at most (NumberTaken after that). HighestReached when the highest is
+// LastNumber.
 Insertion Insert(Database& db, OccurrenceSql::Record record, const QStringList& observationPieces,
                  const QString& dbKind);
 

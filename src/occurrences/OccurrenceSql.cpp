@@ -1,6 +1,7 @@
 #include "OccurrenceSql.h"
 
 #include "core/Dates.h"
+#include "core/DbKind.h"
 #include "core/SqlDialect.h"
 #include "core/SqlQuote.h"
 
@@ -100,14 +101,13 @@ QString Listing(const QString& type, const QString& code)
 
 QString Neighbour(Direction direction, const QString& dbKind, const QString& type, const QString& code)
 {
-    const QString key = SqlDialect::Concat(dbKind, QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA"));
-    const QString value = Sql::Text(type + code);
+    const QStringList columns{QStringLiteral("TIPOEMPRESA"), QStringLiteral("CODIGOEMPRESA")};
     return direction == Direction::Next
-               ? QStringLiteral("SELECT * FROM CADOCOR WHERE %1 > %2 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
-                     .arg(key, value)
-               : QStringLiteral("SELECT * FROM CADOCOR WHERE %1 < %2 ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, "
+               ? QStringLiteral("SELECT * FROM CADOCOR WHERE %1 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
+                     .arg(SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::After, columns, {type, code}))
+               : QStringLiteral("SELECT * FROM CADOCOR WHERE %1 ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, "
                                 "Ocorrencia DESC ")
-                     .arg(key, value);
+                     .arg(SqlDialect::KeyBeyond(dbKind, SqlDialect::KeySide::Before, columns, {type, code}));
 }
 
 QString Find(const Key& key)
@@ -122,6 +122,13 @@ QString HighestNumber(const QString& type, const QString& code)
     return QStringLiteral("SELECT MAX(Ocorrencia) AS NUMEROCOD FROM CADOCOR  WHERE TIPOEMPRESA   = %1    AND  "
                           "CODIGOEMPRESA = %2    AND  Ocorrencia    >  '0000000000'   AND  Ocorrencia    <= '9999999999' ")
         .arg(Sql::Text(type), Sql::Text(code));
+}
+
+QString NumberingLock(const QString& dbKind, const QString& type, const QString& code)
+{
+    if (dbKind != DbKind::Postgresql)
+        return {};
+    return QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('CADOCOR'), hashtext(%1))").arg(Sql::Text(type + code));
 }
 
 QString Observations(const Key& key)

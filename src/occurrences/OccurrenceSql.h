@@ -54,6 +54,11 @@ QString Neighbour(Direction direction, const QString& dbKind, const QString& typ
 // --- one occurrence ---
 QString Find(const Key& key);
 QString HighestNumber(const QString& type, const QString& code);
+// The first statement of a transaction that numbers a new occurrence of the client on PostgreSQL: an
+// advisory lock of the client alone, so that the transaction waits while another workstation numbers
+// one of the same client, until that one commits. Empty for the other products, which rely on the
+// numbering retry (on SQLite the insert waits for the database's one writer anyway).
+QString NumberingLock(const QString& dbKind, const QString& type, const QString& code);
 QString Observations(const Key& key);
 enum class EntryDate { Any, BeforeRegistration, AfterConclusion };
 // `dateSql` is the date literal the kind compares with (unused for Any).

@@ -34,6 +34,32 @@ QString Like(const QString& column, const QString& value, const QString& dbKind)
     return value.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ") + SqlDialect::Like(dbKind, column, value);
 }
 
+// "FROM ... WHERE ..." of the occurrences the query lists.
+QString ListedOccurrences(const Filters& f, const QString& dbKind)
+{
+    const QString conditions =
+        OneOf(f.occurrenceActive, f.occurrenceInactive, QStringLiteral(" AND STATUSOCOR.ATIVO = 'S'"),
+              QStringLiteral(" AND STATUSOCOR.ATIVO = 'N'")) +
+        OneOf(f.occurrenceOpen, f.occurrenceConcluded, QStringLiteral(" AND CADOCOR.Conclusao IS NULL"),
+              QStringLiteral(" AND CADOCOR.Conclusao IS NOT NULL")) +
+        DateRange(QStringLiteral("CADOCOR.Cadastro"), f.occurrenceFrom, f.occurrenceTo, dbKind);
+    return QStringLiteral(
+               "FROM CADOCOR, STATUSOCOR, TIPOOCOR WHERE CADOCOR.TIPOEMPRESA = %1 AND CADOCOR.CODIGOEMPRESA = %2 AND "
+               "CADOCOR.STATUS >= %3 AND CADOCOR.STATUS <= %4 AND CADOCOR.TIPOOCOR = TIPOOCOR.CODIGO AND "
+               "CADOCOR.STATUS = STATUSOCOR.CODIGO%5")
+        .arg(Sql::Text(f.companyType), Sql::Text(f.companyCode), Sql::Text(f.occurrenceStatusFrom),
+             Sql::Text(f.occurrenceStatusTo), conditions);
+}
+
+// Which occurrences' entries a statement reads, and how it gives them.
+struct ChildrenOf {
+    QString number;       // the condition on the table's OCORRENCIA column, after it
+    QString numberColumn; // a last column with the occurrence number, when the statement has several
+    QString orderBy;
+};
+
+QString ChildrenStatement(const Filters& f, const ChildrenOf& of, const QString& dbKind);
+
 }  // namespace
 
 QString CompanyName(const QString& type, const QString& code)
@@ -52,27 +78,41 @@ QString TimeExpression(const QString& table, const QString& dbKind)
 
 QString Occurrences(const Filters& f, const QString& dbKind)
 {
-    const QString conditions =
-        OneOf(f.occurrenceActive, f.occurrenceInactive, QStringLiteral(" AND STATUSOCOR.ATIVO = 'S'"),
-              QStringLiteral(" AND STATUSOCOR.ATIVO = 'N'")) +
-        OneOf(f.occurrenceOpen, f.occurrenceConcluded, QStringLiteral(" AND CADOCOR.Conclusao IS NULL"),
-              QStringLiteral(" AND CADOCOR.Conclusao IS NOT NULL")) +
-        DateRange(QStringLiteral("CADOCOR.Cadastro"), f.occurrenceFrom, f.occurrenceTo, dbKind);
     return QStringLiteral(
                "SELECT CADOCOR.OCORRENCIA AS OCORRENCIA, CADOCOR.Cadastro as Cadastro, CADOCOR.DESCRICAO AS "
                "DESCOCORRENCIA, CADOCOR.STATUS AS STATUSOCOR, CADOCOR.Prevista as Prevista, CADOCOR.Conclusao as "
                "Conclusao, CADOCOR.APLICACAO as APLICACAO, CADOCOR.TIPOOCOR as TIPOOCOR, TIPOOCOR.DESCRICAO as "
-               "NomeTipo, STATUSOCOR.DESCRICAO as Status, CADOCOR.RespOcor as RespOcor, STATUSOCOR.ATIVO as ATIVO "
-               "FROM CADOCOR, STATUSOCOR, TIPOOCOR WHERE CADOCOR.TIPOEMPRESA = %1 AND CADOCOR.CODIGOEMPRESA = %2 AND "
-               "CADOCOR.STATUS >= %3 AND CADOCOR.STATUS <= %4 AND CADOCOR.TIPOOCOR = TIPOOCOR.CODIGO AND "
-               "CADOCOR.STATUS = STATUSOCOR.CODIGO%5 ORDER BY 1 DESC, 2 DESC ")
-        .arg(Sql::Text(f.companyType), Sql::Text(f.companyCode), Sql::Text(f.occurrenceStatusFrom),
-             Sql::Text(f.occurrenceStatusTo), conditions);
+               "NomeTipo, STATUSOCOR.DESCRICAO as Status, CADOCOR.RespOcor as RespOcor, STATUSOCOR.ATIVO as ATIVO ") +
+           ListedOccurrences(f, dbKind) + QStringLiteral(" ORDER BY 1 DESC, 2 DESC ");
+}
+
+bool ChildrenInOneStatement(const QString& dbKind)
+{
+    return dbKind == DbKind::Sqlite || dbKind == DbKind::Postgresql;
 }
 
 QString Children(const Filters& f, const QString& occurrence, const QString& dbKind)
 {
-    const QString type = Sql::Text(f.companyType), code = Sql::Text(f.companyCode), number = Sql::Text(occurrence);
+    return ChildrenStatement(f, {QStringLiteral("= ") + Sql::Text(occurrence), {}, QStringLiteral(" ORDER BY 3,4 ")},
+                             dbKind);
+}
+
+QString ListedChildren(const Filters& f, const QString& dbKind)
+{
+    const QString listed = QStringLiteral("IN (SELECT CADOCOR.OCORRENCIA ") + ListedOccurrences(f, dbKind) +
+                           QStringLiteral(")");
+    return ChildrenStatement(f, {listed, QStringLiteral(", %1.OCORRENCIA AS NUMERO"), QStringLiteral(" ORDER BY 15,3,4 ")},
+                             dbKind);
+}
+
+namespace {
+
+QString ChildrenStatement(const Filters& f, const ChildrenOf& of, const QString& dbKind)
+{
+    const QString type = Sql::Text(f.companyType), code = Sql::Text(f.companyCode);
+    const auto numberColumn = [&](const char* table) {
+        return of.numberColumn.isEmpty() ? QString() : of.numberColumn.arg(QLatin1String(table));
+    };
     const QString followUpConditions =
         OneOf(f.followUpActive, f.followUpInactive, QStringLiteral(" AND STATUSHOCOR.ATIVO = 'S'"),
               QStringLiteral(" AND STATUSHOCOR.ATIVO = 'N'")) +
@@ -86,12 +126,12 @@ QString Children(const Filters& f, const QString& occurrence, const QString& dbK
             "SELECT '1' as Sequencia, 'HISTORICO' AS TipoSequencia, HISTOCOR.REGISTRO AS REGISTRO, HISTOCOR.HORA AS "
             "HORA1, %1 as Hora, HISTOCOR.CONTATO AS CONTATO, HISTOCOR.ASSUNTO AS ASSUNTO, HISTOCOR.HISTORICO AS "
             "HISTORICO, HISTOCOR.DOCUMENTO AS DOCUMENTO, STATUSHOCOR.DESCRICAO AS STATUS, STATUSHOCOR.ATIVO AS ATIVO, "
-            "HISTOCOR.MATRICULA AS MATRICULA, HISTOCOR.CONCLUIDO AS CONCLUIDO, HISTOCOR.DATAATUAL AS DATAATU FROM "
+            "HISTOCOR.MATRICULA AS MATRICULA, HISTOCOR.CONCLUIDO AS CONCLUIDO, HISTOCOR.DATAATUAL AS DATAATU%8 FROM "
             "HISTOCOR, STATUSHOCOR WHERE HISTOCOR.TIPOEMPRESA = %2 AND HISTOCOR.CODIGOEMPRESA = %3 AND "
-            "HISTOCOR.OCORRENCIA = %4 AND HISTOCOR.STATUS >= %5 AND HISTOCOR.STATUS <= %6 AND HISTOCOR.STATUS = "
+            "HISTOCOR.OCORRENCIA %4 AND HISTOCOR.STATUS >= %5 AND HISTOCOR.STATUS <= %6 AND HISTOCOR.STATUS = "
             "STATUSHOCOR.CODIGO%7")
-            .arg(TimeExpression(QStringLiteral("HISTOCOR"), dbKind), type, code, number, Sql::Text(f.followUpStatusFrom),
-                 Sql::Text(f.followUpStatusTo), followUpConditions);
+            .arg(TimeExpression(QStringLiteral("HISTOCOR"), dbKind), type, code, of.number, Sql::Text(f.followUpStatusFrom),
+                 Sql::Text(f.followUpStatusTo), followUpConditions, numberColumn("HISTOCOR"));
     // A concluded response is dated by its delivery and sorts as at 00:00 of that day; an open one by its
     // registration and stored time.
     const auto responses = [&](bool concluded) {
@@ -100,19 +140,21 @@ QString Children(const Filters& f, const QString& occurrence, const QString& dbK
                    " UNION ALL SELECT '2' as Sequencia, 'RESPOSTA' as TipoSequencia, %1 as REGISTRO, %2 AS HORA1, %3 "
                    "as Hora, ' ' AS CONTATO, ' ' AS ASSUNTO, RESPOCOR.RESPOSTA as HISTORICO, RESPOCOR.Documento as "
                    "DOCUMENTO, ' ' AS STATUS, ' ' AS ATIVO, RESPOCOR.MATRICULA AS MATRICULA, RESPOCOR.CONCLUIDO AS "
-                   "CONCLUIDO, RESPOCOR.DATAATUAL AS DATAATU FROM RESPOCOR WHERE RESPOCOR.TIPOEMPRESA = %4 AND "
-                   "RESPOCOR.CODIGOEMPRESA = %5 AND RESPOCOR.OCORRENCIA = %6 AND RESPOCOR.CONCLUIDO = %7%8")
+                   "CONCLUIDO, RESPOCOR.DATAATUAL AS DATAATU%9 FROM RESPOCOR WHERE RESPOCOR.TIPOEMPRESA = %4 AND "
+                   "RESPOCOR.CODIGOEMPRESA = %5 AND RESPOCOR.OCORRENCIA %6 AND RESPOCOR.CONCLUIDO = %7%8")
             .arg(date, concluded ? QStringLiteral("'0000'") : QStringLiteral("RESPOCOR.Hora"),
-                 TimeExpression(QStringLiteral("RESPOCOR"), dbKind), type, code, number,
+                 TimeExpression(QStringLiteral("RESPOCOR"), dbKind), type, code, of.number,
                  concluded ? QStringLiteral("'S'") : QStringLiteral("'N'"),
-                 DateRange(date, f.responseFrom, f.responseTo, dbKind));
+                 DateRange(date, f.responseFrom, f.responseTo, dbKind), numberColumn("RESPOCOR"));
     };
     if (f.responseConcluded)
         sql += responses(true);
     if (f.responseOpen)
         sql += responses(false);
-    return sql + QStringLiteral(" ORDER BY 3,4 ");
+    return sql + of.orderBy;
 }
+
+}  // namespace
 
 QString OccurrenceStatusLookup()
 {

@@ -30,6 +30,13 @@ QString CompanyName(const QString& type, const QString& code);
 QString Occurrences(const Filters& filters, const QString& dbKind);
 // The follow-ups and responses of one occurrence, by date and stored time.
 QString Children(const Filters& filters, const QString& occurrence, const QString& dbKind);
+// Whether the product reads the entries of every listed occurrence at once (ListedChildren) rather
+// than one occurrence at a time (Children): a client with thousands of occurrences would otherwise
+// wait for as many round trips.
+bool ChildrenInOneStatement(const QString& dbKind);
+// The follow-ups and responses of every occurrence Occurrences lists, as Children gives them, with the
+// occurrence number in a 15th column; by that number, then by date and stored time.
+QString ListedChildren(const Filters& filters, const QString& dbKind);
 
 // The stored "HHMM" of the table's HORA column shown as "HH:MM".
 QString TimeExpression(const QString& table, const QString& dbKind);

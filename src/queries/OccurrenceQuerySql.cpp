@@ -19,11 +19,17 @@ QString nowDigits(const QDateTime& now)
     return now.toString(DateFormat::FieldMomentSeconds);
 }
 
-// The client key of CADOCOR as one text, compared with type and code together.
-QString companyKey(const QString& dbKind)
+// A bound of the client key of CADOCOR, type and code compared together. The other products keep the
+// joined text as they always had it (Sybase Anywhere with ||, not SqlDialect::Concat's casts).
+QString companyBound(const QString& dbKind, bool lower, const QString& type, const QString& code)
 {
-    return DbKind::isTransactSql(dbKind) ? QStringLiteral("CADOCOR.TipoEmpresa+CADOCOR.CodigoEmpresa")
-                                         : QStringLiteral("CADOCOR.TipoEmpresa||CADOCOR.CodigoEmpresa");
+    if (dbKind == DbKind::Sqlite || dbKind == DbKind::Postgresql)
+        return SqlDialect::KeyBeyond(dbKind, lower ? SqlDialect::KeySide::AtOrAfter : SqlDialect::KeySide::AtOrBefore,
+                                     {QStringLiteral("CADOCOR.TipoEmpresa"), QStringLiteral("CADOCOR.CodigoEmpresa")},
+                                     {type, code});
+    const QString key = DbKind::isTransactSql(dbKind) ? QStringLiteral("CADOCOR.TipoEmpresa+CADOCOR.CodigoEmpresa")
+                                                      : QStringLiteral("CADOCOR.TipoEmpresa||CADOCOR.CodigoEmpresa");
+    return key + (lower ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) + q(type + code);
 }
 
 // CADOCOR.DESCRICAO
@@ -59,9 +65,8 @@ QStringList situationsNow(const Filter& f, const QString& dbKind)
 QStringList leadingRanges(const Ranges& r, const QString& dbKind)
 {
     QStringList where;
-    const QString key = companyKey(dbKind);
-    where << key + QStringLiteral(" >= ") + q(r.companyTypeIni + r.companyCodeIni)
-          << key + QStringLiteral(" <= ") + q(r.companyTypeFin + r.companyCodeFin);
+    where << companyBound(dbKind, true, r.companyTypeIni, r.companyCodeIni)
+          << companyBound(dbKind, false, r.companyTypeFin, r.companyCodeFin);
     addRange(where, QStringLiteral("CADOCOR.Ocorrencia"), r.occurrenceIni, r.occurrenceFin);
     return where;
 }

@@ -518,6 +518,8 @@ void frmConXaAco::grdconsulta_Click(int row, int col)
 
 QString frmConXaAco::Statement()
 {
+    // The run's entries are read with the run's filters.
+    entries_.emplace(database(), filters_, Session().DbKind);
     return FollowUpQuerySql::Occurrences(filters_, Session().DbKind);
 }
 
@@ -582,35 +584,30 @@ void frmConXaAco::AddRows(FlexGrid& grid, const RowView& row)
 
 void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
 {
-    const ResultSet children = database().read(FollowUpQuerySql::Children(filters_, occurrence, Session().DbKind));
     const bool full = analytic();
-    for (qsizetype i = 0; i < children.rowCount(); ++i) {
-        const bool followUp = children.view(i, 0) == u"1";
+    for (const FollowUpQueryRules::Entry& entry : entries_->of(occurrence)) {
+        const bool followUp = entry.followUp;
         const int r = grid.addRow();
         putCell(grid, r, 0, followUp ? FollowUpKind : ResponseKind, followUp ? FollowUpKind : ResponseKind);
-        putCell(grid, r, 1, GridMoment(children.view(i, 2), children.isNull(i, 2), false), DateSample);
-        putCell(grid, r, 2, children.value(i, 4), followUp ? QStringLiteral("99:99") : QStringLiteral("##:##"));
-        const QString user = Trimmed(children.view(i, 11));
-        const QString text = Trimmed(children.view(i, 7));
+        putCell(grid, r, 1, GridMoment(entry.date, entry.dateNull, false), DateSample);
+        putCell(grid, r, 2, entry.time, followUp ? QStringLiteral("99:99") : QStringLiteral("##:##"));
+        const QString& text = entry.text;
         if (followUp) {
-            const QString subject = Trimmed(children.view(i, 6));
-            putCell(grid, r, 3, subject, subject);
+            putCell(grid, r, 3, entry.subject, entry.subject);
         } else {
             const QString shown = full ? text : Trimmed(Characters::Left(text, 55));
             putCell(grid, r, 3, shown, TextSample(shown));
             if (full)
                 ShowAsLines(grid, r, shown);
         }
-        putCell(grid, r, 4, user, user);
-        putCell(grid, r, 6, children.value(i, 12), children.value(i, 12));
+        putCell(grid, r, 4, entry.user, entry.user);
+        putCell(grid, r, 6, entry.concluded, entry.concluded);
         if (followUp) {
-            const QString status = Trimmed(children.view(i, 9));
-            putCell(grid, r, 9, status, status);
-            putCell(grid, r, 10, children.value(i, 10), QStringLiteral("S"));
+            putCell(grid, r, 9, entry.status, entry.status);
+            putCell(grid, r, 10, entry.active, QStringLiteral("S"));
             if (full) {
                 const int c = grid.addRow();
-                const QString contact = children.value(i, 5).trimmed();
-                putCell(grid, c, 3, contact, contact);
+                putCell(grid, c, 3, entry.contact, entry.contact);
                 if (!text.trimmed().isEmpty()) {
                     const int t = grid.addRow();
                     putCell(grid, t, 3, text, TextSample(text));
@@ -618,10 +615,9 @@ void frmConXaAco::addChildren(FlexGrid& grid, const QString& occurrence)
                 }
             }
         }
-        const QString attachment = children.value(i, 8).trimmed();
-        if (!attachment.isEmpty()) {
+        if (!entry.attachment.isEmpty()) {
             const int a = grid.addRow();
-            const QString path = CollapseBackslashes(attachment);
+            const QString path = CollapseBackslashes(entry.attachment);
             putCell(grid, a, 0, AttachmentKind, QStringLiteral(" Anexo "));
             putCell(grid, a, 3, path, path);
         }

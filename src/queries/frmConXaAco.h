@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FollowUpQueryRules.h"
 #include "FollowUpQuerySql.h"
 #include "parts/QueryScreen.h"
+
+#include <optional>
 
 // One client company's history: its occurrences, newest first, each followed by its follow-up entries
 // and responses in date order and by their attachments; analytic (every text in full) or synthetic
@@ -15,6 +18,8 @@ public:
     QSize sizeHint() const override;
 
     bool analytic() const;
+    // The filters of the last run, as its statements take them.
+    const FollowUpQuerySql::Filters& runFilters() const { return filters_; }
     // Opens the attachment of a grid row when the click is on its path.
     void grdconsulta_Click(int row, int col);
 
@@ -81,6 +86,7 @@ private:
     QRadioButton* OptTipo[2];
 
     FollowUpQuerySql::Filters filters_;
+    std::optional<FollowUpQueryRules::Entries> entries_;  // of the current run
     bool companyCheckFailed_ = false;
     bool validating_ = false;
     bool printing_ = false;

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -360,6 +361,11 @@ void FlexGrid::applyRowHeights()
                 header->resizeSection(section, pixels);
         return twips > 0;
     };
+    // A header that repaints places every later section again on each resize: thousands of rows of
+    // their own height took longer than filling the grid. Paused, it places them once afterwards.
+    const std::array<QHeaderView*, 2> headers{verticalHeader(), frozen_->verticalHeader()};
+    for (QHeaderView* header : headers)
+        header->setUpdatesEnabled(false);
     const bool everyRow = rowHeightsStale_;
     rowHeightsStale_ = false;
     if (everyRow) {
@@ -376,6 +382,8 @@ void FlexGrid::applyRowHeights()
             size(row - first);
     }
     sizedRows_ = std::move(waiting);
+    for (QHeaderView* header : headers)
+        header->setUpdatesEnabled(true);
 }
 
 void FlexGrid::applyFixedColors()

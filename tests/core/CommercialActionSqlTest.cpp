@@ -43,6 +43,8 @@ TEST(CommercialActionSql, CodesArePaddedAndTheClientWalkFollowsTheProduct)
                     .contains(QStringLiteral("CAST(TIPO_EMPRESA AS CHAR) + CAST(COD_EMPRESA AS CHAR) > 'C00000'")));
     EXPECT_TRUE(Neighbour(Direction::Next, QStringLiteral("ORACLE"), QStringLiteral("C"), QStringLiteral("99999"))
                     .contains(QStringLiteral("TIPO_EMPRESA||COD_EMPRESA > 'C99999'")));
+    EXPECT_TRUE(Neighbour(Direction::Next, DbKind::Sqlite, QStringLiteral("C"), QStringLiteral("12"))
+                    .contains(QStringLiteral("WHERE (TIPO_EMPRESA, COD_EMPRESA) > ('C', '00012') ORDER BY")));
     EXPECT_EQ(StoredDate(QStringLiteral("31012027")), QStringLiteral("20270131"));
     EXPECT_EQ(FieldDigits(QStringLiteral("20270131")), QStringLiteral("31012027"));
     EXPECT_EQ(GridDate(QStringLiteral("20270131")), QStringLiteral("31/01/2027"));

@@ -47,7 +47,7 @@ TEST(CompanyEmailSql, WalkJoinsKindAndCodeInEachProductsDialect)
     };
     const Case cases[] = {
         {DbKind::Postgresql, false,
-         QStringLiteral("SELECT * FROM InfoEmailCFT WHERE TIPOEMPRESA||CODIGOEMPRESA > 'C00012' ORDER BY 1, 2 ")},
+         QStringLiteral("SELECT * FROM InfoEmailCFT WHERE (TIPOEMPRESA, CODIGOEMPRESA) > ('C', '00012') ORDER BY 1, 2 ")},
         {DbKind::SqlServer, true,
          QStringLiteral("SELECT * FROM InfoEmailCFT WHERE TIPOEMPRESA+CODIGOEMPRESA < 'C00012' ORDER BY 1 DESC,2 DESC")},
         {DbKind::SybaseAny, true,
@@ -61,7 +61,7 @@ TEST(CompanyEmailSql, WalkJoinsKindAndCodeInEachProductsDialect)
     }
     // The wrap of Próximo starts below every kind: a blank kind and code 00000.
     EXPECT_TRUE(CompanyEmailSql::Next(DbKind::Postgresql, QStringLiteral(" "), QStringLiteral("00000"))
-                    .contains(QStringLiteral("> ' 00000'")));
+                    .contains(QStringLiteral("> (' ', '00000')")));
 }
 
 TEST(AttachmentFolderSql, BackslashesDoubledOnlyOnSybaseAnyAndCollapsedWhenRead)

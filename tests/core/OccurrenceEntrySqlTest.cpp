@@ -63,22 +63,22 @@ TEST(OccurrenceEntrySql, TheWalkComparesTheWholeKeyInEachDialect)
     const OccurrenceEntrySql::Key from{QStringLiteral("C"), QStringLiteral("00001"), QStringLiteral("12")};
     struct Case {
         QString kind;
-        QString key;
+        QString beyond;
     };
     for (const Case& c :
-         {Case{DbKind::Postgresql, QStringLiteral("TIPOEMPRESA||CODIGOEMPRESA||OCORRENCIA")},
-          Case{DbKind::SqlServer, QStringLiteral("TIPOEMPRESA+CODIGOEMPRESA+OCORRENCIA")},
+         {Case{DbKind::Postgresql,
+               QStringLiteral("(TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA) > ('C', '00001', '12        ')")},
+          Case{DbKind::SqlServer, QStringLiteral("TIPOEMPRESA+CODIGOEMPRESA+OCORRENCIA > 'C0000112        '")},
           Case{DbKind::SybaseAny, QStringLiteral("CAST(TIPOEMPRESA AS CHAR) + CAST(CODIGOEMPRESA AS CHAR) + "
-                                                 "CAST(OCORRENCIA AS CHAR)")}}) {
+                                                 "CAST(OCORRENCIA AS CHAR) > 'C0000112        '")}}) {
         EXPECT_EQ(OccurrenceEntrySql::Neighbour(Table::FollowUps, Direction::Next, c.kind, from),
-                  QStringLiteral("SELECT * FROM HISTOCOR WHERE %1 > 'C0000112        ' ORDER BY TIPOEMPRESA, "
-                                 "CODIGOEMPRESA, Ocorrencia ASC ")
-                      .arg(c.key));
+                  QStringLiteral("SELECT * FROM HISTOCOR WHERE %1 ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ")
+                      .arg(c.beyond));
     }
     EXPECT_EQ(OccurrenceEntrySql::Neighbour(Table::Responses, Direction::Previous, DbKind::Sqlite,
                                             OccurrenceEntrySql::WrapKey(Direction::Previous)),
-              QStringLiteral("SELECT * FROM RESPOCOR WHERE TIPOEMPRESA||CODIGOEMPRESA||OCORRENCIA < 'Z99999ZZZZZZZZZZ' "
-                             "ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, Ocorrencia DESC "));
+              QStringLiteral("SELECT * FROM RESPOCOR WHERE (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA) < ('Z', '99999', "
+                             "'ZZZZZZZZZZ') ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, Ocorrencia DESC "));
 }
 
 }  // namespace

@@ -33,24 +33,29 @@ TEST(OccurrenceSql, EnterPadsTheObservationToTheNextLine)
 
 TEST(OccurrenceSql, TheWalkBetweenCompaniesJoinsTheKeyAsEachProductDoes)
 {
+    // SQLite and PostgreSQL compare the key as a row, which seeks the index; the others join it.
+    const auto joined = [](const char* key) {
+        return std::pair{std::string(key) + " > 'C00001'", std::string(key) + " < 'Z99999'"};
+    };
+    const std::pair<std::string, std::string> row{"(TIPOEMPRESA, CODIGOEMPRESA) > ('C', '00001')",
+                                                  "(TIPOEMPRESA, CODIGOEMPRESA) < ('Z', '99999')"};
     const struct {
         QString kind;
-        const char* key;
-    } cases[] = {{DbKind::SybaseAny, "CAST(TIPOEMPRESA AS CHAR) + CAST(CODIGOEMPRESA AS CHAR)"},
-                 {DbKind::SybaseSrv, "TIPOEMPRESA+CODIGOEMPRESA"},
-                 {DbKind::SqlServer, "TIPOEMPRESA+CODIGOEMPRESA"},
-                 {DbKind::Oracle, "TIPOEMPRESA||CODIGOEMPRESA"},
-                 {DbKind::SqlBase, "TIPOEMPRESA||CODIGOEMPRESA"},
-                 {DbKind::Access, "TIPOEMPRESA||CODIGOEMPRESA"},
-                 {DbKind::Sqlite, "TIPOEMPRESA||CODIGOEMPRESA"},
-                 {DbKind::Postgresql, "TIPOEMPRESA||CODIGOEMPRESA"}};
+        std::pair<std::string, std::string> beyond;  // after C00001, before Z99999
+    } cases[] = {{DbKind::SybaseAny, joined("CAST(TIPOEMPRESA AS CHAR) + CAST(CODIGOEMPRESA AS CHAR)")},
+                 {DbKind::SybaseSrv, joined("TIPOEMPRESA+CODIGOEMPRESA")},
+                 {DbKind::SqlServer, joined("TIPOEMPRESA+CODIGOEMPRESA")},
+                 {DbKind::Oracle, joined("TIPOEMPRESA||CODIGOEMPRESA")},
+                 {DbKind::SqlBase, joined("TIPOEMPRESA||CODIGOEMPRESA")},
+                 {DbKind::Access, joined("TIPOEMPRESA||CODIGOEMPRESA")},
+                 {DbKind::Sqlite, row},
+                 {DbKind::Postgresql, row}};
     for (const auto& c : cases) {
         EXPECT_EQ(Neighbour(Direction::Next, c.kind, "C", "00001").toStdString(),
-                  std::string("SELECT * FROM CADOCOR WHERE ") + c.key +
-                      " > 'C00001' ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ");
+                  "SELECT * FROM CADOCOR WHERE " + c.beyond.first + " ORDER BY TIPOEMPRESA, CODIGOEMPRESA, Ocorrencia ASC ");
         EXPECT_EQ(Neighbour(Direction::Previous, c.kind, "Z", "99999").toStdString(),
-                  std::string("SELECT * FROM CADOCOR WHERE ") + c.key +
-                      " < 'Z99999' ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, Ocorrencia DESC ");
+                  "SELECT * FROM CADOCOR WHERE " + c.beyond.second +
+                      " ORDER BY TIPOEMPRESA DESC, CODIGOEMPRESA DESC, Ocorrencia DESC ");
     }
 }
 

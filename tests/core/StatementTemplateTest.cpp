@@ -391,6 +391,7 @@ TEST(StatementTemplates, FollowUpStatisticsAndAssetQueryValuesAreKept)
         {"FollowUp Children",
          {FollowUpQuerySql::Children(f, QStringLiteral("%9%1"), DbKind::Postgresql)},
          {v1, v2, v5, v6, v7, v8, v9, QStringLiteral("%9%1")}},
+        {"FollowUp ListedChildren", {FollowUpQuerySql::ListedChildren(f, DbKind::Postgresql)}, {v1, v2, v3, v4, v5, v6, v7, v8, v9}},
         {"Statistics ClientName", {StatisticsSql::ClientName(v1, v2)}, {v1, v2}},
         {"Assets", {AssetsPerContractSql::Assets(v1, v2, true, false, 4)}, {v1, v2}},
     });
@@ -449,11 +450,13 @@ TEST(StatementTemplates, OccurrenceQueryAndSituationValuesAreKept)
     SituationFilter s;
     s.ranges = q.ranges;
     s.now = now;
-    const QStringList ranges{v1 + v3, v2 + v4, v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    // The company bounds: type and code compared as a row on SQLite and PostgreSQL, joined elsewhere.
+    const QStringList rest{v5, v6, v7, v8, v9, v1 + v2, v3 + v4, v5 + v6, v7 + v8, v9 + v1};
+    const QStringList apart = QStringList{v1, v3, v2, v4} + rest, joined = QStringList{v1 + v3, v2 + v4} + rest;
     expectValuesKept({
-        {"OccurrenceQuery", {OccurrenceQuery(q, DbKind::Postgresql)}, ranges + QStringList{v2 + v3, v4 + v5}},
-        {"OccurrenceQuery like", {OccurrenceQuery(like, DbKind::Sqlite)}, ranges + QStringList{v2 + v3}},
-        {"SituationQuery", {SituationQuery(s, DbKind::SqlServer)}, ranges},
+        {"OccurrenceQuery", {OccurrenceQuery(q, DbKind::Postgresql)}, apart + QStringList{v2 + v3, v4 + v5}},
+        {"OccurrenceQuery like", {OccurrenceQuery(like, DbKind::Sqlite)}, apart + QStringList{v2 + v3}},
+        {"SituationQuery", {SituationQuery(s, DbKind::SqlServer)}, joined},
         {"Observation", {Observation(v1, v2, v3)}, {v1, v2, v3}},
         {"ResponseText", {ResponseText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Sqlite)}, {v1, v2, v3, v4}},
         {"FollowUpText", {FollowUpText(v1, v2, v3, QStringLiteral("10122026"), v4, DbKind::Oracle)}, {v1, v2, v3, v4}},

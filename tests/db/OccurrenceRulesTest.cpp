@@ -293,6 +293,29 @@ TEST_P(OccurrenceRulesTest, ADeleteTakesTheChildrenOrIsRefused)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBSOCOR")), 0);
 }
 
+// A workstation numbering an occurrence of client C00001 holds the client's numbering lock until it
+// commits: another saving for that client waits for it (here beyond the tests' short lock wait, so it
+// gives up without writing), while one saving for another client goes on.
+TEST_P(OccurrenceRulesTest, TheNumberIsTakenUnderALockOfTheClientAlone)
+{
+    if (kind() == DbKind::Sqlite)
+        GTEST_SKIP() << "SQLite has one writer at a time: its numbering needs no lock of its own";
+    auto other = target->connect();
+    Transaction numbering(*other);
+    other->execute(OccurrenceSql::NumberingLock(kind(), QStringLiteral("C"), QStringLiteral("00001")));
+    struct Case {
+        QString code;
+        Written outcome;
+    };
+    for (const Case& c : {Case{QStringLiteral("00001"), Written::Locked}, Case{QStringLiteral("00002"), Written::Saved}}) {
+        SCOPED_TRACE(c.code.toStdString());
+        OccurrenceSql::Record r = SampleOccurrence(QStringLiteral("0000000002"));
+        r.key.code = c.code;
+        EXPECT_EQ(Insert(*db, r, {QStringLiteral("x")}, kind()).outcome, c.outcome);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CADOCOR WHERE CodigoEmpresa = '00001'")), 1);
+}
+
 // Four workstations saving the client's new occurrences at the same moment, each taking the highest
 // number plus one as the register does: every save lands, under a number of its own.
 TEST_P(OccurrenceRulesTest, FourWorkstationsSavingAtOnceLoseNoSave)

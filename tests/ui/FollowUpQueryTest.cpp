@@ -253,6 +253,110 @@ TEST_P(FollowUpQueryTest, FiltersAndRefusals)
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Data final menor que Data inicial. Verifique e corrija."));
 }
 
+// Client C00002 with four occurrences: three open ones, each with follow-ups and responses, some with
+// attachments, and a concluded one with its own follow-up; client C00003 shares the occurrence numbers.
+// The grid shows each listed occurrence with its own entries only, row for row as the history is
+// meant to read, in both layouts.
+TEST_P(FollowUpQueryTest, SeveralOccurrencesEachWithItsOwnEntries)
+{
+    const auto at = [this](const char* digits) { return SqlDateTime(QString::fromLatin1(digits), target->dbKind()); };
+    QStringList rows{QStringLiteral("INSERT INTO SUPAEMPR (AEMPR_TIPO, AEMPR_CODIGO, AEMPR_RAZAO_SOCIAL) VALUES ('C', "
+                                    "'00002', 'Mercado Lua')")};
+    const auto occurrence = [&](const char* code, const char* number, const char* description, const QString& concluded) {
+        rows << QStringLiteral("INSERT INTO CADOCOR (TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, "
+                               "TipoOcor, Status, Cadastro, Prevista, Conclusao, Responsavel, Aplicacao, CodigoEmp, "
+                               "Unidade, MatrCad, MatrConc, CodigoMatricula) VALUES ('C', '%1', '%2', '%3', 'Bia', "
+                               "'SUP', 'AB', %4, %5, %6, 'DEMO', 'CTR1', '01', '0001', 'DEMO', ' ', 'DEMO')")
+                    .arg(QString::fromLatin1(code), QString::fromLatin1(number), QString::fromUtf8(description),
+                         at("01122026080000"), at("30122026080000"), concluded);
+    };
+    const auto followUp = [&](const char* code, const char* number, const char* day, const char* time,
+                              const char* subject, const QString& text, const char* attachment) {
+        rows << QStringLiteral("INSERT INTO HISTOCOR (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA, REGISTRO, HORA, STATUS, "
+                               "MATRICULA, CONTATO, ASSUNTO, VALOR, HISTORICO, DOCUMENTO, CONCLUIDO) VALUES ('C', '%1', "
+                               "'%2', %3, '%4', 'CO', 'SUPORTE1', 'Caio', '%5', 0, '%6', '%7', 'N')")
+                    .arg(QString::fromLatin1(code), QString::fromLatin1(number), at(day), QString::fromLatin1(time),
+                         QString::fromUtf8(subject), text, QString::fromLatin1(attachment));
+    };
+    const auto response = [&](const char* number, const char* day, const char* time, const QString& delivered,
+                              const QString& text, const char* attachment) {
+        rows << QStringLiteral("INSERT INTO RESPOCOR (TIPOEMPRESA, CODIGOEMPRESA, OCORRENCIA, REGISTRO, HORA, "
+                               "MATRICULA, DATARESP, RESPOSTA, DOCUMENTO, CONCLUIDO, CODIGOMATRICULA) VALUES ('C', "
+                               "'00002', '%1', %2, '%3', 'DEMO', %4, '%5', '%6', '%7', 'DEMO')")
+                    .arg(QString::fromLatin1(number), at(day), QString::fromLatin1(time),
+                         delivered.isEmpty() ? QStringLiteral("NULL") : delivered, text, QString::fromLatin1(attachment),
+                         delivered.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
+    };
+    occurrence("00002", "0000000001", "Rede fora", QStringLiteral("NULL"));
+    occurrence("00002", "0000000002", "Balança", QStringLiteral("NULL"));
+    occurrence("00002", "0000000003", "Concluída antes", at("05122026000000"));
+    occurrence("00002", "0000000004", "Sem nada", QStringLiteral("NULL"));
+    occurrence("00003", "0000000001", "Outro cliente", QStringLiteral("NULL"));
+    followUp("00002", "0000000001", "02122026000000", "0900", "Primeiro contato", Numbered(70), "C:\\anexos\\rede.pdf");
+    followUp("00002", "0000000001", "03122026000000", "1430", "Retorno", QStringLiteral(" "), " ");
+    followUp("00002", "0000000002", "02122026000000", "1000", "Calibração", QStringLiteral("Ajuste feito"), " ");
+    followUp("00002", "0000000002", "06122026000000", "0800", "Nova visita", QStringLiteral(" "), "C:\\anexos\\b.jpg");
+    followUp("00002", "0000000003", "02122026000000", "1100", "Da concluída", QStringLiteral(" "), " ");
+    followUp("00003", "0000000001", "02122026000000", "1100", "Do outro cliente", QStringLiteral(" "), " ");
+    response("0000000001", "02122026000000", "1000", {}, Numbered(80), "C:\\anexos\\resp.doc");
+    response("0000000001", "01122026000000", "1500", at("04122026000000"), QStringLiteral("Entregue"), " ");
+    response("0000000002", "05122026000000", "0915", {}, QStringLiteral("Em análise"), " ");
+    target->connect()->write(rows);
+
+    const auto gridRows = [&] {
+        QStringList lines;
+        const FlexGrid& g = screen->grid();
+        for (int r = g.fixedRows(); r < g.rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g.cols(); ++c)
+                cells << g.textMatrix(r, c);
+            lines << cells.join(QLatin1Char('|'));
+        }
+        return lines;
+    };
+    // Analytic: each follow-up with its contact and text rows; attachments after their entry.
+    consultar("00002");
+    EXPECT_EQ(gridRows(), (QStringList{
+          QStringLiteral("0000000004|01/12/2026|08:00|Sem nada|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("0000000002|01/12/2026|08:00|Balança|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("HISTÓRICO|02/12/2026|10:00|Calibração|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("|||Caio|||||||"),
+          QStringLiteral("|||Ajuste feito|||||||"),
+          QStringLiteral("RESPOSTA|05/12/2026|09:15|Em análise|DEMO||N||||"),
+          QStringLiteral("HISTÓRICO|06/12/2026|08:00|Nova visita|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("|||Caio|||||||"),
+          QStringLiteral("ANEXO|||C:\\anexos\\b.jpg|||||||"),
+          QStringLiteral("0000000001|01/12/2026|08:00|Rede fora|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("HISTÓRICO|02/12/2026|09:00|Primeiro contato|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("|||Caio|||||||"),
+          QStringLiteral("|||A123456789B123456789C123456789D123456789E123456789F123456789G123456789|||||||"),
+          QStringLiteral("ANEXO|||C:\\anexos\\rede.pdf|||||||"),
+          QStringLiteral("RESPOSTA|02/12/2026|10:00|A123456789B123456789C123456789D123456789E123456789F123456789G123456789H123456789|DEMO||N||||"),
+          QStringLiteral("ANEXO|||C:\\anexos\\resp.doc|||||||"),
+          QStringLiteral("HISTÓRICO|03/12/2026|14:30|Retorno|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("|||Caio|||||||"),
+                          }));
+    // Synthetic with the concluded responses, dated by their delivery.
+    child<QRadioButton>("OptTipo1")->setChecked(true);
+    child<QCheckBox>("chkConcluidoResp")->setChecked(true);
+    consultar("00002");
+    EXPECT_EQ(gridRows(), (QStringList{
+          QStringLiteral("0000000004|01/12/2026|08:00|Sem nada|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("0000000002|01/12/2026|08:00|Balança|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("HISTÓRICO|02/12/2026|10:00|Calibração|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("RESPOSTA|05/12/2026|09:15|Em análise|DEMO||N||||"),
+          QStringLiteral("HISTÓRICO|06/12/2026|08:00|Nova visita|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("ANEXO|||C:\\anexos\\b.jpg|||||||"),
+          QStringLiteral("0000000001|01/12/2026|08:00|Rede fora|Bia|30/12/2026 08:00|          |CTR1|SUP|Aberta|S"),
+          QStringLiteral("HISTÓRICO|02/12/2026|09:00|Primeiro contato|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("ANEXO|||C:\\anexos\\rede.pdf|||||||"),
+          QStringLiteral("RESPOSTA|02/12/2026|10:00|A123456789B123456789C123456789D123456789E123456789F1234|DEMO||N||||"),
+          QStringLiteral("ANEXO|||C:\\anexos\\resp.doc|||||||"),
+          QStringLiteral("HISTÓRICO|03/12/2026|14:30|Retorno|SUPORTE1||N|||Contato feito|S"),
+          QStringLiteral("RESPOSTA|04/12/2026|15:00|Entregue|DEMO||S||||"),
+                          }));
+}
+
 // A device that closes the screen once the report has printed some lines, as a user would meanwhile.
 class ClosingPrinter : public CapturingReportPrinter {
 public:
