@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "core/SessionValues.h"
 #include "db/Database.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,19 @@ public:
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return MessageAnswer::Ok;
+    }
+};
+
+// What a screen benchmark installs, as the program does at a login: message boxes that answer at once,
+// the system's clock and the demo user.
+struct ScreenBenchServices {
+    SilentMessages messages;
+    SystemClock clock;
+    ScreenBenchServices()
+    {
+        AppServices().messages = &messages;
+        AppServices().clock = &clock;
+        Session().UserId = QStringLiteral("DEMO           ");
     }
 };
 

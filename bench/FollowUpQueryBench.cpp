@@ -68,11 +68,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: follow_up_query_bench KIND CONNECT_STRING [TYPE CODE]\n");
         return 2;
     }
-    SilentMessages messages;
-    SystemClock clock;
-    AppServices().messages = &messages;
-    AppServices().clock = &clock;
-    Session().UserId = QStringLiteral("DEMO           ");
+    const ScreenBenchServices services;
     Session().DbKind = QString::fromLocal8Bit(argv[1]);
     const QString kind = Session().DbKind;
     SessionDatabase().open(QString::fromLocal8Bit(argv[2]));

@@ -135,11 +135,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: occurrence_query_bench KIND CONNECT_STRING [KIND CONNECT_STRING ...]\n");
         return 2;
     }
-    SilentMessages messages;
-    SystemClock clock;
-    AppServices().messages = &messages;
-    AppServices().clock = &clock;
-    Session().UserId = QStringLiteral("DEMO           ");
+    const ScreenBenchServices services;
     bool allMet = true;
     for (int a = 1; a + 1 < argc; a += 2) {
         Session().DbKind = QString::fromLocal8Bit(argv[a]);

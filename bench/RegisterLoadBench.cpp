@@ -53,12 +53,8 @@ int main(int argc, char** argv)
     }
     const QString type = argc > 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("C");
     const QString code = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("00001");
-    SilentMessages messages;
-    SystemClock clock;
-    AppServices().messages = &messages;
-    AppServices().clock = &clock;
+    const ScreenBenchServices services;
     Session().DbKind = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("SQLITE");
-    Session().UserId = QStringLiteral("DEMO           ");
     Database& db = SessionDatabase();
     db.open(QString::fromLocal8Bit(argv[1]));
 

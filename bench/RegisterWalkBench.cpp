@@ -70,12 +70,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const int clicks = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
-    SilentMessages messages;
-    SystemClock clock;
-    AppServices().messages = &messages;
-    AppServices().clock = &clock;
+    const ScreenBenchServices services;
     Session().DbKind = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("SQLITE");
-    Session().UserId = QStringLiteral("DEMO           ");
     SessionDatabase().open(QString::fromLocal8Bit(argv[1]));
 
     frmMovXaOcor screen(AppServices());

@@ -49,12 +49,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: statistics_bench CONNECT_STRING [DBKIND] [TYPE CODE]\n");
         return 2;
     }
-    SilentMessages messages;
-    SystemClock clock;
-    AppServices().messages = &messages;
-    AppServices().clock = &clock;
+    const ScreenBenchServices services;
     Session().DbKind = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("SQLITE");
-    Session().UserId = QStringLiteral("DEMO           ");
     Database& db = SessionDatabase();
     db.open(QString::fromLocal8Bit(argv[1]));
 
