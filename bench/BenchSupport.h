@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 // Message boxes of a benchmark go to the error stream and answer OK at once.
@@ -33,12 +35,42 @@ struct ScreenBenchServices {
     }
 };
 
+// Wall-clock time, which the goals are about, and the process's processor time (every thread's),
+// which shows the work done whatever else the machine is doing.
+struct Elapsed {
+    double wall = 0;
+    double cpu = 0;
+
+    // The best of several runs, each measure on its own.
+    void keepBest(const Elapsed& run)
+    {
+        wall = std::min(wall, run.wall);
+        cpu = std::min(cpu, run.cpu);
+    }
+    static Elapsed Unbeaten() { return {1e9, 1e9}; }
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : cpuStart_(ProcessorSeconds()) { wall_.start(); }
+    Elapsed elapsed() const { return {double(wall_.nsecsElapsed()) / 1e9, ProcessorSeconds() - cpuStart_}; }
+
+private:
+    static double ProcessorSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
+    QElapsedTimer wall_;
+    double cpuStart_;
+};
+
 // The plain read a screen is measured against: every row of the statement, each field touched and
-// nothing kept. Gives the seconds taken and the rows read.
-inline double TimePlainRead(Database& db, const QString& sql, long& rows)
+// nothing kept. Gives the time taken and the rows read.
+inline Elapsed ReadPlainly(Database& db, const QString& sql, long& rows)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch stopwatch;
     long count = 0;
     qsizetype characters = 0;
     db.readEach(sql, [&](const RowView& row) {
@@ -48,7 +80,24 @@ inline double TimePlainRead(Database& db, const QString& sql, long& rows)
         return true;
     });
     rows = count;
-    return timer.nsecsElapsed() / 1e9;
+    return stopwatch.elapsed();
+}
+
+// ReadPlainly's wall-clock seconds.
+inline double TimePlainRead(Database& db, const QString& sql, long& rows)
+{
+    return ReadPlainly(db, sql, rows).wall;
+}
+
+// One line of a screen measured against its read: both times of each and the ratios.
+inline bool ReportAgainstRead(const char* what, const Elapsed& screen, const Elapsed& read, double goalRatio)
+{
+    const double wallRatio = screen.wall / read.wall, cpuRatio = screen.cpu / read.cpu;
+    const bool met = wallRatio <= goalRatio && cpuRatio <= goalRatio;
+    std::printf("%-22s wall %.4f s / read %.4f s = %.2f   processor %.4f s / read %.4f s = %.2f   goal <= %.1f: %s\n",
+                what, screen.wall, read.wall, wallRatio, screen.cpu, read.cpu, cpuRatio, goalRatio,
+                met ? "met" : "not met");
+    return met;
 }
 
 // The size of a file the benchmark wrote.

@@ -1,8 +1,9 @@
 // Times the company search listing every company of the register against the plain ODBC read of the
-// same statement, in one run: (a) the read, each field touched and nothing kept, (b) Processar with
-// every filter empty, from the click until the grid is shown.
+// same statement, in one run, in wall-clock and processor time: (a) the read, each field touched and
+// nothing kept, (b) Processar with every filter empty, from the click until the grid is shown. Each is
+// timed seven times and the best counts.
 //
-//   company_search_bench "Driver={SQLite3};Database=/path/suite.db;"
+//   company_search_bench "Driver={SQLite3};Database=/path/suite.db;" [DBKIND]     (default SQLITE)
 //
 // A register of 50,000 companies: mirtxat-demo --sqlite FILE --companies 50000 --occurrences 50000
 
@@ -17,23 +18,21 @@
 #include "platform/LocalTimeZone.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: company_search_bench CONNECT_STRING\n");
+        std::fprintf(stderr, "usage: company_search_bench CONNECT_STRING [DBKIND]\n");
         return 2;
     }
-    SilentMessages messages;
-    AppServices().messages = &messages;
-    Session().DbKind = QStringLiteral("SQLITE");
+    const ScreenBenchServices services;
+    Session().DbKind = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("SQLITE");
     Database& db = SessionDatabase();
     db.open(QString::fromLocal8Bit(argv[1]));
 
@@ -42,24 +41,20 @@ int main(int argc, char** argv)
     all.code = QStringLiteral("00000");
     const QString sql = CompanySearchSql::Statement(all, Session().DbKind);
 
-    double bestRead = 1e9, bestSearch = 1e9;
+    Elapsed read = Elapsed::Unbeaten(), search = Elapsed::Unbeaten();
     long rows = 0;
     int gridRows = 0;
-    for (int run = 0; run < 3; ++run) {
-        bestRead = std::min(bestRead, TimePlainRead(db, sql, rows));
-        QElapsedTimer timer;
-
-        frmBuscaCFT search(AppServices(), nullptr);
-        search.show();
+    for (int run = 0; run < 7; ++run) {
+        read.keepBest(ReadPlainly(db, sql, rows));
+        frmBuscaCFT screen(AppServices(), nullptr);
+        screen.show();
         QCoreApplication::processEvents();
-        timer.restart();
-        search.Processar();
+        const Stopwatch stopwatch;
+        screen.Processar();
         QCoreApplication::processEvents();
-        bestSearch = std::min(bestSearch, timer.elapsed() / 1000.0);
-        gridRows = search.grid().rows();
+        search.keepBest(stopwatch.elapsed());
+        gridRows = screen.grid().rows();
     }
     std::printf("companies read %ld, grid rows %d\n", rows, gridRows);
-    std::printf("(a) plain read    %.3f s\n(b) search fill   %.3f s   goal < 1 s: %s\nratio (b)/(a)     %.2f\n",
-                bestRead, bestSearch, bestSearch < 1.0 ? "met" : "not met", bestSearch / bestRead);
-    return 0;
+    return ReportAgainstRead("search fill", search, read, 1.2) ? 0 : 1;
 }

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,23 +42,6 @@ long ResidentKb()
     const QRegularExpression line(QStringLiteral("^VmRSS:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return line.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
 }
-
-// Wall-clock time, which the goals are about, and the process's processor time, which other work on
-// the machine disturbs less.
-struct Elapsed {
-    double wall = 0;
-    double cpu = 0;
-};
-
-class Stopwatch {
-public:
-    Stopwatch() : cpuStart_(std::clock()) { wall_.start(); }
-    Elapsed elapsed() const { return {double(wall_.nsecsElapsed()) / 1e9, double(std::clock() - cpuStart_) / CLOCKS_PER_SEC}; }
-
-private:
-    QElapsedTimer wall_;
-    std::clock_t cpuStart_;
-};
 
 struct ReadResult {
     long rows = 0;

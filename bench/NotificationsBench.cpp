@@ -1,5 +1,5 @@
 // Times the notification query of one user against the plain ODBC read of the same statement, in one
-// run: (a) the read, each field touched and nothing kept, (b) Consultar, from the click until the grid
+// run, in wall-clock and processor time: (a) the read, each field touched and nothing kept, (b) Consultar, from the click until the grid
 // is shown. The bench gives its own user ROWS notifications of 40 to 400 characters first and takes
 // them away at the end. Each is timed seven times and the best counts: on this kind of machine a run
 // now and then takes half as long again for reasons of its own, read and screen alike.
@@ -18,7 +18,6 @@
 #include "widgets/FlexGrid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -43,15 +42,14 @@ void GiveNotifications(Database& db, int rows)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     PinLocalTimeZone();
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: notifications_bench KIND CONNECT_STRING [ROWS]\n");
         return 2;
     }
-    SilentMessages messages;
-    AppServices().messages = &messages;
+    const ScreenBenchServices services;
     Session().DbKind = QString::fromLocal8Bit(argv[1]);
     Session().UserId = BenchUser;
     Database& db = SessionDatabase();
@@ -60,27 +58,23 @@ int main(int argc, char** argv)
     GiveNotifications(db, rows);
 
     const QString sql = LoginSql::NotificationsAsHeld(BenchUser);
-    double bestRead = 1e9, bestScreen = 1e9;
-    long read = 0;
+    Elapsed read = Elapsed::Unbeaten(), consultar = Elapsed::Unbeaten();
+    long readRows = 0;
     int gridRows = 0;
     for (int run = 0; run < 7; ++run) {
-        bestRead = std::min(bestRead, TimePlainRead(db, sql, read));
+        read.keepBest(ReadPlainly(db, sql, readRows));
         frmGridCNoti screen(AppServices());
         screen.load();
         screen.show();
         QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch stopwatch;
         screen.findChild<QPushButton*>(QStringLiteral("cmdConsultar"))->click();
         QCoreApplication::processEvents();
-        bestScreen = std::min(bestScreen, timer.nsecsElapsed() / 1e9);
+        consultar.keepBest(stopwatch.elapsed());
         gridRows = screen.grid().rows() - 1;
     }
     db.write(QStringLiteral("DELETE FROM NOTIFICACOES WHERE Matricula = %1").arg(Sql::Text(BenchUser)));
 
-    const double ratio = bestScreen / bestRead;
-    std::printf("notifications read %ld, grid rows %d\n(a) plain read  %.4f s\n(b) Consultar   %.4f s\n"
-                "ratio (b)/(a)   %.2f   goal <= 1.2: %s\n",
-                read, gridRows, bestRead, bestScreen, ratio, ratio <= 1.2 ? "met" : "not met");
-    return ratio <= 1.2 ? 0 : 1;
+    std::printf("notifications read %ld, grid rows %d\n", readRows, gridRows);
+    return ReportAgainstRead("Consultar", consultar, read, 1.2) ? 0 : 1;
 }

@@ -215,12 +215,25 @@ QString FormatPattern(Currency value, const QString& pattern)
     return text;
 }
 
+void FormatCpfInto(QString& into, QStringView text)
+{
+    into.truncate(0);
+    into.append(text.mid(0, 3)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
+    into.append(u'-').append(text.mid(9, 2));
+}
+
+void FormatCnpjInto(QString& into, QStringView text)
+{
+    into.truncate(0);
+    into.append(text.mid(1, 2)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
+    into.append(u'/').append(text.mid(9, 4)).append(u'-').append(text.mid(13, 2));
+}
+
 QString FormatCpf(QStringView text)
 {
     QString formatted;
     formatted.reserve(14);
-    formatted.append(text.mid(0, 3)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
-    formatted.append(u'-').append(text.mid(9, 2));
+    FormatCpfInto(formatted, text);
     return formatted;
 }
 
@@ -228,8 +241,7 @@ QString FormatCnpj(QStringView text)
 {
     QString formatted;
     formatted.reserve(18);
-    formatted.append(text.mid(1, 2)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
-    formatted.append(u'/').append(text.mid(9, 4)).append(u'-').append(text.mid(13, 2));
+    FormatCnpjInto(formatted, text);
     return formatted;
 }
 

@@ -31,6 +31,9 @@ QString FormatPattern(Currency value, const QString& pattern);
 
 QString FormatCpf(QStringView text);
 QString FormatCnpj(QStringView text);
+// The same into `into`, whose storage is kept: for fills that format a number on every row.
+void FormatCpfInto(QString& into, QStringView text);
+void FormatCnpjInto(QString& into, QStringView text);
 QString RemoveAccents(const QString& text);
 QString RemoveAmpersands(const QString& text);
 QString BlankControlChars(const QString& text);

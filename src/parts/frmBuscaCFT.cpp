@@ -41,19 +41,34 @@ constexpr int CnpjKeyCol = 11;
 constexpr int CpfKeyCol = 12;
 const char TypeLetters[] = "FCTRO";
 
-// The sort key of a tax number: its first digits as a number, written as an amount.
-QString TaxNumberKey(QStringView stored, int digits)
+// The sort key of a tax number: its first digits as a number, written as an amount. Written into
+// `key`, whose storage is kept from row to row.
+void TaxNumberKeyInto(QString& key, QStringView stored, int digits)
 {
-    QString text = stored.left(digits).toString();
-    text.remove(QLatin1Char(' '));
-    // Digits only, the stored form: the number is the text without its leading zeros.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        qsizetype first = 0;
-        while (first < text.size() && text.at(first) == u'0')
-            ++first;
-        return first == text.size() ? QStringLiteral("0") : text.mid(first);
+    const QStringView head = stored.left(digits);
+    key.resize(head.size());
+    QChar* const out = key.data();
+    qsizetype length = 0;
+    bool digitsOnly = true;
+    for (const QChar c : head) {
+        if (c == u' ')
+            continue;
+        digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+        out[length++] = c;
     }
-    return AmountToPlainText(ParseAmount(text.rightJustified(digits, QLatin1Char('0'))));
+    key.truncate(length);
+    // Digits only, the stored form: the number is the text without its leading zeros.
+    if (digitsOnly) {
+        qsizetype first = 0;
+        while (first < length && out[first] == u'0')
+            ++first;
+        if (first == length)
+            key.replace(0, length, u'0');
+        else
+            key.remove(0, first);
+        return;
+    }
+    key = AmountToPlainText(ParseAmount(key.rightJustified(digits, QLatin1Char('0'))));
 }
 
 }  // namespace
@@ -240,11 +255,12 @@ void frmBuscaCFT::fillGrid(const QString& sql)
 {
     FlexGrid& grid = *grdconsulta;
     // The columns keep the alignment of their headers; a row is written at once.
+    QString cnpj, cpf, cnpjKey, cpfKey;  // kept from row to row with their storage
     const std::optional<GridFillResult> filled = fillRows(grid, Columns, Headers, sql, [&](const RowView& row) {
-        const QString cnpj = FormatCnpj(row.view(9));
-        const QString cpf = FormatCpf(row.view(10));
-        const QString cnpjKey = TaxNumberKey(row.view(9), 10);
-        const QString cpfKey = TaxNumberKey(row.view(10), 9);
+        FormatCnpjInto(cnpj, row.view(9));
+        FormatCpfInto(cpf, row.view(10));
+        TaxNumberKeyInto(cnpjKey, row.view(9), 10);
+        TaxNumberKeyInto(cpfKey, row.view(10), 9);
         std::array<QStringView, Columns> texts;
         for (int c = 0; c < 9; ++c)
             texts[size_t(c)] = row.view(c);

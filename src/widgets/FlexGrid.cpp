@@ -114,8 +114,19 @@ void FlexGrid::schedule()
     QMetaObject::invokeMethod(this, &FlexGrid::applyPending, Qt::QueuedConnection);
 }
 
+void FlexGrid::setUpdatesHeld(bool held)
+{
+    updatesHeld_ = held;
+    if (!held && pending_) {
+        pending_ = false;  // the call queued meanwhile found the hold and left the work waiting
+        schedule();
+    }
+}
+
 void FlexGrid::applyPending()
 {
+    if (updatesHeld_)
+        return;
     pending_ = false;
     model_->flush();
     applyRowHeights();
@@ -394,9 +405,7 @@ void FlexGrid::applyFixedColors()
 
 int FlexGrid::fitWidthTwips(QStringView sample, int atLeastTwips) const
 {
-    if (!meter().couldBeWider(sample, atLeastTwips))
-        return atLeastTwips;
-    return std::max(atLeastTwips, meter().paddedWidthTwips(sample));
+    return meter().widerTwips(sample, atLeastTwips);
 }
 
 int FlexGrid::widthTwips() const

@@ -73,6 +73,11 @@ public:
     void setRowHeightTwips(int row, int twips);
     int rowHeightTwips(int row) const;  // the row's own height, 0 when it has none
 
+    // While held, the rows and cells written reach the views once, when the hold ends: a fill that lets
+    // the event loop run would otherwise hand them every batch, at a cost that grows with the rows
+    // already shown.
+    void setUpdatesHeld(bool held);
+
     // The width a column needs to show `sample` with a blank before and after, or `atLeastTwips`
     // when that is enough already (the text is then not measured).
     int fitWidthTwips(QStringView sample, int atLeastTwips) const;
@@ -152,6 +157,7 @@ private:
     int rowSel_ = 0;
     int colSel_ = 0;
     bool pending_ = false;
+    bool updatesHeld_ = false;
     bool selectionPending_ = false;
     bool showingSelection_ = false;
 };

@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+namespace {
+
+qsizetype CountOf(char16_t wanted, const char16_t* text, qsizetype length)
+{
+    qsizetype found = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        found += text[i] == wanted;
+    return found;
+}
+
+}  // namespace
+
 FlexGridRow::Span FlexGridRow::span(int col) const
 {
     if (col >= storedCells_)
@@ -71,12 +83,18 @@ void FlexGridRow::setCells(FlexGridTextStore& store, std::span<const QStringView
         if (i > 0)
             *to++ = Separator;
         const QStringView text = texts[size_t(i)];
-        char16_t* const begin = to;
         to = std::copy_n(text.utf16(), text.size(), to);
-        // No cell may hold the separator. Looking for it first is the vectorised search, far cheaper
-        // than rewriting every character of every cell.
-        if (text.contains(QChar(Separator)))
-            std::replace(begin, to, Separator, u' ');
+    }
+    // No cell may hold the separator. One count over the whole row, which the compiler vectorises,
+    // is far cheaper than a search per cell; a row with more than its own is written again.
+    if (count > 0 && CountOf(Separator, piece, length) != count - 1) {
+        to = piece;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                ++to;
+            const QStringView text = texts[size_t(i)];
+            to = std::replace_copy(text.utf16(), text.utf16() + text.size(), to, Separator, u' ');
+        }
     }
     text_ = piece;
     length_ = length;

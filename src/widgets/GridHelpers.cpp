@@ -91,6 +91,11 @@ GridFillResult FillGridRows(FlexGrid& grid, Database& db, const QString& sql, qi
 {
     GridFillResult result;
     qint64 rowsRead = 0;
+    struct HeldWhileFilling {
+        FlexGrid& grid;
+        explicit HeldWhileFilling(FlexGrid& g) : grid(g) { grid.setUpdatesHeld(true); }
+        ~HeldWhileFilling() { grid.setUpdatesHeld(false); }
+    } held(grid);
     // The rows are fetched a few batches ahead while the grid takes them: on two cores the read and
     // the fill overlap.
     db.readEachAhead(sql, [&](const RowView& row) {
