@@ -19,4 +19,9 @@ bool isTransactSql(const QString& kind)
     return kind == SqlServer || kind == SybaseSrv;
 }
 
+bool isOwnEngine(const QString& kind)
+{
+    return kind == Sqlite || kind == Postgresql;
+}
+
 }  // namespace DbKind

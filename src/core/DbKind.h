@@ -20,5 +20,8 @@ inline const QString Postgresql = QStringLiteral("POSTGRESQL");
 // Compared case-sensitively and whole, as stored in the configuration file.
 bool isKnown(const QString& kind);
 bool isTransactSql(const QString& kind);  // SQLSERVER or SYBASESRV
+// SQLITE or POSTGRESQL: the engines whose statements this program may write its own way, as long as
+// they answer the same rows.
+bool isOwnEngine(const QString& kind);
 
 }  // namespace DbKind

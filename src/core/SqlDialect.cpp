@@ -115,7 +115,7 @@ QString SqlDialect::KeyBeyond(const QString& dbKind, KeySide side, const QString
     static const QString comparisons[] = {QStringLiteral(">"), QStringLiteral("<"), QStringLiteral(">="),
                                           QStringLiteral("<=")};
     const QString& comparison = comparisons[static_cast<int>(side)];
-    if (dbKind != DbKind::Sqlite && dbKind != DbKind::Postgresql)
+    if (!DbKind::isOwnEngine(dbKind))
         return QStringLiteral("%1 %2 %3").arg(Concat(dbKind, columns), comparison, Sql::Text(values.join(QString())));
     QStringList literals;
     for (const QString& value : values)

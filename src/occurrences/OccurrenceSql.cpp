@@ -90,6 +90,15 @@ QString Count(Counter counter, const QString& type, const QString& code, const Q
     return sql;
 }
 
+QString Counts(const QString& type, const QString& code, const QString& nowSql)
+{
+    return QStringLiteral("SELECT COUNT(*) AS NumTotal, COUNT(CASE WHEN CONCLUSAO IS NULL THEN 1 END) AS NumPendentes, "
+                          "COUNT(CASE WHEN CONCLUSAO IS NULL AND PREVISTA < %3 THEN 1 END) AS NumAtrasadas, "
+                          "COUNT(CASE WHEN CONCLUSAO IS NOT NULL THEN 1 END) AS NumConcluidas FROM CADOCOR WHERE "
+                          "TipoEmpresa = %1 AND CodigoEmpresa = %2")
+        .arg(Sql::Text(type), Sql::Text(code), nowSql);
+}
+
 QString Listing(const QString& type, const QString& code)
 {
     return QStringLiteral("SELECT TipoEmpresa, CodigoEmpresa, Ocorrencia, Descricao, RespOcor, CodigoEmp, Unidade, "

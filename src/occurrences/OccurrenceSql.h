@@ -45,6 +45,9 @@ QString ActiveCommercialActions(const QString& type, const QString& code, const 
 
 enum class Counter { Total, Pending, Late, Concluded };
 QString Count(Counter counter, const QString& type, const QString& code, const QString& nowSql);
+// The four counts in one row (NumTotal, NumPendentes, NumAtrasadas, NumConcluidas): one statement in
+// place of four, for the engines whose statements are the program's own.
+QString Counts(const QString& type, const QString& code, const QString& nowSql);
 
 // --- the grid and the neighbouring companies ---
 QString Listing(const QString& type, const QString& code);

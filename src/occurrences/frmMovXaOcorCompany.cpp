@@ -180,7 +180,7 @@ void frmMovXaOcor::refreshGrid()
 
     // The descriptions of each code are asked once per fill, however many rows carry the code.
     CodeLookups::MemoScope memo(lookups_);
-    lookups_.PreloadTypeAndStatusNames();
+    lookups_.PreloadListNames(Session().DbKind);
     const GridFillResult filled = FillGridRows(g, database(), sql, cellCapacity_, [&](const RowView& row) {
         const auto view = [&](int col) { return row.view(col); };
         const auto moment = [&](int col, bool withTime) {

@@ -2,6 +2,7 @@
 
 #include "CodeLookupsSql.h"
 #include "core/Characters.h"
+#include "core/DbKind.h"
 #include "core/ReportError.h"
 #include "core/ServerNow.h"
 #include "core/Services.h"
@@ -118,24 +119,51 @@ QString CodeLookups::OccurrenceStatusName(const QString& code)
     });
 }
 
-void CodeLookups::PreloadTypeAndStatusNames()
+void CodeLookups::PreloadListNames(const QString& dbKind)
 {
     if (!memoOn_ || ended_)
         return;
-    const auto preload = [&](Memo memo, const QString& sql) {
-        QHash<QString, QString> names;
+    // Each name as its own read answers it.
+    const auto typeOrStatus = [](QStringView name) { return Fixed(name.toString(), 20); };
+    const auto unitShortName = [](QStringView name) { return name.trimmed().isEmpty() ? Blanks(20) : name.toString(); };
+    const auto read = [&](const QString& sql, const std::function<void(const RowView&)>& take) {
         try {
             db().readEach(sql, [&](const RowView& row) {
-                names.insert(row.view(0).toString(), Fixed(row.view(1).toString(), 20));
+                take(row);
                 return true;
             });
+            return true;
         } catch (const DbError&) {
-            return;  // each code is asked on its own, and that read reports its error
+            return false;  // each code is asked on its own, and that read reports its error
         }
-        memos_[memo].insert(names);
     };
-    preload(TypeName, CodeLookupsSql::OccurrenceTypeNames());
-    preload(StatusName, CodeLookupsSql::OccurrenceStatusNames());
+    std::array<QHash<QString, QString>, MemoCount> names;
+    if (DbKind::isOwnEngine(dbKind)) {
+        const bool done = read(CodeLookupsSql::ListNames(), [&](const RowView& row) {
+            const QString code = row.view(1).toString();
+            switch (row.view(0).isEmpty() ? u' ' : row.view(0).front().unicode()) {
+            case u'T': names[TypeName].insert(code, typeOrStatus(row.view(3))); break;
+            case u'S': names[StatusName].insert(code, typeOrStatus(row.view(3))); break;
+            case u'E': names[CompanyShortName].insert(code, row.view(3).toString()); break;
+            case u'U': names[UnitShortName].insert(code + QChar(0x1f) + row.view(2).toString(), unitShortName(row.view(3))); break;
+            default: break;
+            }
+        });
+        if (!done)
+            return;
+    } else {
+        const auto codeAndName = [&](Memo memo) {
+            return [&names, memo, &typeOrStatus](const RowView& row) {
+                names[memo].insert(row.view(0).toString(), typeOrStatus(row.view(1)));
+            };
+        };
+        if (!read(CodeLookupsSql::OccurrenceTypeNames(), codeAndName(TypeName)))
+            names[TypeName].clear();
+        if (!read(CodeLookupsSql::OccurrenceStatusNames(), codeAndName(StatusName)))
+            names[StatusName].clear();
+    }
+    for (int memo = 0; memo < MemoCount; ++memo)
+        memos_[memo].insert(names[memo]);
 }
 
 bool CodeLookups::UnitExists(const QString& company, const QString& unit)

@@ -37,9 +37,11 @@ public:
     bool ApplicationOfCompany(const QString& contract, const QString& companyType, const QString& companyCode);
 
     // Inside a memo scope: reads the occurrence types and statuses whole, two reads in place of two
-    // per code (on a server every read costs its round trips). A code not found there, or a failed
-    // read, is asked on its own as without the preload.
-    void PreloadTypeAndStatusNames();
+    // per code (on a server every read costs its round trips); on SQLite and PostgreSQL one read, which
+    // brings the short names of the suite's companies and units as well (small tables, whose codes a
+    // list repeats). A code not found there, or a failed read, is asked on its own as without the
+    // preload.
+    void PreloadListNames(const QString& dbKind);
 
     // While a scope lives the five descriptions are remembered by their arguments, so that filling a
     // list asks the database once per code.

@@ -53,6 +53,13 @@ QString OccurrenceStatusNames()
     return QStringLiteral("SELECT CODIGO, DESCRICAO FROM STATUSOCOR ");
 }
 
+QString ListNames()
+{
+    return QStringLiteral("SELECT 'T' AS Tabela, CODIGO AS Codigo, '' AS Item, DESCRICAO AS Nome FROM TIPOOCOR UNION ALL "
+                          "SELECT 'S', CODIGO, '', DESCRICAO FROM STATUSOCOR UNION ALL SELECT 'E', Codigo, '', NomeAbrev "
+                          "FROM Empresa UNION ALL SELECT 'U', CodigoEmp, Codigo, NomeAbrev FROM Unidade");
+}
+
 QString UnitExists(const QString& company, const QString& unit)
 {
     return QStringLiteral("SELECT Codigo FROM Unidade WHERE CodigoEmp = %1 AND Codigo = %2 ")

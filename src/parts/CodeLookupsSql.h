@@ -18,6 +18,10 @@ QString OccurrenceStatusName(const QString& code);
 // Every code with its description, for a list that shows many of them.
 QString OccurrenceTypeNames();
 QString OccurrenceStatusNames();
+// The names a list of occurrences shows, in one read: each row is a table's letter (T type, S status,
+// E suite company, U unit), the code, the unit's code beside its company, and the name (the short name
+// of a company or unit). For the engines whose statements are the program's own.
+QString ListNames();
 QString UnitExists(const QString& company, const QString& unit);
 
 // The two reads of the contract permission. The extra conditions are SQL text the caller builds (they

@@ -60,6 +60,7 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         // down by the line's height rounded to whole pixels and centred in whole pixels.
         QTextLayout layout(line->toString(), item.font);
         layout.setTextOption(layoutOption);
+        layout.setCacheEnabled(true);  // the glyphs shaped for the layout are drawn, not shaped again
         layout.beginLayout();
         QTextLine textLine = layout.createLine();
         textLine.setLineWidth(area.width());

@@ -187,6 +187,7 @@ TEST(StatementTemplates, OccurrenceValuesAreKept)
         {"CompanyStatus", {CompanyStatus(v1)}, {v1}},
         {"ActiveCommercialActions", {ActiveCommercialActions(v1, v2, v3)}, {v1, v2, v3}},
         {"Count", {Count(Counter::Late, v1, v2, v3)}, {v1, v2, v3}},
+        {"Counts", {Counts(v1, v2, v3)}, {v1, v2, v3}},
         {"Listing", {Listing(v1, v2)}, {v1, v2}},
         {"Neighbour", {Neighbour(Direction::Next, DbKind::Postgresql, v1, v2)}, {v1, v2}},
         {"Find", {Find(key)}, {v2, v3}},

@@ -142,27 +142,39 @@ TEST_P(CodeLookupsTest, AMemoScopeAsksOncePerCode)
     EXPECT_EQ(lookups.OccurrenceStatusName(QStringLiteral("AB")), QStringLiteral("Mudou               "));
 }
 
-TEST_P(CodeLookupsTest, PreloadedTypesAndStatusesAnswerAsTheirOwnReads)
+TEST_P(CodeLookupsTest, PreloadedNamesAnswerAsTheirOwnReads)
 {
+    // Found, blank, missing and unpadded codes of each table a list shows; unit 0003 has no short name.
+    target->connect()->write(QStringLiteral("INSERT INTO Unidade (CodigoEmp, Codigo, Nome, NomeAbrev) VALUES "
+                                            "('01', '0003    ', 'Sem abreviatura', NULL)"));
     const QStringList types = {QStringLiteral("SUP       "), QStringLiteral("BLANK     "), QStringLiteral("NONE      "),
                                QStringLiteral("SUP")};
     const QStringList statuses = {QStringLiteral("AB"), QStringLiteral("XX")};
-    QStringList alone;
-    for (const QString& code : types)
-        alone << lookups.OccurrenceTypeName(code);
-    for (const QString& code : statuses)
-        alone << lookups.OccurrenceStatusName(code);
+    const QStringList companies = {QStringLiteral("01"), QStringLiteral("99"), QStringLiteral("1")};
+    const QStringList units = {QStringLiteral("0001    "), QStringLiteral("0002    "), QStringLiteral("0003    "),
+                               QStringLiteral("9999    "), QStringLiteral("0001")};
+    const auto answers = [&] {
+        QStringList all;
+        for (const QString& code : types)
+            all << lookups.OccurrenceTypeName(code);
+        for (const QString& code : statuses)
+            all << lookups.OccurrenceStatusName(code);
+        for (const QString& code : companies)
+            all << lookups.SuiteCompanyName(code, QStringLiteral("A"));
+        for (const QString& unit : units)
+            all << lookups.UnitName(QStringLiteral("01"), unit, QStringLiteral("A"));
+        return all;
+    };
+    const QStringList alone = answers();
 
     CodeLookups::MemoScope memo(lookups);
-    lookups.PreloadTypeAndStatusNames();
+    lookups.PreloadListNames(Session().DbKind);
     // Read at the preload: a later change is not asked for within the scope.
-    target->connect()->write(QStringLiteral("UPDATE TIPOOCOR SET DESCRICAO = 'Mudou' WHERE CODIGO = 'SUP       '"));
-    QStringList preloaded;
-    for (const QString& code : types)
-        preloaded << lookups.OccurrenceTypeName(code);
-    for (const QString& code : statuses)
-        preloaded << lookups.OccurrenceStatusName(code);
-    EXPECT_EQ(preloaded, alone);
+    target->connect()->write(QStringList{
+        QStringLiteral("UPDATE TIPOOCOR SET DESCRICAO = 'Mudou' WHERE CODIGO = 'SUP       '"),
+        QStringLiteral("UPDATE Empresa SET NomeAbrev = 'Mudou' WHERE Codigo = '01'"),
+        QStringLiteral("UPDATE Unidade SET NomeAbrev = 'Mudou' WHERE CodigoEmp = '01' AND Codigo = '0001    '")});
+    EXPECT_EQ(answers(), alone);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -170,7 +182,7 @@ TEST_P(CodeLookupsTest, AFailedPreloadLeavesEachCodeToItsOwnRead)
 {
     target->connect()->write(QStringLiteral("ALTER TABLE STATUSOCOR RENAME TO STATUSOCOR_GONE"));
     CodeLookups::MemoScope memo(lookups);
-    lookups.PreloadTypeAndStatusNames();
+    lookups.PreloadListNames(Session().DbKind);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(lookups.OccurrenceTypeName(QStringLiteral("SUP       ")), QStringLiteral("Suporte tecnico a di"));
     EXPECT_EQ(programEnds, 0);
