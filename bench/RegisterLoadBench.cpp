@@ -64,10 +64,8 @@ Loaded LoadCompany(const QString& type, const QString& code)
     const Stopwatch stopwatch;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(codeField, &enter);
-    const Elapsed checked = stopwatch.elapsed();
     QCoreApplication::processEvents();
     Loaded loaded{stopwatch.elapsed(), 0};
-    if (qEnvironmentVariableIsSet("SPLIT")) std::printf("enter %.2f ms, then events %.2f ms\n", checked.wall * 1000, (loaded.time.wall - checked.wall) * 1000);
     loaded.gridRows = screen.grid().isVisible() ? screen.grid().rows() - 1 : 0;
     return loaded;
 }

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Reads "[-]digits[,digits]" with "." as a skipped group separator (the Brazilian convention).
@@ -215,18 +218,37 @@ QString FormatPattern(Currency value, const QString& pattern)
     return text;
 }
 
+namespace {
+
+// `text` cut into pieces of the given lengths from the given starts (as mid() cuts: a piece past the
+// text's end is shorter or empty), each piece followed by its separator (none after the last).
+template <size_t Pieces>
+void FormatPieces(QString& into, QStringView text, const std::array<std::pair<qsizetype, qsizetype>, Pieces>& pieces,
+                  const std::array<char16_t, Pieces - 1>& separators)
+{
+    qsizetype length = Pieces - 1;
+    for (const auto& [start, count] : pieces)
+        length += text.mid(start, count).size();
+    into.resize(length);
+    QChar* out = into.data();
+    for (size_t i = 0; i < Pieces; ++i) {
+        const QStringView piece = text.mid(pieces[i].first, pieces[i].second);
+        out = std::copy(piece.begin(), piece.end(), out);
+        if (i + 1 < Pieces)
+            *out++ = QChar(separators[i]);
+    }
+}
+
+}  // namespace
+
 void FormatCpfInto(QString& into, QStringView text)
 {
-    into.truncate(0);
-    into.append(text.mid(0, 3)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
-    into.append(u'-').append(text.mid(9, 2));
+    FormatPieces<4>(into, text, {{{0, 3}, {3, 3}, {6, 3}, {9, 2}}}, {u'.', u'.', u'-'});
 }
 
 void FormatCnpjInto(QString& into, QStringView text)
 {
-    into.truncate(0);
-    into.append(text.mid(1, 2)).append(u'.').append(text.mid(3, 3)).append(u'.').append(text.mid(6, 3));
-    into.append(u'/').append(text.mid(9, 4)).append(u'-').append(text.mid(13, 2));
+    FormatPieces<5>(into, text, {{{1, 2}, {3, 3}, {6, 3}, {9, 4}, {13, 2}}}, {u'.', u'.', u'/', u'-'});
 }
 
 QString FormatCpf(QStringView text)

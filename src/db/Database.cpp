@@ -628,9 +628,10 @@ void Database::readEachAhead(const QString& sql, const std::function<bool(const 
             FieldBytes batch(rows.names());
             while (!stop.stop_requested() && rows.nextBytesInto(batch)) {
                 if (batch.rowCount() == BatchRows) {
+                    FieldBytes next = batch.emptyWithRoomOfThis();
                     if (!queue.push(std::move(batch), stop))
                         break;
-                    batch = FieldBytes(rows.names());
+                    batch = std::move(next);
                 }
             }
             if (batch.rowCount() > 0)

@@ -23,6 +23,17 @@ public:
         return lengths_[c] <= 0 ? QByteArrayView() : QByteArrayView(bytes_).sliced(starts_[c], lengths_[c]);
     }
 
+    // An empty batch of the same columns with room for as many fields and bytes as this one holds: the
+    // next batch of a read grows without copying itself.
+    FieldBytes emptyWithRoomOfThis() const
+    {
+        FieldBytes next(names_);
+        next.bytes_.reserve(bytes_.size());
+        next.starts_.reserve(starts_.size());
+        next.lengths_.reserve(lengths_.size());
+        return next;
+    }
+
     // Appends one field to the row being built: `write` appends its bytes to the array it is given
     // and answers false for NULL. A row is complete after columnCount() fields.
     template <typename Write>

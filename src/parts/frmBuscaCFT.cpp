@@ -46,28 +46,31 @@ const char TypeLetters[] = "FCTRO";
 void TaxNumberKeyInto(QString& key, QStringView stored, int digits)
 {
     const QStringView head = stored.left(digits);
-    key.resize(head.size());
+    key.resize(std::max<qsizetype>(head.size(), 1));  // room for the number's characters, or for a "0"
     QChar* const out = key.data();
     qsizetype length = 0;
+    qsizetype significant = -1;  // where the first digit other than a leading zero was written
     bool digitsOnly = true;
     for (const QChar c : head) {
         if (c == u' ')
             continue;
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+        if (significant < 0 && c != u'0')
+            significant = length;
         out[length++] = c;
     }
-    key.truncate(length);
     // Digits only, the stored form: the number is the text without its leading zeros.
     if (digitsOnly) {
-        qsizetype first = 0;
-        while (first < length && out[first] == u'0')
-            ++first;
-        if (first == length)
-            key.replace(0, length, u'0');
-        else
-            key.remove(0, first);
+        if (significant < 0) {
+            out[0] = u'0';  // no digit but zeros, or none at all
+            length = 1;
+        } else if (significant > 0) {
+            length = std::copy(out + significant, out + length, out) - out;
+        }
+        key.truncate(length);
         return;
     }
+    key.truncate(length);
     key = AmountToPlainText(ParseAmount(key.rightJustified(digits, QLatin1Char('0'))));
 }
 

@@ -408,6 +408,16 @@ int FlexGrid::fitWidthTwips(QStringView sample, int atLeastTwips) const
     return meter().widerTwips(sample, atLeastTwips);
 }
 
+void FlexGrid::widenColumn(int col, QStringView sample)
+{
+    if (!isCol(col, "widenColumn"))
+        return;
+    const int width = widths_[size_t(col)];
+    const int fitted = meter().widerTwips(sample, width);
+    if (fitted > width)
+        setColWidth(col, fitted);
+}
+
 int FlexGrid::widthTwips() const
 {
     return meter().pixelsToTwips(width());

@@ -81,6 +81,9 @@ public:
     // The width a column needs to show `sample` with a blank before and after, or `atLeastTwips`
     // when that is enough already (the text is then not measured).
     int fitWidthTwips(QStringView sample, int atLeastTwips) const;
+    // Widens the column to `sample` with a blank before and after; a column never narrows here. One
+    // call for what a fill asks of every cell.
+    void widenColumn(int col, QStringView sample);
     int widthTwips() const;
     int twipsToPixels(int twips) const;
 

@@ -6,12 +6,13 @@
 
 namespace {
 
-qsizetype CountOf(char16_t wanted, const char16_t* text, qsizetype length)
+// Whether `wanted` is among the characters: a loop the compiler vectorises, many characters a step.
+bool Holds(const char16_t* text, qsizetype length, char16_t wanted)
 {
-    qsizetype found = 0;
+    char16_t seen = 0;
     for (qsizetype i = 0; i < length; ++i)
-        found += text[i] == wanted;
-    return found;
+        seen |= char16_t(text[i] == wanted);
+    return seen != 0;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void FlexGridRow::cells(int count, std::vector<QStringView>& texts) const
 
 void FlexGridRow::setCell(FlexGridTextStore& store, int col, QStringView text)
 {
-    if (text.contains(QChar(Separator))) {
+    if (Holds(text.utf16(), text.size(), Separator)) {
         QString clean = text.toString();
         clean.replace(QChar(Separator), QLatin1Char(' '));
         setCell(store, col, clean);
@@ -78,23 +79,22 @@ void FlexGridRow::setCells(FlexGridTextStore& store, std::span<const QStringView
         length += texts[size_t(i)].size();
     store.discard(length_);
     char16_t* piece = length > 0 ? store.allocate(length) : nullptr;
+    // No cell may hold the separator. The cells are written with a blank where each separator goes,
+    // looked through once for a separator, which the compiler vectorises, and the separators put in.
     char16_t* to = piece;
     for (qsizetype i = 0; i < count; ++i) {
         if (i > 0)
-            *to++ = Separator;
+            *to++ = u' ';
         const QStringView text = texts[size_t(i)];
         to = std::copy_n(text.utf16(), text.size(), to);
     }
-    // No cell may hold the separator. One count over the whole row, which the compiler vectorises,
-    // is far cheaper than a search per cell; a row with more than its own is written again.
-    if (count > 0 && CountOf(Separator, piece, length) != count - 1) {
-        to = piece;
-        for (qsizetype i = 0; i < count; ++i) {
-            if (i > 0)
-                ++to;
-            const QStringView text = texts[size_t(i)];
-            to = std::replace_copy(text.utf16(), text.utf16() + text.size(), to, Separator, u' ');
-        }
+    if (Holds(piece, length, Separator))
+        std::replace(piece, piece + length, Separator, u' ');
+    to = piece;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            *to++ = Separator;
+        to += texts[size_t(i)].size();
     }
     text_ = piece;
     length_ = length;

@@ -71,16 +71,36 @@ int FlexGridTextMeter::paddedWidthTwips(QStringView text) const
 int FlexGridTextMeter::widerTwips(QStringView text, int twips) const
 {
     const Units within = unitsWithin(twips);
+    const Units padding = 2 * blank_;
+    const qsizetype length = text.size();
     // Taking every character as wide as the widest one; a glyph borrowed from another font could be
-    // wider still, which would leave that column a little narrow. A text of Latin-1 alone, as most
-    // are, is judged by the widest of those, after one quick look at its largest character.
-    const auto surelyFits = [&](qint32 widest) { return Units(text.size()) * widest + 2 * blank_ <= within; };
-    if (surelyFits(widestChar_) || (LargestCode(text) <= 0xFF && surelyFits(widestLatin1Char_)))
+    // wider still, which would leave that column a little narrow.
+    if (Units(length) * widestChar_ + padding <= within)
         return twips;
-    const std::optional<Units> units = paddedUnits(text);
-    if (!units)
-        return std::max(twips, shapedWidthTwips(text));
-    return *units <= within ? twips : std::max(twips, unitsToTwips(*units));
+    if (LargestCode(text) > 0xFF) {
+        const std::optional<Units> units = paddedUnits(text);
+        if (!units)
+            return std::max(twips, shapedWidthTwips(text));
+        return *units <= within ? twips : std::max(twips, unitsToTwips(*units));
+    }
+    // Latin-1 alone, as most texts are: summed a block at a time, and judged fitting as soon as the
+    // characters left could not make it wider even at the widest of Latin-1.
+    constexpr qsizetype Block = 32;
+    const char16_t* const codes = text.utf16();
+    Units width = padding;
+    qint32 shaping = 0;  // negative once a character needs shaping
+    for (qsizetype i = 0; i < length;) {
+        if (width + Units(length - i) * widestLatin1Char_ <= within)
+            return twips;
+        for (const qsizetype blockEnd = std::min(length, i + Block); i < blockEnd; ++i) {
+            const qint32 advance = latin1Advances_[codes[i]];
+            shaping |= advance;
+            width += advance;
+        }
+        if (shaping < 0)
+            return std::max(twips, shapedWidthTwips(text));
+    }
+    return width <= within ? twips : std::max(twips, unitsToTwips(width));
 }
 
 qint32 FlexGridTextMeter::otherAdvance(QChar c) const

@@ -18,10 +18,7 @@ void ClearGridWidths(FlexGrid& grid, int count)
 
 void WidenGridColumn(FlexGrid& grid, int col, QStringView sample)
 {
-    const int width = grid.colWidth(col);
-    const int fitted = grid.fitWidthTwips(sample, width);
-    if (fitted > width)
-        grid.setColWidth(col, fitted);
+    grid.widenColumn(col, sample);
 }
 
 void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)

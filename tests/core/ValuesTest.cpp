@@ -79,6 +79,15 @@ TEST(Values, TaxNumbers)
     EXPECT_EQ(FormatCnpj(QStringLiteral("011111111111111")), QStringLiteral("11.111.111/1111-11"));
     EXPECT_EQ(FormatCnpj(QStringLiteral("012345678000195")), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(FormatCpf(QStringLiteral("12345678909")), QStringLiteral("123.456.789-09"));
+    // Blank or short stored numbers keep their separators, and a reused string takes the new number whole.
+    EXPECT_EQ(FormatCnpj(QString()), QStringLiteral("../-"));
+    EXPECT_EQ(FormatCnpj(QStringLiteral("0123")), QStringLiteral("12.3./-"));
+    EXPECT_EQ(FormatCpf(QStringLiteral("123")), QStringLiteral("123..-"));
+    QString reused = QStringLiteral("a much longer text than any tax number");
+    FormatCpfInto(reused, u"12345678909");
+    EXPECT_EQ(reused, QStringLiteral("123.456.789-09"));
+    FormatCnpjInto(reused, u"012345678000195");
+    EXPECT_EQ(reused, QStringLiteral("12.345.678/0001-95"));
 }
 
 TEST(Values, TextHelpers)

@@ -246,6 +246,27 @@ TEST_P(CompanySearchTest, HeaderClicksSortByTurnsAndTaxNumbersByNumber)
     EXPECT_EQ(listed(search->grid()), (QStringList{"F00001", "C00002", "R00005", "C00003", "O00006"}));
 }
 
+TEST_P(CompanySearchTest, TheHiddenSortKeyOfATaxNumberIsItsFirstDigitsAsANumber)
+{
+    target->connect()->write(QStringList{
+        company("'C', '00010', 'ZEROS', 'Zeros', '01', '000000000000000', '00000000000'"),
+        company("'C', '00011', 'BRANCOS', 'Brancos', '01', '               ', '           '"),
+        company("'C', '00012', 'ESPACOS', 'Espacos', '01', '0 12 3456789012', ' 0 1234567  '"),
+    });
+    auto search = openSearch();
+    search->Processar();
+    const FlexGrid& grid = search->grid();
+    QStringList keys;
+    for (int r = 1; r < grid.rows(); ++r)
+        keys << grid.textMatrix(r, 0) + grid.textMatrix(r, 1) + QLatin1Char('=') + grid.textMatrix(r, 11) +
+                    QLatin1Char('/') + grid.textMatrix(r, 12);
+    keys.sort();
+    // The first 10 characters of a CNPJ and 9 of a CPF, blanks left out, then the leading zeros.
+    EXPECT_EQ(keys.join(QLatin1Char(' ')).toStdString(),
+              "C00002=12345/123456789 C00003=999999990/987654321 C00010=0/0 C00011=0/0 C00012=1234567/123456 "
+              "F00001=111111110/0 O00006=0/0 R00005=0/0 T00004=0/0");
+}
+
 TEST_P(CompanySearchTest, ChoiceGoesToTheFieldsOfTheFocusedPairAndRunsItsEnterCheck)
 {
     struct Case {

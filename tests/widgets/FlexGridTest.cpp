@@ -107,6 +107,26 @@ TEST(FlexGrid, AddedAndRemovedRowsReachTheView)
     EXPECT_EQ(grid.model()->index(1, 0).data().toString(), QStringLiteral("3"));
 }
 
+TEST(FlexGrid, RowsWrittenWhileHeldReachTheViewWhenTheHoldEnds)
+{
+    FlexGrid grid;
+    FillGrid(grid, {Strings({"Código"}), Strings({"1"})});
+    grid.setFixedRows(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+
+    grid.setUpdatesHeld(true);
+    grid.setTextMatrix(grid.addRow(), 0, QStringLiteral("2"));
+    QCoreApplication::processEvents();  // as a fill lets the event loop run
+    EXPECT_EQ(grid.model()->rowCount(), 1) << "held rows stay out of the view";
+    EXPECT_EQ(grid.rows(), 3);
+
+    grid.setUpdatesHeld(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.model()->index(1, 0).data().toString(), QStringLiteral("2"));
+}
+
 TEST(FlexGrid, FixedRowsAreHeaderSectionsThatReadAndWriteLikeCells)
 {
     FlexGrid grid;

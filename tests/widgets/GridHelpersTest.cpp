@@ -60,6 +60,33 @@ TEST(GridHelpers, FitGridCellWidensToTheWidestSampleWhateverTheOrder)
     EXPECT_EQ(grid.colWidth(0), widest + 500);
 }
 
+TEST(GridHelpers, LongTextsWidenTheColumnWhereverTheirWideCharactersStand)
+{
+    // Texts of many blocks of characters: a narrow start must not pass for a text that ends wide, nor a
+    // character outside Latin-1 or one that is shaped go unmeasured.
+    const QString narrow(70, QLatin1Char('i'));
+    QStringList samples{narrow + QString(12, QLatin1Char('W')), QString(12, QLatin1Char('W')) + narrow,
+                        narrow + QStringLiteral("€€€€€€€€"), narrow + QStringLiteral("e\u0301e\u0301e\u0301"),
+                        QString(60, QLatin1Char('m'))};
+    FlexGrid grid;
+    grid.setCols(1);
+    grid.setRows(2);
+    int widest = 0;
+    for (const QString& sample : samples) {
+        const int own = grid.fitWidthTwips(sample, 0);
+        EXPECT_GE(grid.twipsToPixels(own), QFontMetricsF(grid.font(), &grid).horizontalAdvance(sample) - 0.5)
+            << sample.toStdString();
+        widest = std::max(widest, own);
+    }
+    std::sort(samples.begin(), samples.end());
+    do {
+        ClearGridWidths(grid, 1);
+        for (const QString& sample : samples)
+            WidenGridColumn(grid, 0, sample);
+        ASSERT_EQ(grid.colWidth(0), widest) << samples.join(QLatin1Char('|')).toStdString();
+    } while (std::next_permutation(samples.begin(), samples.end()));
+}
+
 TEST(GridHelpers, FitGridCellMakesTheCellCurrentWithItsAlignment)
 {
     FlexGrid grid;
