@@ -293,9 +293,23 @@ QString RemoveAmpersands(const QString& text)
 
 QStringView TrimmedRight(QStringView text)
 {
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
+    const char16_t* const begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    // Padded columns end in hundreds or thousands of blanks: they are passed over a block at a time,
+    // in a loop of fixed length the compiler vectorises, then the last few one by one.
+    constexpr qsizetype Block = 16;
+    while (end - begin >= Block) {
+        const char16_t* const block = end - Block;
+        char16_t notBlank = 0;
+        for (qsizetype i = 0; i < Block; ++i)
+            notBlank |= char16_t(block[i] ^ u' ');
+        if (notBlank != 0)
+            break;
+        end = block;
+    }
+    while (end > begin && end[-1] == u' ')
+        --end;
+    return QStringView(begin, end - begin);
 }
 
 QString BlankControlChars(const QString& text)

@@ -98,6 +98,15 @@ TEST(Values, TextHelpers)
     EXPECT_EQ(BlankControlChars(QStringLiteral("a\r\nb\tc")), QStringLiteral("a  b c"));
     EXPECT_EQ(TrimmedRight(u"  ab c   "), QStringView(u"  ab c"));
     EXPECT_TRUE(TrimmedRight(u"   ").isEmpty());
+    // Long padding, passed over a block at a time: every length of text and of padding around a block.
+    for (const qsizetype kept : {0, 1, 15, 16, 17, 40}) {
+        for (const qsizetype blanks : {0, 1, 15, 16, 17, 32, 5000}) {
+            // A leading blank stays: only the trailing ones go.
+            const QString head = kept > 1 ? QLatin1Char(' ') + QString(kept - 1, QLatin1Char('x')) : QString(kept, QLatin1Char('x'));
+            EXPECT_EQ(TrimmedRight(head + QString(blanks, QLatin1Char(' '))), head) << kept << " + " << blanks;
+        }
+    }
+    EXPECT_EQ(TrimmedRight(u"a\tb \u00a0   "), QStringView(u"a\tb \u00a0")) << "only blanks are trimmed";
     EXPECT_EQ(DoubleBackslashes(QStringLiteral("C:\\x\\y")), QStringLiteral("C:\\\\x\\\\y"));
     EXPECT_EQ(CollapseBackslashes(QStringLiteral("\\\\x\\\\\\\\")), QStringLiteral("\\x\\\\"));
     EXPECT_EQ(CollapseBackslashes(QStringLiteral("a\\b")), QStringLiteral("a\\b"));
