@@ -418,6 +418,27 @@ void FlexGrid::widenColumn(int col, QStringView sample)
         setColWidth(col, fitted);
 }
 
+void FlexGrid::fitCell(int row, int col, Align alignment, QStringView sample)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols()) {
+        // Outside the grid: each step does and says what it always has.
+        widenColumn(col, sample);
+        setRow(row);
+        setCol(col);
+        setCellAlignment(row, col, alignment);
+        return;
+    }
+    const int width = widths_[size_t(col)];
+    const int fitted = meter().widerTwips(sample, width);
+    if (fitted > width)
+        setColWidth(col, fitted);
+    row_ = rowSel_ = row;
+    col_ = colSel_ = col;
+    selectionPending_ = true;
+    model_->setCellAlignment(row, col, alignment);
+    schedule();
+}
+
 int FlexGrid::widthTwips() const
 {
     return meter().pixelsToTwips(width());

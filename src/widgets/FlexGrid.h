@@ -84,6 +84,9 @@ public:
     // Widens the column to `sample` with a blank before and after; a column never narrows here. One
     // call for what a fill asks of every cell.
     void widenColumn(int col, QStringView sample);
+    // widenColumn, then (row, col) made the current cell with the alignment: what a fill asks of a cell
+    // before writing it, in one call.
+    void fitCell(int row, int col, Align alignment, QStringView sample);
     int widthTwips() const;
     int twipsToPixels(int twips) const;
 

@@ -23,10 +23,7 @@ void WidenGridColumn(FlexGrid& grid, int col, QStringView sample)
 
 void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)
 {
-    WidenGridColumn(grid, col, sample);
-    grid.setRow(row);
-    grid.setCol(col);
-    grid.setCellAlignment(row, col, alignment);
+    grid.fitCell(row, col, alignment, sample);
 }
 
 void PutGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView text)
