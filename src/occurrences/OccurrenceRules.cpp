@@ -154,17 +154,16 @@ Counters CountOccurrences(Database& db, const QString& type, const QString& code
                           const QString& dbKind)
 {
     const QString nowSql = SqlDateTime(now.toString(DateFormat::FieldMomentSeconds), dbKind);
-    Counters counters;
     if (DbKind::isOwnEngine(dbKind)) {
         const ResultSet row = db.read(OccurrenceSql::Counts(type, code, nowSql));
         const auto count = [&](int column) { return row.isEmpty() ? 0 : row.value(0, column).toLongLong(); };
-        counters = {count(0), count(1), count(2), count(3)};
-        return counters;
+        return {count(0), count(1), count(2), count(3)};
     }
     const auto count = [&](OccurrenceSql::Counter counter) {
         const ResultSet rows = db.read(OccurrenceSql::Count(counter, type, code, nowSql));
         return rows.isEmpty() ? 0 : rows.value(0, 0).toLongLong();
     };
+    Counters counters;
     counters.total = count(OccurrenceSql::Counter::Total);
     counters.pending = count(OccurrenceSql::Counter::Pending);
     counters.late = count(OccurrenceSql::Counter::Late);

@@ -152,15 +152,14 @@ void CodeLookups::PreloadListNames(const QString& dbKind)
         if (!done)
             return;
     } else {
-        const auto codeAndName = [&](Memo memo) {
-            return [&names, memo, &typeOrStatus](const RowView& row) {
+        for (const auto& [memo, sql] : {std::pair{TypeName, CodeLookupsSql::OccurrenceTypeNames()},
+                                        std::pair{StatusName, CodeLookupsSql::OccurrenceStatusNames()}}) {
+            const bool done = read(sql, [&](const RowView& row) {
                 names[memo].insert(row.view(0).toString(), typeOrStatus(row.view(1)));
-            };
-        };
-        if (!read(CodeLookupsSql::OccurrenceTypeNames(), codeAndName(TypeName)))
-            names[TypeName].clear();
-        if (!read(CodeLookupsSql::OccurrenceStatusNames(), codeAndName(StatusName)))
-            names[StatusName].clear();
+            });
+            if (!done)
+                names[memo].clear();
+        }
     }
     for (int memo = 0; memo < MemoCount; ++memo)
         memos_[memo].insert(names[memo]);

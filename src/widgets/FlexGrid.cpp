@@ -410,8 +410,12 @@ int FlexGrid::fitWidthTwips(QStringView sample, int atLeastTwips) const
 
 void FlexGrid::widenColumn(int col, QStringView sample)
 {
-    if (!isCol(col, "widenColumn"))
-        return;
+    if (isCol(col, "widenColumn"))
+        widenKnownColumn(col, sample);
+}
+
+void FlexGrid::widenKnownColumn(int col, QStringView sample)
+{
     const int width = widths_[size_t(col)];
     const int fitted = meter().widerTwips(sample, width);
     if (fitted > width)
@@ -428,10 +432,7 @@ void FlexGrid::fitCell(int row, int col, Align alignment, QStringView sample)
         setCellAlignment(row, col, alignment);
         return;
     }
-    const int width = widths_[size_t(col)];
-    const int fitted = meter().widerTwips(sample, width);
-    if (fitted > width)
-        setColWidth(col, fitted);
+    widenKnownColumn(col, sample);
     row_ = rowSel_ = row;
     col_ = colSel_ = col;
     selectionPending_ = true;

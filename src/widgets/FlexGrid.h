@@ -137,6 +137,7 @@ private:
     const FlexGridTextMeter& meter() const;
     void schedule();
     void applyPending();
+    void widenKnownColumn(int col, QStringView sample);  // col is a column of the grid
     void applyColWidth(int col);
     void applyColWidths();
     void applyRowHeight();
