@@ -31,6 +31,13 @@ struct Scene {
 
 using K = Step::Kind;
 
+// The client's type and code and the occurrence's number, typed from the row's first three columns.
+std::vector<Step> OccurrenceKey()
+{
+    return {{K::Type, "txtTipoEmpresaInicial", 0}, {K::TypeAndEnter, "txtCódigoEmpresaInicial", 1},
+            {K::TypeAndEnter, "txtOcorrencia", 2}};
+}
+
 // A pending occurrence without time entries (loading one with entries warns about them) of the client
 // with most occurrences; follow-ups and responses of the occurrence with most of them; a concluded
 // occurrence; the time entries of an open contract; the busiest rows of the tables.
@@ -42,19 +49,16 @@ const std::vector<Scene>& Scenes()
          "NOT EXISTS (SELECT * FROM HORASRECOCOR h WHERE h.TipoEmpresa = c.TipoEmpresa AND h.CodigoEmpresa = "
          "c.CodigoEmpresa AND h.Ocorrencia = c.Ocorrencia) GROUP BY c.TipoEmpresa, c.CodigoEmpresa "
          "ORDER BY COUNT(*) DESC, 1, 2",
-         {{K::Type, "txtTipoEmpresaInicial", 0}, {K::TypeAndEnter, "txtCódigoEmpresaInicial", 1},
-          {K::TypeAndEnter, "txtOcorrencia", 2}}},
+         OccurrenceKey()},
         {"frmMovXaMAco",
          "SELECT TipoEmpresa, CodigoEmpresa, Ocorrencia FROM HISTOCOR GROUP BY TipoEmpresa, CodigoEmpresa, "
          "Ocorrencia ORDER BY COUNT(*) DESC, 1, 2, 3",
-         {{K::Type, "txtTipoEmpresaInicial", 0}, {K::TypeAndEnter, "txtCódigoEmpresaInicial", 1},
-          {K::TypeAndEnter, "txtOcorrencia", 2}}},
+         OccurrenceKey()},
         {"frmMovXaMRes",
          "SELECT r.TipoEmpresa, r.CodigoEmpresa, r.Ocorrencia FROM RESPOCOR r, CADOCOR c WHERE c.TipoEmpresa = "
          "r.TipoEmpresa AND c.CodigoEmpresa = r.CodigoEmpresa AND c.Ocorrencia = r.Ocorrencia AND c.Conclusao IS "
          "NULL GROUP BY r.TipoEmpresa, r.CodigoEmpresa, r.Ocorrencia ORDER BY COUNT(*) DESC, 1, 2, 3",
-         {{K::Type, "txtTipoEmpresaInicial", 0}, {K::TypeAndEnter, "txtCódigoEmpresaInicial", 1},
-          {K::TypeAndEnter, "txtOcorrencia", 2}}},
+         OccurrenceKey()},
         {"frmMovXaApo",
          "SELECT c.Aplicacao, c.Ocorrencia FROM HORASRECOCOR h, CADOCOR c, GRLAAPLC a WHERE c.TipoEmpresa = "
          "h.TipoEmpresa AND c.CodigoEmpresa = h.CodigoEmpresa AND c.Ocorrencia = h.Ocorrencia AND c.Conclusao IS "
@@ -64,8 +68,7 @@ const std::vector<Scene>& Scenes()
         {"frmMovXaAbr",
          "SELECT TipoEmpresa, CodigoEmpresa, MIN(Ocorrencia) FROM CADOCOR WHERE Conclusao IS NOT NULL "
          "GROUP BY TipoEmpresa, CodigoEmpresa ORDER BY COUNT(*) DESC, 1, 2",
-         {{K::Type, "txtTipoEmpresaInicial", 0}, {K::TypeAndEnter, "txtCódigoEmpresaInicial", 1},
-          {K::TypeAndEnter, "txtOcorrencia", 2}}},
+         OccurrenceKey()},
         {"frmMovXaAcc", "SELECT COD_EMPRESA FROM VNDAACOM GROUP BY COD_EMPRESA ORDER BY COUNT(*) DESC, 1",
          {{K::TypeAndEnter, "txtCódigoEmpresaInicial", 0}}},
         {"frmTabXaApT", "SELECT Aplicacao FROM APLTIPOOCOR GROUP BY Aplicacao ORDER BY COUNT(*) DESC, 1",
