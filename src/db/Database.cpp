@@ -53,11 +53,21 @@ public:
             text.append(QStringView(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / qsizetype(sizeof(char16_t))));
             return;
         }
-        // UTF-8 never takes more UTF-16 units than it has bytes.
         const qsizetype start = text.size();
         text.resize(start + bytes.size());
-        const QChar* end = utf8_.appendToBuffer(text.data() + start, bytes);
-        text.resize(end - text.constData());
+        text.resize(write(text.data() + start, bytes) - text.constData());
+    }
+
+    // Writes the text at `out`, which has room for as many units as `bytes` has bytes: neither UTF-16
+    // nor UTF-8 takes more. Answers where the text ends.
+    QChar* write(QChar* out, QByteArrayView bytes)
+    {
+        if (calls_ == TextCalls::Wide) {
+            const qsizetype units = bytes.size() / qsizetype(sizeof(char16_t));
+            std::copy_n(reinterpret_cast<const char16_t*>(bytes.data()), units, reinterpret_cast<char16_t*>(out));
+            return out + units;
+        }
+        return utf8_.appendToBuffer(out, bytes);
     }
 
 private:
@@ -641,10 +651,10 @@ void Database::readEachAhead(const QString& sql, const std::function<bool(const 
             queue.finish(std::current_exception());
         }
     });
-    // The text is decoded here, while the reader goes on with the driver: each column into the same
-    // string, row after row, its storage kept.
+    // The text is decoded here, while the reader goes on with the driver: a row's fields one after the
+    // other into the same string, row after row, its storage kept.
     DriverText text(d->calls);
-    std::vector<QString> values;
+    QString rowText;
     std::vector<QStringView> cells;
     std::vector<bool> nulls;
     bool stopped = false;
@@ -652,17 +662,17 @@ void Database::readEachAhead(const QString& sql, const std::function<bool(const 
         const std::optional<FieldBytes> batch = queue.pop();
         if (!batch)
             break;
-        const auto columns = size_t(batch->columnCount());
-        values.resize(columns);
-        cells.resize(columns);
-        nulls.resize(columns);
+        const int columns = batch->columnCount();
+        cells.resize(size_t(columns));
+        nulls.resize(size_t(columns));
         for (qsizetype r = 0; r < batch->rowCount() && !stopped; ++r) {
-            for (int c = 0; c < batch->columnCount(); ++c) {
-                QString& value = values[size_t(c)];
-                value.truncate(0);
+            rowText.resize(batch->rowByteCount(r));
+            QChar* at = rowText.data();
+            for (int c = 0; c < columns; ++c) {
+                QChar* const end = text.write(at, batch->field(r, c));
+                cells[size_t(c)] = QStringView(at, end);
                 nulls[size_t(c)] = batch->isNull(r, c);
-                text.append(value, batch->field(r, c));
-                cells[size_t(c)] = value;
+                at = end;
             }
             stopped = !onRow(RowView(batch->columnNames(), cells, nulls));
         }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 // Rows of fields as the driver handed them over, each field's bytes in the connection's text
@@ -21,6 +22,13 @@ public:
     {
         const qsizetype c = cell(row, column);
         return lengths_[c] <= 0 ? QByteArrayView() : QByteArrayView(bytes_).sliced(starts_[c], lengths_[c]);
+    }
+
+    // The bytes of every field of the row together: they lie one after the other.
+    qsizetype rowByteCount(qsizetype row) const
+    {
+        const qsizetype first = cell(row, 0), last = cell(row, columnCount() - 1);
+        return starts_[last] + std::max<qsizetype>(lengths_[last], 0) - starts_[first];
     }
 
     // An empty batch of the same columns with room for as many fields and bytes as this one holds: the

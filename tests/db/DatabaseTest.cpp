@@ -272,7 +272,7 @@ protected:
             for (int i = first; i < first + 100; ++i) {
                 const QString text = i % 4 == 0 ? QStringLiteral("NULL")
                                      : i % 7 == 0 ? QStringLiteral("''")
-                                                  : QStringLiteral("'texto %1 ção'").arg(i);
+                                                  : QStringLiteral("'texto %1 ção 😀'").arg(i);
                 values << QStringLiteral("('%1', '01', %2)").arg(i + 2, 5, 10, QLatin1Char('0')).arg(text);
             }
             inserts << QStringLiteral("INSERT INTO Filho (Codigo, Pai, Texto) VALUES ") + values.join(u',');
@@ -296,6 +296,7 @@ TEST_P(ReadAheadTest, EveryRowArrivesInOrderAndTheCallbackMayReadMeanwhile)
         return true;
     });
     ASSERT_EQ(expected.size(), Rows + 1);
+    ASSERT_TRUE(expected.contains(QStringLiteral("00007|texto 5 ção 😀"))) << expected.mid(0, 8).join(u' ').toStdString();
 
     QStringList ahead;
     int nestedReads = 0;
