@@ -276,7 +276,7 @@ public:
     // The next row, its fields' bytes as the driver hands them over, after the last row of `rows`.
     bool nextBytesInto(FieldBytes& rows)
     {
-        return nextRow([&](int i) { rows.appendField([&](QByteArray& bytes) { return readBytes(i, bytes); }); });
+        return nextRow([&](int i) { rows.appendField([&](std::vector<char>& bytes) { return readBytes(i, bytes); }); });
     }
 
     RowView row() const { return RowView(names_, views_, nulls_); }
@@ -318,9 +318,9 @@ private:
     }
 
     // Appends column i's bytes as the driver hands them over; false for NULL.
-    bool readBytes(int i, QByteArray& bytes)
+    bool readBytes(int i, std::vector<char>& bytes)
     {
-        return readPieces(i, [&bytes](const char* piece, qsizetype length, bool) { bytes.append(piece, length); });
+        return readPieces(i, [&bytes](const char* piece, qsizetype length, bool) { bytes.insert(bytes.end(), piece, piece + length); });
     }
 
     QString columnName(SQLUSMALLINT i)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
 
@@ -21,7 +20,7 @@ public:
     QByteArrayView field(qsizetype row, int column) const
     {
         const qsizetype c = cell(row, column);
-        return lengths_[c] <= 0 ? QByteArrayView() : QByteArrayView(bytes_).sliced(starts_[c], lengths_[c]);
+        return lengths_[c] <= 0 ? QByteArrayView() : QByteArrayView(bytes_.data() + starts_[c], lengths_[c]);
     }
 
     // The bytes of every field of the row together: they lie one after the other.
@@ -42,22 +41,24 @@ public:
         return next;
     }
 
-    // Appends one field to the row being built: `write` appends its bytes to the array it is given
+    // Appends one field to the row being built: `write` appends its bytes to the vector it is given
     // and answers false for NULL. A row is complete after columnCount() fields.
     template <typename Write>
     void appendField(Write write)
     {
-        const qsizetype start = bytes_.size();
+        const auto start = qsizetype(bytes_.size());
         const bool present = write(bytes_);
         starts_.push_back(start);
-        lengths_.push_back(present ? bytes_.size() - start : -1);
+        lengths_.push_back(present ? qsizetype(bytes_.size()) - start : -1);
     }
 
 private:
     qsizetype cell(qsizetype row, int column) const { return row * columnCount() + column; }
 
     QStringList names_;
-    QByteArray bytes_;                // every field of every row, one after the other
+    // Every field of every row, one after the other. A field is a few bytes as a rule: appended
+    // inline, where a QByteArray calls into the library for each.
+    std::vector<char> bytes_;
     std::vector<qsizetype> starts_;   // where each field begins in bytes_
     std::vector<qsizetype> lengths_;  // its length in bytes; -1 for NULL
 };

@@ -99,10 +99,9 @@ bool FlexGrid::isCol(int col, const char* caller) const
     return false;
 }
 
-const FlexGridTextMeter& FlexGrid::meter() const
+const FlexGridTextMeter& FlexGrid::makeMeter() const
 {
-    if (!meter_)
-        meter_ = std::make_unique<FlexGridTextMeter>(font(), this);
+    meter_ = std::make_unique<FlexGridTextMeter>(font(), this);
     return *meter_;
 }
 
@@ -410,8 +409,11 @@ int FlexGrid::fitWidthTwips(QStringView sample, int atLeastTwips) const
 
 void FlexGrid::widenColumn(int col, QStringView sample)
 {
-    if (isCol(col, "widenColumn"))
+    // Every column has its width: the one bounds check of a call made for every cell of a fill.
+    if (col >= 0 && size_t(col) < widths_.size())
         widenKnownColumn(col, sample);
+    else
+        isCol(col, "widenColumn");
 }
 
 void FlexGrid::widenKnownColumn(int col, QStringView sample)

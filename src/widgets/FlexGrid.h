@@ -134,7 +134,14 @@ protected:
 private:
     bool isCell(int row, int col, const char* caller) const;
     bool isCol(int col, const char* caller) const;
-    const FlexGridTextMeter& meter() const;
+    // Asked for every cell a fill measures: made once, when first wanted.
+    const FlexGridTextMeter& meter() const
+    {
+        if (meter_)
+            return *meter_;
+        return makeMeter();
+    }
+    const FlexGridTextMeter& makeMeter() const;
     void schedule();
     void applyPending();
     void widenKnownColumn(int col, QStringView sample);  // col is a column of the grid

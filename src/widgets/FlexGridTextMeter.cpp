@@ -68,6 +68,12 @@ int FlexGridTextMeter::paddedWidthTwips(QStringView text) const
     return units ? unitsToTwips(*units) : shapedWidthTwips(text);
 }
 
+inline FlexGridTextMeter::Units FlexGridTextMeter::unitsWithin(int twips) const
+{
+    // unitsToTwips(u) <= twips exactly when u's whole pixels are at most twips * dpi / 1440.
+    return twips <= 0 ? 0 : Units(qint64(twips) * dpi_ / qint64(TwipsPerInch)) * UnitsPerPixel;
+}
+
 int FlexGridTextMeter::widerTwips(QStringView text, int twips) const
 {
     const Units within = unitsWithin(twips);
@@ -118,11 +124,6 @@ int FlexGridTextMeter::unitsToTwips(Units units) const
     return int((wholePixels * qint64(TwipsPerInch) + dpi_ - 1) / dpi_);
 }
 
-FlexGridTextMeter::Units FlexGridTextMeter::unitsWithin(int twips) const
-{
-    // unitsToTwips(u) <= twips exactly when u's whole pixels are at most twips * dpi / 1440.
-    return twips <= 0 ? 0 : Units(qint64(twips) * dpi_ / qint64(TwipsPerInch)) * UnitsPerPixel;
-}
 
 std::optional<qsizetype> FlexGridTextMeter::charactersCovering(QStringView text, qreal pixels) const
 {

@@ -16,11 +16,6 @@ void ClearGridWidths(FlexGrid& grid, int count)
         grid.setColWidth(col, 0);
 }
 
-void WidenGridColumn(FlexGrid& grid, int col, QStringView sample)
-{
-    grid.widenColumn(col, sample);
-}
-
 void FitGridCell(FlexGrid& grid, int row, int col, FlexGrid::Align alignment, QStringView sample)
 {
     grid.fitCell(row, col, alignment, sample);

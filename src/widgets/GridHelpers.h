@@ -15,7 +15,10 @@ void ClearGridWidths(FlexGrid& grid, int count);
 
 // Widens the column to the sample with one blank before and after; a column never narrows here.
 // Fills that write whole rows use it alone: the column's alignment serves every row.
-void WidenGridColumn(FlexGrid& grid, int col, QStringView sample);
+inline void WidenGridColumn(FlexGrid& grid, int col, QStringView sample)
+{
+    grid.widenColumn(col, sample);
+}
 
 // WidenGridColumn, then makes (row, col) the current cell and gives it the alignment. The caller
 // writes the text.
