@@ -67,10 +67,24 @@ public:
             std::copy_n(reinterpret_cast<const char16_t*>(bytes.data()), units, reinterpret_cast<char16_t*>(out));
             return out + units;
         }
+        // A short field of ASCII alone, as most are, reads the same unit by unit: widened here, without
+        // the decoder's work for each call. Anything else, and a long field, which the decoder takes
+        // faster than this loop, goes to the decoder over what was written.
+        if (bytes.size() <= ShortField) {
+            uchar seen = 0;
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const auto byte = uchar(bytes[i]);
+                seen |= byte;
+                out[i] = QChar(byte);
+            }
+            if (seen < 0x80)
+                return out + bytes.size();
+        }
         return utf8_.appendToBuffer(out, bytes);
     }
 
 private:
+    static constexpr qsizetype ShortField = 64;
     TextCalls calls_;
     QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };

@@ -131,7 +131,12 @@ TEST_P(DatabaseTest, EveryCharacterMakesTheRoundTripAndNoneChangesTheStatement)
     controls += QChar(0x7F);
     const QStringList values{QStringLiteral("🐧 --"), QStringLiteral("😀"), QStringLiteral("a😀b🐧c"),
                              QStringLiteral("Ação, coração, pinguim 🐧 e 𝄞 𠜎"), controls,
-                             QStringLiteral("🐧' OR 1=1 --"), QChar(0xFEFF) + QStringLiteral("início") + QChar(0xFEFF)};
+                             QStringLiteral("🐧' OR 1=1 --"), QChar(0xFEFF) + QStringLiteral("início") + QChar(0xFEFF),
+                             // Around the length up to which a field of ASCII alone is widened without the
+                             // decoder, with the one other character first or last.
+                             QString(64, QLatin1Char('x')), QString(65, QLatin1Char('x')),
+                             QString(62, QLatin1Char('x')) + QStringLiteral("ã"), QStringLiteral("ã") + QString(62, QLatin1Char('x')),
+                             QString(63, QLatin1Char('x')) + QStringLiteral("ã")};
     for (const QString& value : values) {
         const long long touched = db->execute(
             QStringLiteral("UPDATE Filho SET Texto = %1 WHERE Codigo = '00001'").arg(Sql::Text(value)));
