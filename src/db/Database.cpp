@@ -49,21 +49,17 @@ public:
 
     void append(QString& text, QByteArrayView bytes)
     {
-        if (calls_ == TextCalls::Wide) {
-            text.append(QStringView(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / qsizetype(sizeof(char16_t))));
-            return;
-        }
         const qsizetype start = text.size();
-        text.resize(start + bytes.size());
+        text.resize(start + unitsAtMost(bytes));
         text.resize(write(text.data() + start, bytes) - text.constData());
     }
 
-    // Writes the text at `out`, which has room for as many units as `bytes` has bytes: neither UTF-16
-    // nor UTF-8 takes more. Answers where the text ends.
+    // Writes the text at `out`, which has room for unitsAtMost(bytes) units, or for as many as `bytes`
+    // has bytes, which is never less. Answers where the text ends.
     QChar* write(QChar* out, QByteArrayView bytes)
     {
         if (calls_ == TextCalls::Wide) {
-            const qsizetype units = bytes.size() / qsizetype(sizeof(char16_t));
+            const qsizetype units = unitsAtMost(bytes);
             std::copy_n(reinterpret_cast<const char16_t*>(bytes.data()), units, reinterpret_cast<char16_t*>(out));
             return out + units;
         }
@@ -84,6 +80,12 @@ public:
     }
 
 private:
+    // UTF-16 takes two bytes a unit; UTF-8 never takes more units than it has bytes.
+    qsizetype unitsAtMost(QByteArrayView bytes) const
+    {
+        return calls_ == TextCalls::Wide ? bytes.size() / qsizetype(sizeof(char16_t)) : bytes.size();
+    }
+
     static constexpr qsizetype ShortField = 64;
     TextCalls calls_;
     QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};

@@ -124,7 +124,6 @@ int FlexGridTextMeter::unitsToTwips(Units units) const
     return int((wholePixels * qint64(TwipsPerInch) + dpi_ - 1) / dpi_);
 }
 
-
 std::optional<qsizetype> FlexGridTextMeter::charactersCovering(QStringView text, qreal pixels) const
 {
     const qreal reach = pixels * 1.25 + 2 * qreal(widestChar_) / UnitsPerPixel;
